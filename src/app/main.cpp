@@ -1,0 +1,53 @@
+// Quorvex: builds the services, reads the settings and shows the launcher.
+#include "audio_sound_service.h"
+#include "help_viewer_service.h"
+#include "launcher_window.h"
+#include "message_dialogs.h"
+#include "paths.h"
+#include "printer_service.h"
+#include "settings_io.h"
+#include "simulation_windows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTime>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvex"));
+    QApplication::setApplicationVersion(QStringLiteral("4.0"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvex.png")));
+
+    qx::setBasePath(QDir::currentPath());
+    // The data folder: beside the program in the build tree, share/quorvex when installed.
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QString data = qEnvironmentVariableIsSet("QX_DATA_DIR")
+                             ? qEnvironmentVariable("QX_DATA_DIR")
+                         : QDir(appDir + QStringLiteral("/share/quorvex")).exists()
+                             ? appDir + QStringLiteral("/share/quorvex")
+                             : appDir + QStringLiteral("/../share/quorvex");
+    qx::setDataPath(QDir::cleanPath(data));
+
+    qx::MessageDialogs dialogs;
+    qx::AudioSoundService sound;
+    qx::HelpViewerService help;
+    qx::PrinterService print(qx::BasePath(), qEnvironmentVariableIsSet("QX_PRINT_TO_PDF"));
+    qx::SteadyClock clock;
+    qx::SeededRandom random(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    const qx::Services services{&dialogs, &sound, &help, &print, &clock, &random};
+
+    const QString settingsPath = qx::BasePath() + QStringLiteral("quorx4.ini");
+    qx::SettingsStore settings;
+    const qx::SettingsLoad load = qx::loadSettingsFile(
+        settingsPath, qx::readDefaultSettings(qx::DataPath() + QStringLiteral("quorx4.ini")), settings);
+
+    qx::LauncherWindow launcher(services, settings, settingsPath, qx::simulationWindows());
+    help.setOwner(&launcher);
+    launcher.show();
+    if (!load.message.isEmpty())
+        QTimer::singleShot(0, &launcher, [&] {
+            dialogs.information(&launcher, launcher.windowTitle(), load.message);
+        });
+    return QApplication::exec();
+}

@@ -1,0 +1,34 @@
+// A window's run timer: each tick stands for `periodMs` of simulated time, and the next
+// interval is shortened by the time the tick handler took (never below 1 ms).
+#pragma once
+
+#include "clock.h"
+
+#include <QObject>
+#include <QTimer>
+
+namespace qx {
+
+class PacedTimer : public QObject {
+    Q_OBJECT
+public:
+    PacedTimer(Clock& clock, int periodMs, QObject* parent = nullptr);
+
+    void start();
+    void stop();
+    bool isActive() const { return timer_.isActive(); }
+    int period() const { return period_; }
+    void setPeriod(int periodMs) { period_ = periodMs; }
+    int interval() const { return timer_.interval(); }
+
+signals:
+    void tick();
+
+private:
+    void onTimeout();
+    Clock& clock_;
+    int period_;
+    QTimer timer_;
+};
+
+} // namespace qx

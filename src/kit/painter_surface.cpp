@@ -1,0 +1,139 @@
+#include "painter_surface.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+namespace qx {
+
+QPointF PainterSurface::map(QPointF user) const {
+    const QPointF d = toDevice(user.x(), user.y());
+    if (smooth()) return d;
+    return {std::round(d.x()), std::round(d.y())};
+}
+
+QPen PainterSurface::qpen(const PenState& p) const {
+    QPen pen(p.color);
+    pen.setCosmetic(true);
+    pen.setWidth(p.width);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    // The old platform drew dotted lines only one pixel wide.
+    if (p.style == DrawStyle::Dot && p.width == 1) {
+        pen.setStyle(Qt::CustomDashLine);
+        pen.setDashPattern({1, 2});
+        pen.setCapStyle(Qt::SquareCap);
+    }
+    if (p.width == 1 && p.style == DrawStyle::Solid) pen.setCapStyle(Qt::SquareCap);
+    return pen;
+}
+
+QBrush PainterSurface::qbrush(const FillState& f) const {
+    switch (f.style) {
+    case FillStyle::Solid:
+        return QBrush(f.color);
+    case FillStyle::DiagonalCross:
+        return QBrush(f.color, Qt::DiagCrossPattern);
+    case FillStyle::Transparent:
+        break;
+    }
+    return Qt::NoBrush;
+}
+
+void PainterSurface::drawLine(QPointF a, QPointF b, const PenState& pen) {
+    QPainter* p = acquirePainter();
+    p->setRenderHint(QPainter::Antialiasing, smooth());
+    p->setPen(qpen(pen));
+    p->drawLine(map(a), map(b));
+    releasePainter(p);
+    changed();
+}
+
+void PainterSurface::drawBox(QPointF a, QPointF b, const PenState& pen, const FillState& fill) {
+    QPainter* p = acquirePainter();
+    p->setRenderHint(QPainter::Antialiasing, smooth());
+    const QRectF r = QRectF(map(a), map(b)).normalized();
+    if (fill.style != FillStyle::Transparent) {
+        // The fill covers the rectangle including its edge pixels.
+        QRectF fr = r;
+        if (!smooth()) fr.adjust(0, 0, 1, 1);
+        p->fillRect(fr, qbrush(fill));
+    }
+    p->setPen(qpen(pen));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(r);
+    releasePainter(p);
+    changed();
+}
+
+void PainterSurface::drawCircle(QPointF centre, double radius, const PenState& pen,
+                                const FillState& fill) {
+    QPainter* p = acquirePainter();
+    p->setRenderHint(QPainter::Antialiasing, smooth());
+    const QPointF c = map(centre);
+    const double rx = std::fabs(radius * (toDevice(1, 0).x() - toDevice(0, 0).x()));
+    p->setPen(qpen(pen));
+    p->setBrush(qbrush(fill));
+    p->drawEllipse(c, rx, rx);
+    releasePainter(p);
+    changed();
+}
+
+void PainterSurface::drawPoint(QPointF pt, const QColor& color) {
+    QPainter* p = acquirePainter();
+    const QPointF d = map(pt);
+    p->fillRect(QRectF(std::floor(d.x()), std::floor(d.y()), 1, 1), color);
+    releasePainter(p);
+    changed();
+}
+
+void PainterSurface::drawText(QPointF topLeft, const QString& text, const QFont& font,
+                              const QColor& color) {
+    QPainter* p = acquirePainter();
+    p->setRenderHint(QPainter::TextAntialiasing, true);
+    // A font made for this device: point sizes come out at their real size on screen and
+    // printer alike.
+    QFont f(font, const_cast<QPaintDevice*>(metricsDevice()));
+    p->setFont(f);
+    p->setPen(color);
+    const QFontMetricsF fm(f, metricsDevice());
+    const QPointF d = toDevice(topLeft.x(), topLeft.y());
+    p->drawText(QPointF(d.x(), d.y() + fm.ascent()), text);
+    releasePainter(p);
+    changed();
+}
+
+QSizeF PainterSurface::deviceTextSize(const QString& text, const QFont& font) const {
+    const QFontMetricsF fm(font, metricsDevice());
+    return {fm.horizontalAdvance(text), fm.height()};
+}
+
+void PainterSurface::clear(const QColor& back) {
+    QPainter* p = acquirePainter();
+    const QSizeF d = deviceSize();
+    p->fillRect(QRectF(0, 0, d.width(), d.height()), back);
+    releasePainter(p);
+    changed();
+}
+
+void PainterSurface::drawPolygon(const QPolygonF& pts, const PenState& pen,
+                                 const FillState& fill) {
+    QPainter* p = acquirePainter();
+    p->setRenderHint(QPainter::Antialiasing, smooth());
+    p->setPen(qpen(pen));
+    p->setBrush(qbrush(fill));
+    p->drawPolygon(pts);
+    releasePainter(p);
+    changed();
+}
+
+void PainterSurface::drawPicture(const QImage& image, QPointF topLeft, QSizeF size) {
+    QPainter* p = acquirePainter();
+    const QRectF r = QRectF(map(topLeft), map(topLeft + QPointF(size.width(), size.height())))
+                         .normalized();
+    p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p->drawImage(r, image);
+    releasePainter(p);
+    changed();
+}
+
+} // namespace qx

@@ -1,0 +1,26 @@
+#include "picture_button.h"
+
+namespace qx {
+
+PictureButton::PictureButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    if (!caption.isEmpty()) setAccessibleName(plainCaption(caption));
+}
+
+void PictureButton::setPicture(const QPixmap& picture) {
+    setIcon(QIcon(picture));
+    setIconSize(picture.size());
+}
+
+QString PictureButton::plainCaption(const QString& caption) {
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) out += caption[++i];
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+} // namespace qx

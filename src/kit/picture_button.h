@@ -1,0 +1,19 @@
+// A 3-D push button that may show a picture beside or instead of its caption. A caption's
+// "&" stays its Alt accelerator; picture-only buttons get an accessible name.
+#pragma once
+
+#include <QPushButton>
+
+namespace qx {
+
+class PictureButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PictureButton(const QString& caption = {}, QWidget* parent = nullptr);
+
+    void setPicture(const QPixmap& picture);
+    // The caption without its accelerator marks, for screen readers and tests.
+    static QString plainCaption(const QString& caption);
+};
+
+} // namespace qx

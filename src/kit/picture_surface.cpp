@@ -1,0 +1,32 @@
+#include "picture_surface.h"
+
+namespace qx {
+
+PictureSurface::PictureSurface(QSize pixels, const QColor& back)
+    : image_(pixels.expandedTo({1, 1}), QImage::Format_RGB32) {
+    setBackColor(back);
+    image_.fill(back);
+}
+
+void PictureSurface::resize(QSize pixels) {
+    image_ = QImage(pixels.expandedTo({1, 1}), QImage::Format_RGB32);
+    image_.fill(backColor());
+    changed();
+}
+
+QPainter* PictureSurface::acquirePainter() {
+    painter_ = new QPainter(&image_);
+    return painter_;
+}
+
+void PictureSurface::releasePainter(QPainter* painter) {
+    painter->end();
+    delete painter;
+    painter_ = nullptr;
+}
+
+void PictureSurface::changed() {
+    if (onChanged_) onChanged_();
+}
+
+} // namespace qx

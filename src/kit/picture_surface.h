@@ -1,0 +1,38 @@
+// A persistent image with the Surface operations: what is drawn stays until cleared.
+// Used alone as a hidden drawing buffer, or inside a PictureBox on screen.
+#pragma once
+
+#include "painter_surface.h"
+
+#include <QImage>
+#include <functional>
+
+namespace qx {
+
+class PictureSurface final : public PainterSurface {
+public:
+    explicit PictureSurface(QSize pixels = {1, 1}, const QColor& back = Qt::white);
+
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
+    // Resizes the image (contents cleared to the back colour).
+    void resize(QSize pixels);
+    QSizeF deviceSize() const override { return image_.size(); }
+
+    // Called after every drawing operation (the picture box repaints itself from it).
+    void setOnChanged(std::function<void()> f) { onChanged_ = std::move(f); }
+    void notifyChanged() { changed(); }
+
+protected:
+    QPainter* acquirePainter() override;
+    void releasePainter(QPainter* painter) override;
+    void changed() override;
+    const QPaintDevice* metricsDevice() const override { return &image_; }
+
+private:
+    QImage image_;
+    QPainter* painter_ = nullptr;
+    std::function<void()> onChanged_;
+};
+
+} // namespace qx

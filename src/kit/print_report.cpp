@@ -1,0 +1,27 @@
+#include "services.h"
+
+namespace qx {
+
+bool printReport(const Services& services, QWidget* parent, const QString& title,
+                 const QString& reportName, PageOrientation orientation,
+                 const std::function<void(PrintJob&)>& draw) {
+    if (!services.dialogs->confirmPrint(parent, title)) return false;
+    std::unique_ptr<PrintJob> job = services.print->begin(reportName, orientation);
+    QString where, error;
+    if (!job) {
+        services.dialogs->information(parent, title, QStringLiteral("The report could not be started."));
+        return false;
+    }
+    draw(*job);
+    if (!job->finish(where, error)) {
+        services.dialogs->information(parent, title,
+                                      QStringLiteral("The report was not printed: %1").arg(error));
+        return false;
+    }
+    if (!where.isEmpty())
+        services.dialogs->information(
+            parent, title, QStringLiteral("No printer is set up, so the report was saved as\n%1").arg(where));
+    return true;
+}
+
+} // namespace qx

@@ -1,0 +1,100 @@
+#include "launcher_window.h"
+
+#include "picture_button.h"
+#include "settings_io.h"
+#include "title_art.h"
+#include "twips.h"
+#include "window_conventions.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPixmap>
+
+namespace qx {
+
+LauncherWindow::LauncherWindow(const Services& services, SettingsStore& settings,
+                               QString settingsPath, SimulationFactories factories)
+    : services_(services), settings_(settings), settingsPath_(std::move(settingsPath)),
+      factories_(std::move(factories)) {
+    setObjectName(QStringLiteral("frmMenu"));
+    setupFixedWindow(this, QStringLiteral("Quorvex, Version 4.0"), 8310, 3765);
+
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setPixmap(QPixmap::fromImage(drawTitleArt()));
+    image->setAccessibleName(tr("Quorvex"));
+    placeTw(image, 120, 120, 2370, 2850);
+
+    QFont choiceFont(arialFamily(), 12);
+    choiceFont.setBold(true);
+    const int tops[5] = {120, 840, 1560, 2280, 3000};
+    for (int index = 1; index <= kSimulationCount; ++index) {
+        const bool left = index <= 5;
+        auto* b = new PictureButton(QString::fromUtf8(simulationEntry(index).caption), this);
+        b->setObjectName(QStringLiteral("cmdChoice_%1").arg(index));
+        b->setFont(choiceFont);
+        placeTw(b, left ? 2640 : 5520, tops[(index - 1) % 5], left ? 2775 : 2655, 615);
+        connect(b, &QPushButton::clicked, this, [this, index] { choose(index); });
+    }
+
+    auto* exit = new QPushButton(QStringLiteral("E&xit"), this);
+    exit->setObjectName(QStringLiteral("cmdExit"));
+    placeTw(exit, 240, 3120, 975, 495);
+    connect(exit, &QPushButton::clicked, this, &LauncherWindow::exitProgram);
+
+    auto* help = new QPushButton(QStringLiteral("&Help"), this);
+    help->setObjectName(QStringLiteral("cmdHelp"));
+    placeTw(help, 1440, 3120, 975, 495);
+    connect(help, &QPushButton::clicked, this, [this] { services_.help->showContents(); });
+
+    centreOnScreen(this);
+}
+
+LauncherWindow::~LauncherWindow() {
+    for (auto& w : windows_) delete w.data();
+}
+
+void LauncherWindow::choose(int index) {
+    if (index < 1 || index > kSimulationCount || ended_) return;
+    QWidget* w = windows_[index];
+    if (!w) {
+        if (!factories_[index]) return;
+        SimContext context{services_, &settings_, this};
+        w = factories_[index](context);
+        if (!w) return;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        windows_[index] = w;
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+QWidget* LauncherWindow::simulationWindow(int index) const {
+    return (index >= 1 && index <= kSimulationCount) ? windows_[index].data() : nullptr;
+}
+
+void LauncherWindow::exitProgram() {
+    if (ended_) return;
+    ended_ = true;
+    QString error;
+    if (!saveSettingsFile(settingsPath_, settings_, error))
+        services_.dialogs->critical(
+            this, windowTitle(),
+            tr("Your settings could not be saved in\n%1\n%2").arg(settingsPath_, error));
+    // Deleting, not closing: a running simulation simply stops, and no window asks anything.
+    for (auto& w : windows_) {
+        delete w.data();
+        w = nullptr;
+    }
+    hide();
+    QCoreApplication::quit();
+}
+
+void LauncherWindow::closeEvent(QCloseEvent* event) {
+    exitProgram();
+    event->accept();
+}
+
+} // namespace qx

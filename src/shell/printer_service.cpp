@@ -1,0 +1,133 @@
+#include "printer_service.h"
+
+#include "painter_surface.h"
+#include "window_conventions.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace qx {
+namespace {
+
+class PrinterPage final : public PainterSurface {
+public:
+    explicit PrinterPage(QPrinter& printer) : printer_(printer) {}
+    bool begin() { return painter_.begin(&printer_); }
+    bool newPage() { return printer_.newPage(); }
+    bool end() { return painter_.end(); }
+    QSizeF deviceSize() const override {
+        return printer_.pageLayout().paintRectPixels(printer_.resolution()).size();
+    }
+
+protected:
+    QPainter* acquirePainter() override { return &painter_; }
+    void releasePainter(QPainter*) override {}
+    const QPaintDevice* metricsDevice() const override { return &printer_; }
+    bool smooth() const override { return true; }
+
+private:
+    QPrinter& printer_;
+    QPainter painter_;
+};
+
+class PrinterJob final : public PrintJob {
+public:
+    PrinterJob(std::unique_ptr<QPrinter> printer, QString pdfPath, PageOrientation orientation)
+        : printer_(std::move(printer)), page_(*printer_), pdfPath_(std::move(pdfPath)),
+          orientation_(orientation) {}
+
+    bool start() {
+        if (!page_.begin()) return false;
+        resetPage();
+        return true;
+    }
+    Surface& page() override { return page_; }
+    void newPage() override {
+        if (!page_.newPage()) failed_ = true;
+        resetPage();
+    }
+    bool finish(QString& where, QString& error) override {
+        const bool ended = page_.end();
+        if (!ended || failed_ || printer_->printerState() == QPrinter::Error ||
+            printer_->printerState() == QPrinter::Aborted) {
+            error = pdfPath_.isEmpty() ? QStringLiteral("the printer reported an error.")
+                                       : QStringLiteral("the file %1 could not be written.").arg(pdfPath_);
+            return false;
+        }
+        if (!pdfPath_.isEmpty()) {
+            if (!QFileInfo(pdfPath_).isFile()) {
+                error = QStringLiteral("the file %1 could not be written.").arg(pdfPath_);
+                return false;
+            }
+            where = pdfPath_;
+        }
+        return true;
+    }
+
+private:
+    void resetPage() {
+        if (orientation_ == PageOrientation::Portrait)
+            page_.scale(0, 0, 850, 1100);
+        else
+            page_.scale(0, 0, 1100, 850);
+        QFont f(courierFamily());
+        f.setPointSizeF(12);
+        page_.setFont(f);
+        page_.setForeColor(Qt::black);
+        page_.setDrawWidth(1);
+        page_.setDrawStyle(DrawStyle::Solid);
+        page_.setFillStyle(FillStyle::Transparent);
+    }
+    std::unique_ptr<QPrinter> printer_;
+    PrinterPage page_;
+    QString pdfPath_;
+    PageOrientation orientation_;
+    bool failed_ = false;
+};
+
+} // namespace
+
+PrinterService::PrinterService(QString pdfFolder, bool forcePdf)
+    : pdfFolder_(std::move(pdfFolder)), forcePdf_(forcePdf) {}
+
+QString PrinterService::pdfFileName(const QString& reportName, const QDateTime& when) {
+    QString name = reportName;
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
+            c.unicode() < 32)
+            c = QLatin1Char('-');
+    return QStringLiteral("%1 %2.pdf").arg(name, when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
+}
+
+std::unique_ptr<PrintJob> PrinterService::begin(const QString& reportName,
+                                                PageOrientation orientation) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QString pdfPath;
+    const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+    if (forcePdf_ || def.isNull()) {
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        QString path = QDir(pdfFolder_).filePath(pdfFileName(reportName, QDateTime::currentDateTime()));
+        // Two reports in the same second get distinct files.
+        for (int n = 2; QFileInfo::exists(path); ++n)
+            path = QDir(pdfFolder_).filePath(
+                pdfFileName(reportName + QStringLiteral(" (%1)").arg(n), QDateTime::currentDateTime()));
+        pdfPath = path;
+        printer->setOutputFileName(pdfPath);
+    } else {
+        printer->setPrinterName(def.printerName());
+    }
+    printer->setDocName(reportName);
+    printer->setPageSize(QPageSize(QPageSize::Letter));
+    printer->setPageOrientation(orientation == PageOrientation::Portrait ? QPageLayout::Portrait
+                                                                         : QPageLayout::Landscape);
+    printer->setFullPage(true);
+    auto job = std::make_unique<PrinterJob>(std::move(printer), pdfPath, orientation);
+    if (!job->start()) return nullptr;
+    return job;
+}
+
+} // namespace qx
