@@ -7,9 +7,12 @@
 #include "printer_service.h"
 #include "settings_io.h"
 #include "simulation_windows.h"
+#include "title_art.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QPixmap>
 #include <QTime>
 #include <QTimer>
 
@@ -17,7 +20,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationVersion(QStringLiteral("4.0"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvex.png")));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(qx::drawTitleArt())));
 
     qx::setBasePath(QDir::currentPath());
     // The data folder: beside the program in the build tree, share/quorvex when installed.
