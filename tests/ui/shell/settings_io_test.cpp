@@ -1,0 +1,95 @@
+#include "settings_file.h"
+#include "settings_io.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsIo : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("quorx4.ini")); }
+    void write(const QByteArray& bytes) {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static qx::SettingsStore defaults() {
+        qx::SettingsStore d;
+        d.pendLength = 70;
+        d.probDice = 2;
+        d.probRolls = 100;
+        return d;
+    }
+};
+
+TEST_F(SettingsIo, MissingFileStartsFromDefaultsAndSaysWhereItWillBeWritten) {
+    qx::SettingsStore s;
+    const auto load = qx::loadSettingsFile(path(), defaults(), s);
+    EXPECT_EQ(load.outcome, qx::SettingsLoad::Missing);
+    EXPECT_TRUE(load.message.contains(path()));
+    EXPECT_EQ(s, defaults());
+}
+
+TEST_F(SettingsIo, DamagedFileKeepsReadValuesTakesDefaultsAndIsKeptAsBad) {
+    const QByteArray damaged = "1,2,3,4,5,6,7,8,9\r\n1.5,2,3,hello\r\n";
+    write(damaged);
+    qx::SettingsStore s;
+    const auto load = qx::loadSettingsFile(path(), defaults(), s);
+    EXPECT_EQ(load.outcome, qx::SettingsLoad::Damaged);
+    EXPECT_TRUE(load.message.contains(QStringLiteral("Value 13"))) << load.message.toStdString();
+    EXPECT_EQ(s.circuitGrid[9], 9);
+    EXPECT_EQ(s.leverFulcrum, 1.5f);
+    EXPECT_EQ(s.leverLoad, 0.0f); // the bad value itself is the default's
+    EXPECT_EQ(s.pendLength, 70.0f);
+    EXPECT_EQ(s.probRolls, 100);
+    QFile bad(path() + QStringLiteral(".bad"));
+    ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bad.readAll(), damaged);
+}
+
+TEST_F(SettingsIo, HugeFileIsNotReadWhole) {
+    write(QByteArray(4 * 1024 * 1024, '1'));
+    qx::SettingsStore s;
+    const auto load = qx::loadSettingsFile(path(), defaults(), s);
+    EXPECT_EQ(load.outcome, qx::SettingsLoad::Damaged);
+}
+
+TEST_F(SettingsIo, SaveThenLoadIsByteForByteStable) {
+    qx::SettingsStore s = defaults();
+    s.pendFriction = 0.1f;
+    s.spareInt1 = 42;
+    QString error;
+    ASSERT_TRUE(qx::saveSettingsFile(path(), s, error)) << error.toStdString();
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray first = f.readAll();
+    f.close();
+    qx::SettingsStore read;
+    EXPECT_EQ(qx::loadSettingsFile(path(), {}, read).outcome, qx::SettingsLoad::Read);
+    EXPECT_EQ(read, s);
+    ASSERT_TRUE(qx::saveSettingsFile(path(), read, error));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), first);
+    EXPECT_EQ(first.count("\r\n"), 19);
+}
+
+TEST_F(SettingsIo, FailedWriteReportsWhyAndLeavesTheOldFileWhole) {
+    write("old contents");
+    // A folder in the file's place cannot be replaced by the rename.
+    const QString blocked = dir.filePath(QStringLiteral("sub"));
+    QDir().mkpath(blocked + QStringLiteral("/quorx4.ini"));
+    QString error;
+    EXPECT_FALSE(qx::saveSettingsFile(blocked + QStringLiteral("/quorx4.ini"), defaults(), error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(qx::saveSettingsFile(dir.filePath(QStringLiteral("missing/quorx4.ini")),
+                                      defaults(), error));
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old contents"));
+}
+
+} // namespace
