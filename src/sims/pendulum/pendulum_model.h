@@ -15,19 +15,19 @@ namespace qx {
 struct SettingsStore;
 
 class PendulumModel {
-public:
+  public:
     // Parameter rows, numbered as the window's value labels.
     static constexpr int kAngleRow = 1;
     static constexpr int kMassRow = 2;
     static constexpr int kLengthRow = 3;
     static constexpr int kFrictionRow = 4;
 
-    static constexpr float kGravity = 980;       // cm/s^2
-    static constexpr float kTimeStep = 0.05f;    // s per integration step
-    static constexpr int kStepsPerTick = 2;      // integration steps per timer tick
-    static constexpr float kRunLimit = 20.0f;    // s of simulated time per run
-    static constexpr int kTickPeriodMs = 100;    // real time per tick, ms
-    static constexpr int kMaxSamples = 200;      // samples after sample 0
+    static constexpr float kGravity = 980;                    // cm/s^2
+    static constexpr float kTimeStep = 0.05f;                 // s per integration step
+    static constexpr int kStepsPerTick = 2;                   // integration steps per timer tick
+    static constexpr float kRunLimit = 20.0f;                 // s of simulated time per run
+    static constexpr int kTickPeriodMs = 100;                 // real time per tick, ms
+    static constexpr int kMaxSamples = 200;                   // samples after sample 0
     static constexpr double kDegToRad = 0.017453277777777776; // 3.14159 / 180
 
     PendulumModel(SettingsStore& settings, PendulumView& view);
@@ -68,13 +68,13 @@ public:
     int bobRadius() const { return bobRadius_; }
     // Sample 0 is the release; one more per tick, at most kMaxSamples more.
     const std::vector<PendulumSample>& samples() const { return samples_; }
-    int sampleCount() const { return static_cast<int>(samples_.size()) - 1; }
+    int sampleCount() const { return samples_.empty() ? 0 : static_cast<int>(samples_.size()) - 1; }
     // The pendulum drawn at `angle` degrees with the current length and bob.
     PendulumPicture pictureAt(float angle) const;
     // The angle a repaint shows: the last sample's, or the release angle when none.
     float repaintAngle() const;
 
-private:
+  private:
     bool us() const;
     float acceleration(float theta, float omega) const; // rad/s^2
     void integrationStep();
@@ -93,6 +93,8 @@ private:
     float prevTime_ = 0;        // s, start of the next plot segments
     float prevTheta_ = 0;       // rad
     float prevOmega_ = 0;       // rad/s
+    float lengthCm_ = 1;        // cm, the run's string length
+    float massG_ = 1;           // g, the run's bob mass
     float dampCoef_ = 0;        // g cm^2/s (friction x sqrt(g/L) x m x L^2)
     float phaseScale_ = 0;      // deg/s, half the height of the phase plot
     int bobRadius_ = 0;         // cm

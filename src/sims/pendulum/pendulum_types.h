@@ -20,9 +20,9 @@ struct PlotSegment {
 // Where the pendulum is drawn, in the picture's coordinates (cm, pivot at the origin,
 // y growing upward).
 struct PendulumPicture {
-    float angle = 0; // angle shown, degrees
-    int bobX = 0;    // bob centre, whole cm right of the pivot
-    int bobY = 0;    // bob centre, whole cm above the pivot (negative: below)
+    float angle = 0;   // angle shown, degrees
+    int bobX = 0;      // bob centre, whole cm right of the pivot
+    int bobY = 0;      // bob centre, whole cm above the pivot (negative: below)
     int bobRadius = 0; // drawn bob radius, cm
 };
 

@@ -9,7 +9,7 @@
 namespace qx {
 
 class PendulumView {
-public:
+  public:
     virtual ~PendulumView() = default;
 
     // The click that marks Start and Reset (played to its end before going on).
