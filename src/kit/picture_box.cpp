@@ -12,7 +12,7 @@ PictureBox::PictureBox(QWidget* parent, const QColor& back) : QWidget(parent), s
 
 void PictureBox::setBorder(bool on) {
     border_ = on ? 2 : 0;
-    surface_.resize(size() - QSize(2 * border_, 2 * border_));
+    ensureSize();
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -32,10 +32,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     p.drawImage(QPoint(border_, border_), surface_.image());
 }
 
-void PictureBox::resizeEvent(QResizeEvent*) {
-    const QSize inner = size() - QSize(2 * border_, 2 * border_);
+void PictureBox::ensureSize() {
+    const QSize inner = (size() - QSize(2 * border_, 2 * border_)).expandedTo({1, 1});
     if (inner != surface_.image().size()) surface_.resize(inner);
 }
+
+void PictureBox::resizeEvent(QResizeEvent*) { ensureSize(); }
 
 QPointF PictureBox::userPoint(QPointF pos) const {
     return surface_.toUser(pos - QPointF(border_, border_));

@@ -14,8 +14,12 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr, const QColor& back = Qt::white);
 
-    PictureSurface& surface() { return surface_; }
-    QImage& image() { return surface_.image(); }
+    // The image follows the widget's size even before the widget is first shown.
+    PictureSurface& surface() {
+        ensureSize();
+        return surface_;
+    }
+    QImage& image() { return surface().image(); }
 
     // A 3-D sunken border like the old picture boxes; the drawing area is inside it.
     void setBorder(bool on);
@@ -34,6 +38,7 @@ protected:
 
 private:
     QPointF userPoint(QPointF widgetPos) const;
+    void ensureSize();
     int border_ = 0;
     PictureSurface surface_;
 };
