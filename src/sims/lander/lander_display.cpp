@@ -8,7 +8,9 @@
 
 namespace qx {
 
-double landerUnitFactor(int units) { return units == UnitsMetric ? 1.0 : 1.0 / kMetresPerFoot; }
+double landerUnitFactor(int units) {
+    return units == UnitsMetric ? 1.0 : 1.0 / kMetresPerFoot;
+}
 
 std::string landerValueHeading(int units) {
     return units == UnitsMetric ? "Value (m)" : "Value (ft)";

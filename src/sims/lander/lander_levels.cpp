@@ -22,6 +22,8 @@ const LanderLevel& landerLevel(int index) {
     return kLevels[static_cast<std::size_t>(std::clamp(index, 0, kLanderLevelCount - 1))];
 }
 
-std::string landerLevelCaption(int index) { return std::string(landerLevel(index).name) + " Level"; }
+std::string landerLevelCaption(int index) {
+    return std::string(landerLevel(index).name) + " Level";
+}
 
 } // namespace qx

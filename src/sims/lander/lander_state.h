@@ -22,19 +22,19 @@ struct LanderGeometry {
 // Everything Start resets. Types follow the flight rules: 16-bit pixel positions,
 // single-precision velocities and time.
 struct LanderState {
-    float simTime = 0;          // elapsed flight time, s (+0.5 per step)
-    std::int16_t landerX = 0;   // lander sprite top-left x, px from the surface's left
-    std::int16_t landerY = 0;   // lander sprite top-left y, px from the surface's top
-    float velX = 0;             // px per step, positive to the right
-    float velY = 0;             // px per step, positive downwards (falling)
-    std::int16_t fuel = 0;      // fuel units left; the Advanced leak may take it below 0
-    std::int16_t padX = 0;      // pad sprite top-left, px
+    float simTime = 0;        // elapsed flight time, s (+0.5 per step)
+    std::int16_t landerX = 0; // lander sprite top-left x, px from the surface's left
+    std::int16_t landerY = 0; // lander sprite top-left y, px from the surface's top
+    float velX = 0;           // px per step, positive to the right
+    float velY = 0;           // px per step, positive downwards (falling)
+    std::int16_t fuel = 0;    // fuel units left; the Advanced leak may take it below 0
+    std::int16_t padX = 0;    // pad sprite top-left, px
     std::int16_t padY = 0;
-    std::int16_t viewLeft = 0;  // top-left of the surface part shown in the viewer, px
+    std::int16_t viewLeft = 0; // top-left of the surface part shown in the viewer, px
     std::int16_t viewTop = 0;
     std::int16_t trajStartX = 0; // reference line start: negated first lateral offset, px
     std::int16_t trajStartY = 0; // and first altitude, px
-    bool firedLeft = false;     // a burst since the last drawn frame (flame to draw)
+    bool firedLeft = false;      // a burst since the last drawn frame (flame to draw)
     bool firedRight = false;
     bool firedUp = false;
     std::int16_t running = 0;     // 1 while a flight has been started (also paused)

@@ -1,0 +1,237 @@
+// The flight rules, step by step.
+#include "lander_model.h"
+
+#include "format.h"
+#include "lander_autopilot.h"
+#include "lander_display.h"
+#include "lander_levels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace qx {
+namespace {
+
+// Velocity arithmetic runs in double and is stored back in single precision.
+float addVelocity(float v, double dv) {
+    return toSingle(static_cast<double>(v) + dv);
+}
+
+// Positions are 16-bit; a craft flown far off the picture saturates instead of
+// wrapping round to the other side.
+std::int16_t moved(std::int16_t pos, float vel) {
+    return toInt16(static_cast<double>(pos) + static_cast<double>(vel));
+}
+
+} // namespace
+
+bool landerLandsSafely(float velY) {
+    return roundHalfEven(std::fabs(velY)) < 3.5;
+}
+
+LanderModel::LanderModel(RandomSource& random, const LanderGeometry& geometry)
+    : random_(random), geometry_(geometry),
+      viewMarginX_((geometry.viewerWidth - geometry.landerWidth) / 2),
+      viewMarginY_((geometry.viewerHeight - geometry.landerHeight) / 2) {
+    state_.landerX = toInt16(viewMarginX_);
+    state_.landerY = 5;
+    state_.fuel = kFuelStart;
+    setLanderLevel(0);
+}
+
+void LanderModel::setLanderLevel(int index) {
+    level_ = std::clamp(index, 0, kLanderLevelCount - 1);
+    sideFuelCost_ = qx::landerLevel(level_).sideFuelCost;
+    upFuelCost_ = qx::landerLevel(level_).upFuelCost;
+}
+
+void LanderModel::setLanderUnits(int index) {
+    units_ = std::clamp(index, 0, 1);
+}
+
+int LanderModel::altitude() const {
+    const int surfaceLine =
+        static_cast<int>(roundHalfEven(geometry_.backgroundHeight - geometry_.padHeight / 2));
+    return surfaceLine - (state_.landerY + geometry_.landerHeight) + 20;
+}
+
+int LanderModel::lateralOffset() const {
+    return (state_.padX + geometry_.padWidth / 2) - (state_.landerX + geometry_.landerWidth / 2);
+}
+
+int LanderModel::fuelPercent() const {
+    if (state_.fuel <= 0) return 0;
+    return toInt16(100.0 * state_.fuel / kFuelStart);
+}
+
+LanderReadout LanderModel::readout() const {
+    return landerReadout(units_, state_.simTime, altitude(), lateralOffset(), state_.velX,
+                         state_.velY);
+}
+
+void LanderModel::placePad() {
+    const float r = random_.next();
+    state_.padX = toInt16(
+        toSingle(static_cast<double>(geometry_.backgroundWidth - geometry_.landerWidth) * r));
+    if (qx::landerLevel(level_).padBelowStart)
+        state_.padX = toInt16(-geometry_.padWidth / 2 + state_.landerX + geometry_.landerWidth / 2);
+    state_.padY = toInt16(geometry_.backgroundHeight - geometry_.padHeight);
+}
+
+void LanderModel::startFlight() {
+    if (state_.running != 0) return;
+    state_ = LanderState{};
+    state_.running = 1;
+    state_.landerX = toInt16(viewMarginX_);
+    state_.landerY = 5;
+    state_.fuel = kFuelStart;
+    placePad();
+    state_.buttonState = 1;
+    const int alt = altitude();
+    const int lat = lateralOffset();
+    state_.trajStartY = toInt16(alt);
+    state_.trajStartX = toInt16(-lat);
+    events_.push_back({LanderEvent::FuelGauge, fuelPercent()});
+    showValues(alt, lat);
+}
+
+void LanderModel::pauseFlight() {
+    if (state_.buttonState == 1) state_.buttonState = 2;
+}
+
+void LanderModel::resumeFlight() {
+    if (state_.buttonState == 2) state_.buttonState = 1;
+}
+
+void LanderModel::stopFlight() {
+    state_.running = 0;
+    state_.buttonState = 0;
+}
+
+void LanderModel::showValues(int alt, int lat) {
+    LanderEvent labels{LanderEvent::Labels};
+    labels.readout = landerReadout(units_, state_.simTime, alt, lat, state_.velX, state_.velY);
+    events_.push_back(std::move(labels));
+    LanderEvent point{LanderEvent::PlotPoint};
+    point.x = -lat;
+    point.y = alt;
+    events_.push_back(point);
+}
+
+void LanderModel::fuelStep() {
+    if (qx::landerLevel(level_).randomThrust && random_.next() < 0.3f)
+        state_.fuel = toInt16(state_.fuel - 1);
+    const int percent = fuelPercent();
+    events_.push_back({LanderEvent::FuelGauge, percent});
+    if (percent < 10) post(LanderEvent::LowFuelBeep);
+}
+
+void LanderModel::touchdown() {
+    // Only the vertical speed decides; the offset from the pad, the lateral speed and
+    // the fuel do not.
+    if (landerLandsSafely(state_.velY)) {
+        post(LanderEvent::LandOkSound);
+    } else {
+        post(LanderEvent::ShowCrash);
+        post(LanderEvent::LandBadSound);
+    }
+    stopFlight();
+    post(LanderEvent::FlightStopped);
+}
+
+void LanderModel::stepFlight() {
+    state_.simTime = toSingle(static_cast<double>(state_.simTime) + kStepSeconds);
+    fuelStep();
+    state_.velY = addVelocity(state_.velY, state_.velY > 0 ? 0.66 : 0.3);
+
+    const int alt = altitude();
+    const int lat = lateralOffset();
+    showValues(alt, lat);
+    if (alt <= 0) touchdown();
+
+    const LanderLevel& level = qx::landerLevel(level_);
+    if (level.autoVertical && autoPilotWantsUp(alt, state_.velY)) fireUp();
+    if (level.autoLateral) {
+        switch (autoPilotSideBurst(alt, lat, state_.velX, state_.trajStartX, state_.trajStartY)) {
+        case SideBurst::Left:
+            fireLeft();
+            break;
+        case SideBurst::Right:
+            fireRight();
+            break;
+        case SideBurst::None:
+            break;
+        }
+    }
+
+    // The craft always moves at least one pixel up or down per step.
+    const std::int16_t oldY = state_.landerY;
+    state_.landerY = moved(oldY, state_.velY);
+    if (state_.landerY == oldY) state_.landerY = toInt16(oldY + (state_.velY < 0 ? -1 : 1));
+
+    showValues(alt, lat);
+    state_.landerX = moved(state_.landerX, state_.velX);
+
+    const auto& g = geometry_;
+    if (viewMarginX_ < state_.landerX &&
+        state_.landerX < g.backgroundWidth - g.landerWidth - viewMarginX_)
+        state_.viewLeft = toInt16(state_.landerX - viewMarginX_);
+    if (viewMarginY_ < state_.landerY &&
+        state_.landerY < g.backgroundHeight - g.landerHeight - viewMarginY_)
+        state_.viewTop = toInt16(state_.landerY - viewMarginY_);
+    post(LanderEvent::Redraw);
+}
+
+void LanderModel::sideBurst(bool pushRight) {
+    if (state_.fuel <= 0) return;
+    post(LanderEvent::SideThrustSound);
+    (pushRight ? state_.firedLeft : state_.firedRight) = true;
+    double dv = 0.4;
+    if (qx::landerLevel(level_).randomThrust) dv = 0.4 * random_.next() + 0.2;
+    state_.velX = addVelocity(state_.velX, pushRight ? dv : -dv);
+    state_.fuel = toInt16(state_.fuel - sideFuelCost_);
+}
+
+void LanderModel::fireLeft() {
+    sideBurst(true);
+}
+void LanderModel::fireRight() {
+    sideBurst(false);
+}
+
+void LanderModel::fireUp() {
+    if (state_.fuel <= 0) return;
+    post(LanderEvent::UpThrustSound);
+    state_.firedUp = true;
+    double dv = 0.9;
+    if (state_.velY > 0.8f)
+        dv = qx::landerLevel(level_).randomThrust ? 0.4 * random_.next() + 0.8 : 1.0;
+    state_.velY = addVelocity(state_.velY, -dv);
+    state_.fuel = toInt16(state_.fuel - upFuelCost_);
+}
+
+LanderFrame LanderModel::takeFrame() {
+    LanderFrame f;
+    f.viewLeft = state_.viewLeft;
+    f.viewTop = state_.viewTop;
+    f.padX = state_.padX;
+    f.padY = state_.padY;
+    f.landerX = state_.landerX;
+    f.landerY = state_.landerY;
+    if (state_.buttonState == 1) {
+        f.flameLeft = std::exchange(state_.firedLeft, false);
+        f.flameRight = std::exchange(state_.firedRight, false);
+        f.flameUp = std::exchange(state_.firedUp, false);
+    }
+    const double w = geometry_.backgroundWidth;
+    f.scannerLander = (state_.landerX + geometry_.landerWidth / 2) / w;
+    f.scannerPad = (state_.padX + geometry_.padWidth / 2) / w;
+    return f;
+}
+
+LanderEvents LanderModel::takeEvents() {
+    return std::exchange(events_, {});
+}
+
+} // namespace qx

@@ -1,0 +1,260 @@
+// Per-step flight rules: gravity, the minimum vertical move, bursts, fuel and the pad.
+#include "format.h"
+#include "lander_levels.h"
+#include "lander_model.h"
+#include "scripted_random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace qx {
+namespace {
+
+int countEvents(const LanderEvents& events, LanderEvent::Kind kind) {
+    return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                          [kind](const LanderEvent& e) { return e.kind == kind; }));
+}
+
+class LanderFlight : public ::testing::Test {
+  protected:
+    void startAt(int level) {
+        model.setLanderLevel(level);
+        model.startFlight();
+        model.takeEvents();
+    }
+    // Puts the craft mid-air with the given vertical speed.
+    void setVelY(float velY, std::int16_t landerY = 200) {
+        LanderState s = model.state();
+        s.velY = velY;
+        s.landerY = landerY;
+        model.setState(s);
+    }
+    test::ScriptedRandom random;
+    LanderModel model{random};
+};
+
+TEST_F(LanderFlight, HandsOffJuniorFlightFallsFasterAndCrashes) {
+    startAt(LevelJunior);
+    EXPECT_EQ(model.altitude(), 568);
+    model.stepFlight();
+    EXPECT_FLOAT_EQ(model.state().velY, 0.3f); // 0 is not falling: the weak pull
+    EXPECT_EQ(model.state().landerY, 6);       // round(5.3) = 5, so one pixel anyway
+    model.stepFlight();
+    EXPECT_EQ(model.state().velY, toSingle(0.3f + 0.66)); // falling: the strong pull
+    int steps = 2;
+    LanderEvents last;
+    while (model.state().running != 0 && steps < 200) {
+        model.stepFlight();
+        last = model.takeEvents();
+        ++steps;
+    }
+    ASSERT_EQ(model.state().running, 0);
+    EXPECT_GT(model.state().velY, 3.5f);
+    EXPECT_EQ(countEvents(last, LanderEvent::ShowCrash), 1);
+    EXPECT_EQ(countEvents(last, LanderEvent::LandBadSound), 1);
+    EXPECT_EQ(countEvents(last, LanderEvent::LandOkSound), 0);
+    EXPECT_FLOAT_EQ(model.state().simTime, 0.5f * steps);
+}
+
+struct VerticalMoveCase {
+    const char* name;
+    float velYBeforeGravity;
+    int expectedDy; // px
+};
+
+class LanderVerticalMove : public LanderFlight,
+                           public ::testing::WithParamInterface<VerticalMoveCase> {};
+
+TEST_P(LanderVerticalMove, MovesAtLeastOnePixel) {
+    startAt(LevelJunior);
+    setVelY(GetParam().velYBeforeGravity);
+    model.stepFlight();
+    EXPECT_EQ(model.state().landerY - 200, GetParam().expectedDy);
+}
+
+// Gravity adds 0.3 first when the craft is not falling.
+INSTANTIATE_TEST_SUITE_P(Steps, LanderVerticalMove,
+                         ::testing::Values(VerticalMoveCase{"ZeroStillMovesDown", 0.0f, 1},
+                                           VerticalMoveCase{"SlowRiseMovesOneUp", -0.5f, -1},
+                                           VerticalMoveCase{"AlmostHalfUpMovesOneUp", -0.79f, -1},
+                                           VerticalMoveCase{"FastRiseRounds", -3.0f, -3},
+                                           VerticalMoveCase{"TieRoundsToEven", 1.84f, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BurstCase {
+    const char* name;
+    int level;
+    float velY;
+    float randomValue;
+    double expectedDelta; // px per step
+};
+
+class LanderUpBurst : public LanderFlight, public ::testing::WithParamInterface<BurstCase> {};
+
+TEST_P(LanderUpBurst, ReducesVerticalSpeed) {
+    const BurstCase& c = GetParam();
+    startAt(c.level);
+    setVelY(c.velY);
+    random.values = {c.randomValue};
+    model.fireUp();
+    EXPECT_EQ(model.state().velY, toSingle(static_cast<double>(c.velY) - c.expectedDelta));
+    EXPECT_TRUE(model.state().firedUp);
+    const LanderEvents events = model.takeEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, LanderEvent::UpThrustSound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bursts, LanderUpBurst,
+    ::testing::Values(BurstCase{"AtThresholdTakesPointNine", LevelJunior, 0.8f, 0, 0.9},
+                      BurstCase{"OneTakesOneToExactlyZero", LevelJunior, 1.0f, 0, 1.0},
+                      BurstCase{"AboveThresholdTakesOne", LevelJunior, 0.81f, 0, 1.0},
+                      BurstCase{"RisingTakesPointNine", LevelSenior, -2.0f, 0, 0.9},
+                      BurstCase{"AdvancedIsRandom", LevelAdvanced, 5.0f, 0.5f, 1.0},
+                      BurstCase{"AdvancedWeakest", LevelAdvanced, 5.0f, 0.0f, 0.8},
+                      BurstCase{"AdvancedAtThresholdFixed", LevelAdvanced, 0.8f, 0.0f, 0.9}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LanderFlight, SideBurstsPushAndCostFuelByLevel) {
+    startAt(LevelSenior);
+    model.fireLeft();
+    EXPECT_FLOAT_EQ(model.state().velX, 0.4f);
+    EXPECT_TRUE(model.state().firedLeft);
+    model.fireRight();
+    model.fireRight();
+    EXPECT_EQ(model.state().velX, toSingle(toSingle(0.4f - 0.4) - 0.4));
+    EXPECT_TRUE(model.state().firedRight);
+    model.fireUp();
+    EXPECT_EQ(model.state().fuel, 200 - 3 * 1 - 2);
+    EXPECT_EQ(countEvents(model.takeEvents(), LanderEvent::SideThrustSound), 3);
+
+    model.stopFlight();
+    startAt(LevelAdvanced);
+    random.values = {0.25f};
+    model.fireLeft();
+    EXPECT_EQ(model.state().velX, toSingle(0.4 * 0.25f + 0.2));
+}
+
+TEST_F(LanderFlight, NoBurstWithoutFuel) {
+    startAt(LevelSenior);
+    LanderState s = model.state();
+    s.fuel = 0;
+    s.velY = 5;
+    model.setState(s);
+    model.fireUp();
+    model.fireLeft();
+    model.fireRight();
+    EXPECT_EQ(model.state(), s); // no speed change, no flame flag, no fuel taken
+    EXPECT_TRUE(model.takeEvents().empty());
+}
+
+TEST_F(LanderFlight, AdvancedLeakTakesFuelBelowZeroAndGaugeShowsZero) {
+    startAt(LevelAdvanced);
+    LanderState s = model.state();
+    s.fuel = 0;
+    model.setState(s);
+    random.values = {0.1f};
+    model.stepFlight();
+    EXPECT_EQ(model.state().fuel, -1);
+    EXPECT_EQ(model.fuelPercent(), 0);
+    const LanderEvents events = model.takeEvents();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, LanderEvent::FuelGauge);
+    EXPECT_EQ(events[0].value, 0);
+    EXPECT_EQ(events[1].kind, LanderEvent::LowFuelBeep);
+
+    random.values = {0.3f}; // not below 0.3: no leak
+    model.stepFlight();
+    EXPECT_EQ(model.state().fuel, -1);
+}
+
+class LanderFreeFuel : public LanderFlight, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LanderFreeFuel, FuelNeverFalls) {
+    startAt(GetParam());
+    for (int i = 0; i < 30 && model.state().running; ++i) {
+        model.fireUp();
+        model.fireLeft();
+        model.fireRight();
+        model.stepFlight();
+        const LanderEvents events = model.takeEvents();
+        EXPECT_EQ(countEvents(events, LanderEvent::LowFuelBeep), 0);
+        for (const auto& e : events) {
+            if (e.kind == LanderEvent::FuelGauge) {
+                EXPECT_EQ(e.value, 100);
+            }
+        }
+    }
+    EXPECT_EQ(model.state().fuel, LanderModel::kFuelStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LanderFreeFuel,
+                         ::testing::Values(LevelBeginner, LevelNovice, LevelJunior),
+                         [](const auto& info) {
+                             return std::string(landerLevel(info.param).name);
+                         });
+
+TEST_F(LanderFlight, NovicePadIsBelowTheStartPosition) {
+    random.values = {0.9f};
+    startAt(LevelNovice);
+    EXPECT_EQ(model.lateralOffset(), 0);
+    EXPECT_EQ(model.readout().targetLoc, "Above");
+    EXPECT_EQ(model.state().padY, 700 - 64);
+    EXPECT_EQ(random.drawn, 1); // the random draw still happens
+}
+
+TEST_F(LanderFlight, RandomPadMayReachPastTheRightEdge) {
+    random.values = {0.999f};
+    startAt(LevelJunior);
+    EXPECT_EQ(model.state().padX, 534); // round(535 x 0.999); pad right edge at 677 > 640
+    EXPECT_EQ(model.state().trajStartX, -(534 + 71 - (67 + 52)));
+    EXPECT_EQ(model.state().trajStartY, 568);
+}
+
+TEST_F(LanderFlight, CameraFollowsUntilTheEdge) {
+    startAt(LevelJunior);
+    LanderState s = model.state();
+    s.landerX = 300;
+    s.velX = 0;
+    s.landerY = 300;
+    s.velY = 0; // 0.3 after gravity: one pixel down
+    model.setState(s);
+    model.stepFlight();
+    EXPECT_EQ(model.state().viewLeft, 300 - 67);
+    EXPECT_EQ(model.state().viewTop, 301 - 112);
+
+    s = model.state();
+    s.landerX = 470; // past 640 - 105 - 67: the view stays put
+    model.setState(s);
+    model.stepFlight();
+    EXPECT_EQ(model.state().viewLeft, 300 - 67);
+}
+
+TEST_F(LanderFlight, FlamesAreHandedOutOnlyWhileFlying) {
+    startAt(LevelJunior);
+    model.fireUp();
+    model.pauseFlight();
+    EXPECT_FALSE(model.takeFrame().flameUp);
+    EXPECT_TRUE(model.state().firedUp); // kept for the next frame in flight
+    model.resumeFlight();
+    EXPECT_TRUE(model.takeFrame().flameUp);
+    EXPECT_FALSE(model.takeFrame().flameUp);
+}
+
+TEST_F(LanderFlight, StartOnlyFromIdleAndResetsTheFlight) {
+    startAt(LevelJunior);
+    model.fireLeft();
+    model.stepFlight();
+    model.startFlight(); // ignored while flying
+    EXPECT_FLOAT_EQ(model.state().simTime, 0.5f);
+    model.stopFlight();
+    model.startFlight();
+    EXPECT_EQ(model.state().simTime, 0.0f);
+    EXPECT_EQ(model.state().velX, 0.0f);
+    EXPECT_FALSE(model.state().firedLeft);
+    EXPECT_EQ(model.state().buttonState, 1);
+}
+
+} // namespace
+} // namespace qx

@@ -1,0 +1,105 @@
+// The touchdown test and what a touchdown step still does afterwards.
+#include "lander_levels.h"
+#include "lander_model.h"
+#include "scripted_random.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace qx {
+namespace {
+
+struct LandingCase {
+    const char* name;
+    float velY; // px per step at touchdown
+    bool good;
+};
+
+class LanderLanding : public ::testing::TestWithParam<LandingCase> {};
+
+TEST_P(LanderLanding, OnlyTheVerticalSpeedDecides) {
+    EXPECT_EQ(landerLandsSafely(GetParam().velY), GetParam().good);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, LanderLanding,
+                         ::testing::Values(LandingCase{"Gentle", 1.0f, true},
+                                           LandingCase{"JustBelowLimit", 3.49f, true},
+                                           LandingCase{"AtLimitCrashes", 3.5f, false},
+                                           LandingCase{"TieBelowRoundsDown", 2.5f, true},
+                                           LandingCase{"Fast", 6.0f, false},
+                                           LandingCase{"RisingFastCrashes", -3.5f, false},
+                                           LandingCase{"RisingSlowLands", -3.49f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class LanderTouchdown : public ::testing::Test {
+  protected:
+    // A flight one step before the ground: altitude 0 at the next step.
+    void flyToGround(int level, float velY, std::int16_t fuel = 200) {
+        model.setLanderLevel(level);
+        model.startFlight();
+        LanderState s = model.state();
+        s.landerY = 573; // altitude 668 - (573 + 115) + 20 = 0
+        s.velY = velY;
+        s.fuel = fuel;
+        model.setState(s);
+        model.takeEvents();
+    }
+    std::vector<LanderEvent::Kind> kinds(const LanderEvents& events) {
+        std::vector<LanderEvent::Kind> k;
+        for (const auto& e : events)
+            k.push_back(e.kind);
+        return k;
+    }
+    test::ScriptedRandom random;
+    LanderModel model{random};
+};
+
+TEST_F(LanderTouchdown, CrashShowsTextPlaysSoundStopsAndFinishesTheStep) {
+    flyToGround(LevelJunior, 5.0f);
+    model.stepFlight();
+    using E = LanderEvent;
+    EXPECT_EQ(
+        kinds(model.takeEvents()),
+        (std::vector<E::Kind>{E::FuelGauge, E::Labels, E::PlotPoint, E::ShowCrash, E::LandBadSound,
+                              E::FlightStopped, E::Labels, E::PlotPoint, E::Redraw}));
+    EXPECT_EQ(model.state().running, 0);
+    EXPECT_EQ(model.state().buttonState, 0);
+    EXPECT_EQ(model.state().landerY, 573 + 6); // the move still happens: round(5.66)
+}
+
+TEST_F(LanderTouchdown, FarFromThePadSlowIsAGoodLanding) {
+    flyToGround(LevelJunior, 1.0f);
+    LanderState s = model.state();
+    s.landerX = 500;
+    s.padX = 0;
+    model.setState(s);
+    model.stepFlight();
+    const LanderEvents events = model.takeEvents();
+    EXPECT_EQ(events[3].kind, LanderEvent::LandOkSound);
+    EXPECT_EQ(events[2].x, 500 + 52 - 71);          // the remaining distance is shown
+    EXPECT_EQ(events[1].readout.targetLoc, "1578"); // 481 m in feet
+}
+
+TEST_F(LanderTouchdown, AutoPilotMayStillBurnInTheLastStep) {
+    flyToGround(LevelBeginner, 3.0f);
+    model.stepFlight(); // 3.66 > 2 + 0: the up burst comes after the crash
+    const LanderEvents events = model.takeEvents();
+    EXPECT_EQ(events[4].kind, LanderEvent::LandBadSound);
+    EXPECT_EQ(events[6].kind, LanderEvent::UpThrustSound);
+    EXPECT_TRUE(model.state().firedUp);
+    EXPECT_FALSE(model.takeFrame().flameUp); // not drawn: the flight has stopped
+}
+
+TEST_F(LanderTouchdown, ExhaustedAutoPilotCannotBrake) {
+    flyToGround(LevelAutoPilot, 3.0f, 0);
+    model.stepFlight();
+    for (const auto& e : model.takeEvents()) {
+        EXPECT_NE(e.kind, LanderEvent::UpThrustSound);
+        EXPECT_NE(e.kind, LanderEvent::SideThrustSound);
+    }
+    EXPECT_EQ(model.state().fuel, 0);
+}
+
+} // namespace
+} // namespace qx
