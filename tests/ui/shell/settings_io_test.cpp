@@ -93,3 +93,19 @@ TEST_F(SettingsIo, FailedWriteReportsWhyAndLeavesTheOldFileWhole) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShippedSettings, HoldAllValuesAndSurviveAWriteUnchanged) {
+    const QString path = qEnvironmentVariable("QX_DATA_DIR") + QStringLiteral("/quorx4.ini");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray text = f.readAll();
+    qx::SettingsStore s;
+    const auto r = qx::parseSettings(std::string_view(text.constData(), text.size()), s);
+    ASSERT_TRUE(r.ok()) << r.problem;
+    EXPECT_EQ(QByteArray::fromStdString(qx::formatSettings(s)), text);
+    EXPECT_EQ(qx::readDefaultSettings(path), s);
+}
+
+} // namespace
