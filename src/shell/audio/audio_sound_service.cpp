@@ -1,13 +1,94 @@
+// The caller's side of playback: parses and prepares the clip, hands it to the engine on
+// the sound thread and, for a synchronous play, waits on a semaphore with a guard time.
 #include "audio_sound_service.h"
 
+#include "audio_engine.h"
+#include "device_clip.h"
+
 #include <QApplication>
+#include <QMediaDevices>
+#include <QThread>
+#include <algorithm>
 
 namespace qx {
+namespace {
+// How long shutdown waits for the sound thread before leaving it to the process exit, ms.
+constexpr int kShutdownWaitMs = 3000;
+} // namespace
 
-AudioSoundService::AudioSoundService() = default;
-AudioSoundService::~AudioSoundService() = default;
-void AudioSoundService::play(const SoundBuffer&, int) {}
-void AudioSoundService::playAsync(const SoundBuffer&) {}
-void AudioSoundService::beep() { QApplication::beep(); }
+struct AudioSoundService::Impl {
+    DeviceChooser chooser;
+    QThread* thread = new QThread;
+    AudioEngine* engine = new AudioEngine;
+
+    template <typename F> void post(F&& f) {
+        QMetaObject::invokeMethod(engine, std::forward<F>(f), Qt::QueuedConnection);
+    }
+};
+
+AudioSoundService::AudioSoundService()
+    : AudioSoundService([] { return QMediaDevices::defaultAudioOutput(); }) {}
+
+AudioSoundService::AudioSoundService(DeviceChooser chooser) : d_(std::make_unique<Impl>()) {
+    d_->chooser = std::move(chooser);
+    // Meet the media back end here on the GUI thread, so its objects are not created on,
+    // and owned by, the sound thread.
+    (void)QMediaDevices::audioOutputs();
+    d_->thread->setObjectName(QStringLiteral("qx-sound"));
+    d_->engine->moveToThread(d_->thread);
+    d_->thread->start();
+}
+
+AudioSoundService::~AudioSoundService() {
+    AudioEngine* engine = d_->engine;
+    QThread* thread = d_->thread;
+    // Whatever still sounds is cut off on the sound thread; the engine itself is deleted
+    // there as the thread finishes, never from inside its own queued call.
+    QMetaObject::invokeMethod(
+        engine,
+        [engine] {
+            engine->stopAll();
+            engine->deleteLater();
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    // A thread destroyed while running aborts the process; one that never comes back
+    // (a sound server hung) is left to the exit instead.
+    if (thread->wait(kShutdownWaitMs)) delete thread;
+}
+
+void AudioSoundService::play(const SoundBuffer& sound, int flags) {
+    const QAudioDevice device = d_->chooser ? d_->chooser() : QAudioDevice();
+    std::optional<DeviceClip> clip;
+    if (!sound.isEmpty()) clip = makeDeviceClip(sound, device);
+    const bool wait = (flags & 1) == 0 && clip.has_value();
+    const PlayTicket ticket = wait ? std::make_shared<QSemaphore>() : nullptr;
+    const qint64 durationMs = clip ? clip->durationUs / 1000 : 0;
+    d_->post(
+        [engine = d_->engine, clip = std::move(clip), ticket] { engine->playAlone(clip, ticket); });
+    if (!ticket) return;
+    const auto timeout = static_cast<int>(std::min<qint64>(durationMs, kMaxBlockMs)) + kGuardMs;
+    ticket->tryAcquire(1, timeout);
+}
+
+void AudioSoundService::playAsync(const SoundBuffer& sound) {
+    if (sound.isEmpty()) return;
+    std::optional<DeviceClip> clip =
+        makeDeviceClip(sound, d_->chooser ? d_->chooser() : QAudioDevice());
+    if (!clip) return;
+    d_->post([engine = d_->engine, clip = std::move(*clip)] { engine->playMixed(clip); });
+}
+
+void AudioSoundService::beep() {
+    QApplication::beep();
+}
+
+int AudioSoundService::activeVoices() const {
+    int n = 0;
+    QMetaObject::invokeMethod(
+        d_->engine, [&n, engine = d_->engine] { n = engine->voiceCount(); },
+        Qt::BlockingQueuedConnection);
+    return n;
+}
 
 } // namespace qx
