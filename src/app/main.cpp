@@ -37,13 +37,15 @@ int main(int argc, char** argv) {
     qx::HelpViewerService help;
     qx::PrinterService print(qx::BasePath(), qEnvironmentVariableIsSet("QX_PRINT_TO_PDF"));
     qx::SteadyClock clock;
-    qx::SeededRandom random(static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    qx::SeededRandom random(
+        static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     const qx::Services services{&dialogs, &sound, &help, &print, &clock, &random};
 
     const QString settingsPath = qx::BasePath() + QStringLiteral("quorx4.ini");
     qx::SettingsStore settings;
     const qx::SettingsLoad load = qx::loadSettingsFile(
-        settingsPath, qx::readDefaultSettings(qx::DataPath() + QStringLiteral("quorx4.ini")), settings);
+        settingsPath, qx::readDefaultSettings(qx::DataPath() + QStringLiteral("quorx4.ini")),
+        settings);
 
     qx::LauncherWindow launcher(services, settings, settingsPath, qx::simulationWindows());
     help.setOwner(&launcher);

@@ -7,13 +7,13 @@
 namespace qx {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual std::int64_t msecs() const = 0;
 };
 
 class SteadyClock final : public Clock {
-public:
+  public:
     std::int64_t msecs() const override {
         return std::chrono::duration_cast<std::chrono::milliseconds>(
                    std::chrono::steady_clock::now().time_since_epoch())

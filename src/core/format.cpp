@@ -57,7 +57,8 @@ void roundDecimal(const Decimal& d, int places, std::string& intPart, std::strin
     all.resize(keep);
     if (roundUp) {
         int i = keep - 1;
-        while (i >= 0 && all[i] == '9') all[i--] = '0';
+        while (i >= 0 && all[i] == '9')
+            all[i--] = '0';
         if (i >= 0)
             ++all[i];
         else {
@@ -78,9 +79,11 @@ std::string formatMask(double value, std::string_view mask) {
     // Locate the numeric field: the first run of placeholder characters.
     const auto isPh = [](char c) { return c == '#' || c == '0' || c == '.' || c == ','; };
     size_t start = 0;
-    while (start < mask.size() && !isPh(mask[start])) ++start;
+    while (start < mask.size() && !isPh(mask[start]))
+        ++start;
     size_t end = start;
-    while (end < mask.size() && isPh(mask[end])) ++end;
+    while (end < mask.size() && isPh(mask[end]))
+        ++end;
     const std::string_view prefix = mask.substr(0, start);
     const std::string_view field = mask.substr(start, end - start);
     const std::string_view suffix = mask.substr(end);
@@ -93,7 +96,8 @@ std::string formatMask(double value, std::string_view mask) {
     const int requiredInt = static_cast<int>(std::count(intMask.begin(), intMask.end(), '0'));
     // Fraction digits shown at least up to the last required "0".
     const auto lastZero = fracMask.find_last_of('0');
-    const int requiredFrac = lastZero == std::string_view::npos ? 0 : static_cast<int>(lastZero) + 1;
+    const int requiredFrac =
+        lastZero == std::string_view::npos ? 0 : static_cast<int>(lastZero) + 1;
 
     std::string intPart, fracPart;
     roundDecimal(toDecimal(value), places, intPart, fracPart);
@@ -127,7 +131,8 @@ std::string plainNumberText(double value) {
     std::string mant = e == std::string::npos ? s : s.substr(0, e);
     std::string exp = e == std::string::npos ? "" : s.substr(e);
     if (mant.find('.') != std::string::npos) {
-        while (mant.back() == '0') mant.pop_back();
+        while (mant.back() == '0')
+            mant.pop_back();
         if (mant.back() == '.') mant.pop_back();
     }
     if (!exp.empty()) {
@@ -154,16 +159,22 @@ std::string numberText(int value) {
     return value >= 0 ? " " + std::to_string(value) : std::to_string(value);
 }
 
-double roundHalfEven(double value) { return std::nearbyint(value); }
+double roundHalfEven(double value) {
+    return std::nearbyint(value);
+}
 
 std::int16_t toInt16(double value) {
     if (std::isnan(value)) return 0;
     const double r = roundHalfEven(value);
-    if (r >= std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
-    if (r <= std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+    if (r >= std::numeric_limits<std::int16_t>::max())
+        return std::numeric_limits<std::int16_t>::max();
+    if (r <= std::numeric_limits<std::int16_t>::min())
+        return std::numeric_limits<std::int16_t>::min();
     return static_cast<std::int16_t>(r);
 }
 
-double intFloor(double value) { return std::floor(value); }
+double intFloor(double value) {
+    return std::floor(value);
+}
 
 } // namespace qx

@@ -33,6 +33,8 @@ std::int16_t toInt16(double value);
 double intFloor(double value);
 
 // Real to single precision (the models' storage type).
-inline float toSingle(double value) { return static_cast<float>(value); }
+inline float toSingle(double value) {
+    return static_cast<float>(value);
+}
 
 } // namespace qx

@@ -8,14 +8,14 @@
 namespace qx {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     virtual float next() = 0; // uniform in [0, 1)
 };
 
 // A seeded generator; the application seeds it from the time of day, tests with a number.
 class SeededRandom final : public RandomSource {
-public:
+  public:
     explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
     float next() override {
         // 24 random bits: every value is exact in single precision and below 1.
@@ -23,7 +23,7 @@ public:
     }
     void reseed(std::uint32_t seed) { engine_.seed(seed); }
 
-private:
+  private:
     std::mt19937 engine_;
 };
 

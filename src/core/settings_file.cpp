@@ -16,7 +16,8 @@ using Line = std::vector<FieldRef>;
 // The file's layout: one entry per line, the fields of that line in order.
 std::vector<Line> layout(SettingsStore& s) {
     Line grid;
-    for (int i = 1; i <= 9; ++i) grid.push_back(&s.circuitGrid[i]);
+    for (int i = 1; i <= 9; ++i)
+        grid.push_back(&s.circuitGrid[i]);
     return {
         grid,
         {&s.leverFulcrum, &s.leverEffortPos, &s.leverLoadPos, &s.leverLoad},
@@ -41,8 +42,12 @@ std::vector<Line> layout(SettingsStore& s) {
     };
 }
 
-bool isSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isSeparator(char c) {
+    return c == ',' || c == '\r' || c == '\n';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Parses one number: optional sign, digits with an optional fraction (".5" allowed),
 // optional exponent. The whole token must be used.
@@ -72,7 +77,8 @@ SettingsReadResult parseSettings(std::string_view text, SettingsStore& store) {
     SettingsReadResult result;
     std::vector<FieldRef> fields;
     for (auto& line : layout(store))
-        for (auto& f : line) fields.push_back(f);
+        for (auto& f : line)
+            fields.push_back(f);
 
     size_t pos = 0;
     for (const auto& field : fields) {
@@ -80,15 +86,18 @@ SettingsReadResult parseSettings(std::string_view text, SettingsStore& store) {
         while (pos < text.size() && (text[pos] == '\r' || text[pos] == '\n' || isBlank(text[pos])))
             ++pos;
         if (pos >= text.size()) {
-            result.problem = "The file ends after " + std::to_string(result.valuesRead) +
-                             " of " + std::to_string(kSettingsValueCount) + " values.";
+            result.problem = "The file ends after " + std::to_string(result.valuesRead) + " of " +
+                             std::to_string(kSettingsValueCount) + " values.";
             return result;
         }
         size_t end = pos;
-        while (end < text.size() && !isSeparator(text[end])) ++end;
+        while (end < text.size() && !isSeparator(text[end]))
+            ++end;
         std::string_view token = text.substr(pos, end - pos);
-        while (!token.empty() && isBlank(token.front())) token.remove_prefix(1);
-        while (!token.empty() && isBlank(token.back())) token.remove_suffix(1);
+        while (!token.empty() && isBlank(token.front()))
+            token.remove_prefix(1);
+        while (!token.empty() && isBlank(token.back()))
+            token.remove_suffix(1);
         const std::string where = "Value " + std::to_string(result.valuesRead + 1);
 
         double value = 0;

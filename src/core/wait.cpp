@@ -13,7 +13,8 @@ void WaitSeconds(double seconds) {
         clock::now() + std::chrono::duration_cast<clock::duration>(
                            std::chrono::duration<double>(std::fmin(seconds, 3600.0)));
     // Sleeping in small slices keeps the old blocking behaviour without burning a core.
-    while (clock::now() < deadline) std::this_thread::sleep_for(std::chrono::microseconds(500));
+    while (clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
 }
 
 } // namespace qx

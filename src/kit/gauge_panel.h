@@ -8,7 +8,7 @@ namespace qx {
 
 class GaugePanel : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit GaugePanel(QWidget* parent = nullptr);
 
     void setFloodPercent(int percent); // clamped to 0..100
@@ -18,10 +18,10 @@ public:
     void setCaption(const QString& text);
     QString caption() const { return caption_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     int percent_ = 0;
     QColor flood_ = QColor(0, 0, 255);
     bool showPercent_ = false;

@@ -10,8 +10,12 @@ PacedTimer::PacedTimer(Clock& clock, int periodMs, QObject* parent)
     connect(&timer_, &QTimer::timeout, this, &PacedTimer::onTimeout);
 }
 
-void PacedTimer::start() { timer_.start(period_); }
-void PacedTimer::stop() { timer_.stop(); }
+void PacedTimer::start() {
+    timer_.start(period_);
+}
+void PacedTimer::stop() {
+    timer_.stop();
+}
 
 void PacedTimer::onTimeout() {
     const auto started = clock_.msecs();

@@ -11,7 +11,7 @@ namespace qx {
 
 class PacedTimer : public QObject {
     Q_OBJECT
-public:
+  public:
     PacedTimer(Clock& clock, int periodMs, QObject* parent = nullptr);
 
     void start();
@@ -21,10 +21,10 @@ public:
     void setPeriod(int periodMs) { period_ = periodMs; }
     int interval() const { return timer_.interval(); }
 
-signals:
+  signals:
     void tick();
 
-private:
+  private:
     void onTimeout();
     Clock& clock_;
     int period_;

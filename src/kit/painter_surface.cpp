@@ -115,8 +115,7 @@ void PainterSurface::clear(const QColor& back) {
     changed();
 }
 
-void PainterSurface::drawPolygon(const QPolygonF& pts, const PenState& pen,
-                                 const FillState& fill) {
+void PainterSurface::drawPolygon(const QPolygonF& pts, const PenState& pen, const FillState& fill) {
     QPainter* p = acquirePainter();
     p->setRenderHint(QPainter::Antialiasing, smooth());
     p->setPen(qpen(pen));
@@ -128,8 +127,8 @@ void PainterSurface::drawPolygon(const QPolygonF& pts, const PenState& pen,
 
 void PainterSurface::drawPicture(const QImage& image, QPointF topLeft, QSizeF size) {
     QPainter* p = acquirePainter();
-    const QRectF r = QRectF(map(topLeft), map(topLeft + QPointF(size.width(), size.height())))
-                         .normalized();
+    const QRectF r =
+        QRectF(map(topLeft), map(topLeft + QPointF(size.width(), size.height()))).normalized();
     p->setRenderHint(QPainter::SmoothPixmapTransform, true);
     p->drawImage(r, image);
     releasePainter(p);

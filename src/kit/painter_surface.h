@@ -10,7 +10,7 @@
 namespace qx {
 
 class PainterSurface : public Surface {
-protected:
+  protected:
     // The painter to draw with; `release` is called after each operation.
     virtual QPainter* acquirePainter() = 0;
     virtual void releasePainter(QPainter* painter) = 0;
@@ -32,7 +32,7 @@ protected:
                      const FillState& fill) override;
     void drawPicture(const QImage& image, QPointF topLeft, QSizeF size) override;
 
-private:
+  private:
     QPointF map(QPointF user) const;
     QPen qpen(const PenState& pen) const;
     QBrush qbrush(const FillState& fill) const;

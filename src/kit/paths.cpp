@@ -23,10 +23,18 @@ QString withSeparator(const QString& folder) {
 
 } // namespace
 
-QString BasePath() { return basePath(); }
-void setBasePath(const QString& folder) { basePath() = withSeparator(folder); }
-QString DataPath() { return dataPath(); }
-void setDataPath(const QString& folder) { dataPath() = withSeparator(folder); }
+QString BasePath() {
+    return basePath();
+}
+void setBasePath(const QString& folder) {
+    basePath() = withSeparator(folder);
+}
+QString DataPath() {
+    return dataPath();
+}
+void setDataPath(const QString& folder) {
+    dataPath() = withSeparator(folder);
+}
 
 QString shippedFile(const QString& name) {
     const QString inBase = BasePath() + name;

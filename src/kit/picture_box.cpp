@@ -5,7 +5,8 @@
 
 namespace qx {
 
-PictureBox::PictureBox(QWidget* parent, const QColor& back) : QWidget(parent), surface_({1, 1}, back) {
+PictureBox::PictureBox(QWidget* parent, const QColor& back)
+    : QWidget(parent), surface_({1, 1}, back) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     surface_.setOnChanged([this] { update(); });
 }
@@ -37,7 +38,9 @@ void PictureBox::ensureSize() {
     if (inner != surface_.image().size()) surface_.resize(inner);
 }
 
-void PictureBox::resizeEvent(QResizeEvent*) { ensureSize(); }
+void PictureBox::resizeEvent(QResizeEvent*) {
+    ensureSize();
+}
 
 QPointF PictureBox::userPoint(QPointF pos) const {
     return surface_.toUser(pos - QPointF(border_, border_));

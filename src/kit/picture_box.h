@@ -11,7 +11,7 @@ namespace qx {
 
 class PictureBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget* parent = nullptr, const QColor& back = Qt::white);
 
     // The image follows the widget's size even before the widget is first shown.
@@ -24,19 +24,19 @@ public:
     // A 3-D sunken border like the old picture boxes; the drawing area is inside it.
     void setBorder(bool on);
 
-signals:
+  signals:
     void mouseDown(Qt::MouseButton button, double x, double y);
     void mouseMove(Qt::MouseButtons buttons, double x, double y);
     void mouseUp(Qt::MouseButton button, double x, double y);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPointF userPoint(QPointF widgetPos) const;
     void ensureSize();
     int border_ = 0;

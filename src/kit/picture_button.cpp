@@ -2,7 +2,8 @@
 
 namespace qx {
 
-PictureButton::PictureButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+PictureButton::PictureButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
     if (!caption.isEmpty()) setAccessibleName(plainCaption(caption));
 }
 

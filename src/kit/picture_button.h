@@ -8,7 +8,7 @@ namespace qx {
 
 class PictureButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     explicit PictureButton(const QString& caption = {}, QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& picture);

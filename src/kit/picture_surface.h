@@ -10,7 +10,7 @@
 namespace qx {
 
 class PictureSurface final : public PainterSurface {
-public:
+  public:
     explicit PictureSurface(QSize pixels = {1, 1}, const QColor& back = Qt::white);
 
     QImage& image() { return image_; }
@@ -23,13 +23,13 @@ public:
     void setOnChanged(std::function<void()> f) { onChanged_ = std::move(f); }
     void notifyChanged() { changed(); }
 
-protected:
+  protected:
     QPainter* acquirePainter() override;
     void releasePainter(QPainter* painter) override;
     void changed() override;
     const QPaintDevice* metricsDevice() const override { return &image_; }
 
-private:
+  private:
     QImage image_;
     QPainter* painter_ = nullptr;
     std::function<void()> onChanged_;

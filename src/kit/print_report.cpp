@@ -9,7 +9,8 @@ bool printReport(const Services& services, QWidget* parent, const QString& title
     std::unique_ptr<PrintJob> job = services.print->begin(reportName, orientation);
     QString where, error;
     if (!job) {
-        services.dialogs->information(parent, title, QStringLiteral("The report could not be started."));
+        services.dialogs->information(parent, title,
+                                      QStringLiteral("The report could not be started."));
         return false;
     }
     draw(*job);
@@ -20,7 +21,8 @@ bool printReport(const Services& services, QWidget* parent, const QString& title
     }
     if (!where.isEmpty())
         services.dialogs->information(
-            parent, title, QStringLiteral("No printer is set up, so the report was saved as\n%1").arg(where));
+            parent, title,
+            QStringLiteral("No printer is set up, so the report was saved as\n%1").arg(where));
     return true;
 }
 

@@ -12,7 +12,7 @@ namespace qx {
 struct DrawOp {
     enum Kind { Line, Box, Circle, Point, Text, Clear, Polygon, Picture, NewPage };
     Kind kind;
-    QPointF a, b;       // line ends, box corners, circle centre (a), text top-left (a)
+    QPointF a, b; // line ends, box corners, circle centre (a), text top-left (a)
     double radius = 0;
     QString text;
     QColor color;
@@ -24,7 +24,7 @@ struct DrawOp {
 };
 
 class RecorderSurface final : public Surface {
-public:
+  public:
     // `deviceSize` in device pixels at `dpi` dots per inch (text metrics use both).
     explicit RecorderSurface(QSizeF deviceSize = {850, 1100}, int dpi = 100);
 
@@ -35,7 +35,7 @@ public:
     void newPage();
     QSizeF deviceSize() const override { return size_; }
 
-protected:
+  protected:
     void drawLine(QPointF a, QPointF b, const PenState& pen) override;
     void drawBox(QPointF a, QPointF b, const PenState& pen, const FillState& fill) override;
     void drawCircle(QPointF centre, double radius, const PenState& pen,
@@ -49,7 +49,7 @@ protected:
                      const FillState& fill) override;
     void drawPicture(const QImage& image, QPointF topLeft, QSizeF size) override;
 
-private:
+  private:
     DrawOp make(DrawOp::Kind k) const;
     QSizeF size_;
     QImage metrics_; // a 1x1 image at the page's resolution, for font metrics

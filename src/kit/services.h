@@ -18,7 +18,7 @@ namespace qx {
 struct SettingsStore;
 
 class DialogService {
-public:
+  public:
     virtual ~DialogService() = default;
     // OK with the information icon.
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
@@ -34,7 +34,7 @@ public:
 using SoundBuffer = QByteArray;
 
 class SoundService {
-public:
+  public:
     virtual ~SoundService() = default;
     // Stops what is playing, then plays `sound`; flags 0 returns when it has ended
     // (processing no events), flags 1 returns at once.
@@ -46,7 +46,7 @@ public:
 };
 
 class HelpService {
-public:
+  public:
     virtual ~HelpService() = default;
     virtual void showContents() = 0;
     virtual void showTopic(int topic) = 0;
@@ -58,7 +58,7 @@ enum class PageOrientation { Portrait, Landscape };
 // (portrait) or 1100 x 850 (landscape), hundredths of an inch, origin top-left, and the
 // font "Courier New" 12 pt.
 class PrintJob {
-public:
+  public:
     virtual ~PrintJob() = default;
     virtual Surface& page() = 0;
     virtual void newPage() = 0;
@@ -68,7 +68,7 @@ public:
 };
 
 class PrintService {
-public:
+  public:
     virtual ~PrintService() = default;
     // `reportName` names the document (and the PDF file when there is no printer).
     virtual std::unique_ptr<PrintJob> begin(const QString& reportName,

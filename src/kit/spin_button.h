@@ -10,20 +10,20 @@ namespace qx {
 
 class SpinButton : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SpinButton(Qt::Orientation orientation = Qt::Vertical, QWidget* parent = nullptr);
 
     QToolButton* upButton() const { return up_; }
     QToolButton* downButton() const { return down_; }
 
-signals:
+  signals:
     void spinUp();
     void spinDown();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     Qt::Orientation orientation_;
     QToolButton* up_;
     QToolButton* down_;

@@ -92,9 +92,8 @@ double Surface::textWidth(const QString& text) const {
 }
 
 double Surface::textHeight(const QString& text) const {
-    return std::fabs(deviceToUserY(deviceTextSize(text.isEmpty() ? QStringLiteral("X") : text,
-                                                  font_)
-                                       .height()));
+    return std::fabs(
+        deviceToUserY(deviceTextSize(text.isEmpty() ? QStringLiteral("X") : text, font_).height()));
 }
 
 void Surface::cls() {

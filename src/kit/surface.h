@@ -33,7 +33,7 @@ struct FillState {
 };
 
 class Surface {
-public:
+  public:
     virtual ~Surface() = default;
 
     // User coordinates: (x1, y1) is the top-left corner, (x2, y2) the bottom-right.
@@ -72,7 +72,10 @@ public:
 
     double currentX() const { return curX_; }
     double currentY() const { return curY_; }
-    void setCurrent(double x, double y) { curX_ = x; curY_ = y; }
+    void setCurrent(double x, double y) {
+        curX_ = x;
+        curY_ = y;
+    }
 
     // Drawing. A missing colour means the fore colour. Each leaves the current point
     // where the old platform did: the line's end, the box's second corner, the centre.
@@ -88,7 +91,7 @@ public:
     void print(const QString& text);
     // Text at the current point; the current point moves to the end of the text.
     void printInline(const QString& text);
-    double textWidth(const QString& text) const;  // user x units
+    double textWidth(const QString& text) const;                        // user x units
     double textHeight(const QString& text = QStringLiteral("X")) const; // user y units, positive
     // Clears to the back colour; the current point moves to the top-left.
     void cls();
@@ -97,7 +100,7 @@ public:
     // Paints an image into the user rectangle with top-left (x, y) and size (w, h).
     void paintPicture(const QImage& image, double x, double y, double w, double h);
 
-protected:
+  protected:
     PenState pen(std::optional<QColor> color) const;
     FillState fillState() const { return fill_; }
 
@@ -115,7 +118,7 @@ protected:
                              const FillState& fill) = 0;
     virtual void drawPicture(const QImage& image, QPointF topLeft, QSizeF size) = 0;
 
-private:
+  private:
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0; // width_ == 0: pixel scale
     double curX_ = 0, curY_ = 0;
     QColor fore_ = Qt::black;

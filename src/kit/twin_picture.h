@@ -7,7 +7,7 @@
 namespace qx {
 
 class TwinPicture {
-public:
+  public:
     explicit TwinPicture(PictureBox* visible);
 
     // The hidden buffer, sized like the visible picture (call after layout).
@@ -18,7 +18,7 @@ public:
     void present();
     PictureBox* visible() const { return visible_; }
 
-private:
+  private:
     PictureBox* visible_;
     PictureSurface hidden_;
 };

@@ -10,7 +10,9 @@ namespace qx {
 
 inline constexpr int kTwipsPerPixel = 15;
 
-inline int tw(int twips) { return (twips + (twips >= 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel; }
+inline int tw(int twips) {
+    return (twips + (twips >= 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel;
+}
 
 inline QRect twRect(int left, int top, int width, int height) {
     return {tw(left), tw(top), tw(width), tw(height)};

@@ -31,7 +31,11 @@ void showLauncher(QWidget* launcher) {
     launcher->activateWindow();
 }
 
-QString arialFamily() { return QStringLiteral("Arial"); }
-QString courierFamily() { return QStringLiteral("Courier New"); }
+QString arialFamily() {
+    return QStringLiteral("Arial");
+}
+QString courierFamily() {
+    return QStringLiteral("Courier New");
+}
 
 } // namespace qx

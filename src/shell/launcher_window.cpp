@@ -52,7 +52,8 @@ LauncherWindow::LauncherWindow(const Services& services, SettingsStore& settings
 }
 
 LauncherWindow::~LauncherWindow() {
-    for (auto& w : windows_) delete w.data();
+    for (auto& w : windows_)
+        delete w.data();
 }
 
 void LauncherWindow::choose(int index) {

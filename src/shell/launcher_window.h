@@ -17,7 +17,7 @@ namespace qx {
 
 class LauncherWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     LauncherWindow(const Services& services, SettingsStore& settings, QString settingsPath,
                    SimulationFactories factories);
     ~LauncherWindow() override;
@@ -28,10 +28,10 @@ public:
     // Exit: writes the settings file, closes every window and ends the event loop.
     void exitProgram();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     Services services_;
     SettingsStore& settings_;
     QString settingsPath_;

@@ -18,10 +18,9 @@ void MessageDialogs::critical(QWidget* parent, const QString& title, const QStri
 }
 
 bool MessageDialogs::confirmPrint(QWidget* parent, const QString& title) {
-    return QMessageBox::information(parent, title,
-                                    QStringLiteral("Make sure printer is on-line and ready."),
-                                    QMessageBox::Ok | QMessageBox::Cancel,
-                                    QMessageBox::Ok) == QMessageBox::Ok;
+    return QMessageBox::information(
+               parent, title, QStringLiteral("Make sure printer is on-line and ready."),
+               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 
 } // namespace qx

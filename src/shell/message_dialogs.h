@@ -6,7 +6,7 @@
 namespace qx {
 
 class MessageDialogs final : public DialogService {
-public:
+  public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
     void critical(QWidget* parent, const QString& title, const QString& text) override;

@@ -10,10 +10,10 @@ namespace qx {
 
 class PlaceholderWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     PlaceholderWindow(const SimContext& context, int index);
 
-private:
+  private:
     SimContext context_;
 };
 

@@ -14,7 +14,7 @@ namespace qx {
 namespace {
 
 class PrinterPage final : public PainterSurface {
-public:
+  public:
     explicit PrinterPage(QPrinter& printer) : printer_(printer) {}
     bool begin() { return painter_.begin(&printer_); }
     bool newPage() { return printer_.newPage(); }
@@ -23,19 +23,19 @@ public:
         return printer_.pageLayout().paintRectPixels(printer_.resolution()).size();
     }
 
-protected:
+  protected:
     QPainter* acquirePainter() override { return &painter_; }
     void releasePainter(QPainter*) override {}
     const QPaintDevice* metricsDevice() const override { return &printer_; }
     bool smooth() const override { return true; }
 
-private:
+  private:
     QPrinter& printer_;
     QPainter painter_;
 };
 
 class PrinterJob final : public PrintJob {
-public:
+  public:
     PrinterJob(std::unique_ptr<QPrinter> printer, QString pdfPath, PageOrientation orientation)
         : printer_(std::move(printer)), page_(*printer_), pdfPath_(std::move(pdfPath)),
           orientation_(orientation) {}
@@ -54,8 +54,9 @@ public:
         const bool ended = page_.end();
         if (!ended || failed_ || printer_->printerState() == QPrinter::Error ||
             printer_->printerState() == QPrinter::Aborted) {
-            error = pdfPath_.isEmpty() ? QStringLiteral("the printer reported an error.")
-                                       : QStringLiteral("the file %1 could not be written.").arg(pdfPath_);
+            error = pdfPath_.isEmpty()
+                        ? QStringLiteral("the printer reported an error.")
+                        : QStringLiteral("the file %1 could not be written.").arg(pdfPath_);
             return false;
         }
         if (!pdfPath_.isEmpty()) {
@@ -68,7 +69,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void resetPage() {
         if (orientation_ == PageOrientation::Portrait)
             page_.scale(0, 0, 850, 1100);
@@ -100,7 +101,8 @@ QString PrinterService::pdfFileName(const QString& reportName, const QDateTime& 
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
             c.unicode() < 32)
             c = QLatin1Char('-');
-    return QStringLiteral("%1 %2.pdf").arg(name, when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
+    return QStringLiteral("%1 %2.pdf")
+        .arg(name, when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
 }
 
 std::unique_ptr<PrintJob> PrinterService::begin(const QString& reportName,
@@ -110,11 +112,13 @@ std::unique_ptr<PrintJob> PrinterService::begin(const QString& reportName,
     const QPrinterInfo def = QPrinterInfo::defaultPrinter();
     if (forcePdf_ || def.isNull()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
-        QString path = QDir(pdfFolder_).filePath(pdfFileName(reportName, QDateTime::currentDateTime()));
+        QString path =
+            QDir(pdfFolder_).filePath(pdfFileName(reportName, QDateTime::currentDateTime()));
         // Two reports in the same second get distinct files.
         for (int n = 2; QFileInfo::exists(path); ++n)
-            path = QDir(pdfFolder_).filePath(
-                pdfFileName(reportName + QStringLiteral(" (%1)").arg(n), QDateTime::currentDateTime()));
+            path = QDir(pdfFolder_)
+                       .filePath(pdfFileName(reportName + QStringLiteral(" (%1)").arg(n),
+                                             QDateTime::currentDateTime()));
         pdfPath = path;
         printer->setOutputFileName(pdfPath);
     } else {

@@ -9,16 +9,17 @@
 namespace qx {
 
 class PrinterService final : public PrintService {
-public:
+  public:
     // `pdfFolder` receives the PDF when there is no printer; `forcePdf` skips the printer.
     explicit PrinterService(QString pdfFolder, bool forcePdf = false);
-    std::unique_ptr<PrintJob> begin(const QString& reportName, PageOrientation orientation) override;
+    std::unique_ptr<PrintJob> begin(const QString& reportName,
+                                    PageOrientation orientation) override;
 
     // The PDF name for a report started at `when`: "<name> <yyyy-MM-dd HH-mm-ss>.pdf",
     // with characters that cannot be in a file name replaced.
     static QString pdfFileName(const QString& reportName, const class QDateTime& when);
 
-private:
+  private:
     QString pdfFolder_;
     bool forcePdf_;
 };

@@ -42,7 +42,8 @@ SettingsLoad loadSettingsFile(const QString& path, const SettingsStore& defaults
     const QByteArray text = f.read(kReadLimit);
     const bool truncated = !f.atEnd();
     f.close();
-    const SettingsReadResult r = parseSettings(std::string_view(text.constData(), text.size()), store);
+    const SettingsReadResult r =
+        parseSettings(std::string_view(text.constData(), text.size()), store);
     if (r.ok() && !truncated) return load;
 
     load.outcome = SettingsLoad::Damaged;
@@ -51,12 +52,12 @@ SettingsLoad loadSettingsFile(const QString& path, const SettingsStore& defaults
     const bool kept = QFile::copy(path, bad);
     const QString problem = r.ok() ? QStringLiteral("The file is much larger than a settings file.")
                                    : QString::fromStdString(r.problem);
-    load.message = QStringLiteral("The settings file\n%1\ncould not be read completely: %2\n"
-                                  "%3 of its values were used; the others are first settings.%4")
-                       .arg(path, problem)
-                       .arg(r.valuesRead)
-                       .arg(kept ? QStringLiteral("\nThe damaged file was kept as\n%1").arg(bad)
-                                 : QString());
+    load.message =
+        QStringLiteral("The settings file\n%1\ncould not be read completely: %2\n"
+                       "%3 of its values were used; the others are first settings.%4")
+            .arg(path, problem)
+            .arg(r.valuesRead)
+            .arg(kept ? QStringLiteral("\nThe damaged file was kept as\n%1").arg(bad) : QString());
     return load;
 }
 
@@ -67,7 +68,8 @@ bool saveSettingsFile(const QString& path, const SettingsStore& store, QString& 
         return false;
     }
     const std::string text = formatSettings(store);
-    if (f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+    if (f.write(text.data(), static_cast<qint64>(text.size())) !=
+        static_cast<qint64>(text.size())) {
         error = f.errorString();
         f.cancelWriting();
         return false;

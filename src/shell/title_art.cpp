@@ -18,7 +18,8 @@ QImage drawTitleArt() {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     const QPoint stars[] = {{12, 14}, {40, 8}, {70, 22}, {120, 12}, {146, 30}, {25, 44}, {98, 40}};
-    for (QPoint s : stars) p.drawEllipse(s, 1, 1);
+    for (QPoint s : stars)
+        p.drawEllipse(s, 1, 1);
     // A moon with craters.
     p.setBrush(QColor(235, 235, 210));
     p.drawEllipse(QPoint(122, 52), 20, 20);
@@ -27,7 +28,8 @@ QImage drawTitleArt() {
     p.drawEllipse(QPoint(128, 60), 3, 3);
     // A rocket climbing on its smoke trail.
     p.setBrush(QColor(240, 240, 240, 200));
-    for (int i = 0; i < 5; ++i) p.drawEllipse(QPointF(34 - i * 3, 120 + i * 10), 5 + i, 4 + i);
+    for (int i = 0; i < 5; ++i)
+        p.drawEllipse(QPointF(34 - i * 3, 120 + i * 10), 5 + i, 4 + i);
     p.save();
     p.translate(44, 92);
     p.rotate(20);

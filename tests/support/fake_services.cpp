@@ -33,10 +33,8 @@ bool FakeDialogs::confirmPrint(QWidget*, const QString& title) {
 namespace {
 
 class RecordingJob final : public PrintJob {
-public:
-    RecordingJob(RecordingPrint& owner, size_t index) : owner_(owner), index_(index) {
-        reset();
-    }
+  public:
+    RecordingJob(RecordingPrint& owner, size_t index) : owner_(owner), index_(index) { reset(); }
     Surface& page() override { return *owner_.jobs[index_].surface; }
     void newPage() override {
         owner_.jobs[index_].surface->newPage();
@@ -51,7 +49,7 @@ public:
         return true;
     }
 
-private:
+  private:
     void reset() {
         auto& s = *owner_.jobs[index_].surface;
         if (owner_.jobs[index_].orientation == PageOrientation::Portrait)
@@ -70,7 +68,8 @@ private:
 
 std::unique_ptr<PrintJob> RecordingPrint::begin(const QString& reportName,
                                                 PageOrientation orientation) {
-    const QSizeF size = orientation == PageOrientation::Portrait ? QSizeF(850, 1100) : QSizeF(1100, 850);
+    const QSizeF size =
+        orientation == PageOrientation::Portrait ? QSizeF(850, 1100) : QSizeF(1100, 850);
     jobs.push_back({reportName, orientation, std::make_shared<RecorderSurface>(size, 100), false});
     return std::make_unique<RecordingJob>(*this, jobs.size() - 1);
 }

@@ -20,7 +20,7 @@ struct DialogRecord {
 };
 
 class FakeDialogs final : public DialogService {
-public:
+  public:
     std::vector<DialogRecord> shown;
     std::deque<bool> answers; // for question and confirmPrint; empty -> `defaultAnswer`
     bool defaultAnswer = true;
@@ -30,7 +30,7 @@ public:
     void critical(QWidget*, const QString& title, const QString& text) override;
     bool confirmPrint(QWidget*, const QString& title) override;
 
-private:
+  private:
     bool answer();
 };
 
@@ -40,7 +40,7 @@ struct SoundRecord {
 };
 
 class RecordingSound final : public SoundService {
-public:
+  public:
     std::vector<SoundRecord> played;
     void play(const SoundBuffer& s, int flags) override { played.push_back({s, flags}); }
     void playAsync(const SoundBuffer& s) override { played.push_back({s, 2}); }
@@ -48,7 +48,7 @@ public:
 };
 
 class RecordingHelp final : public HelpService {
-public:
+  public:
     std::vector<int> topics; // 0 for the contents page
     void showContents() override { topics.push_back(0); }
     void showTopic(int topic) override { topics.push_back(topic); }
@@ -56,7 +56,7 @@ public:
 
 // Every report becomes a RecorderSurface page list kept in `jobs`.
 class RecordingPrint final : public PrintService {
-public:
+  public:
     struct Job {
         QString name;
         PageOrientation orientation;
@@ -65,11 +65,12 @@ public:
     };
     std::vector<Job> jobs;
     bool failFinish = false;
-    std::unique_ptr<PrintJob> begin(const QString& reportName, PageOrientation orientation) override;
+    std::unique_ptr<PrintJob> begin(const QString& reportName,
+                                    PageOrientation orientation) override;
 };
 
 class ManualClock final : public Clock {
-public:
+  public:
     std::int64_t now = 1000;
     std::int64_t msecs() const override { return now; }
 };

@@ -22,7 +22,7 @@
 namespace {
 
 class DemoWindow : public QWidget {
-public:
+  public:
     explicit DemoWindow(const qx::SimContext& context) : context_(context) {
         qx::setupFixedWindow(this, QStringLiteral("Demo"), 6000, 4000);
         picture = new qx::PictureBox(this);
@@ -58,7 +58,8 @@ public:
         s.cls();
         s.line(0, 0, 20, 0, qx::qbColor(8));
         s.setCurrent(0, 0);
-        for (int x = 1; x <= 20; ++x) s.lineTo(x, n_ * std::sin(x / 3.0), qx::qbColor(12));
+        for (int x = 1; x <= 20; ++x)
+            s.lineTo(x, n_ * std::sin(x / 3.0), qx::qbColor(12));
     }
     bool print() {
         return qx::printReport(context_.services, this, QStringLiteral("Print Plots"),
@@ -78,7 +79,7 @@ public:
     qx::GaugePanel* gauge;
     qx::PictureButton* start;
 
-private:
+  private:
     qx::SimContext context_;
     qx::SoundBuffer click_;
     int n_ = 5;
@@ -109,7 +110,8 @@ TEST(DemoWindow, DrawsPlaysAndPrintsThroughTheServices) {
     bool red = false;
     const QImage& img = w.picture->image();
     for (int y = 0; y < img.height() && !red; ++y)
-        for (int x = 0; x < img.width() && !red; ++x) red = img.pixel(x, y) == qRgb(255, 0, 0);
+        for (int x = 0; x < img.width() && !red; ++x)
+            red = img.pixel(x, y) == qRgb(255, 0, 0);
     EXPECT_TRUE(red);
 
     EXPECT_TRUE(w.print());

@@ -81,7 +81,8 @@ TEST(PrinterService, WithoutAPrinterWritesAReadablePdfAndSaysWhere) {
     ASSERT_EQ(env.dialogs.shown.size(), 2u);
     EXPECT_TRUE(env.dialogs.shown[1].text.contains(pdf));
 
-    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Pendulum report")));
     EXPECT_TRUE(text.contains(QStringLiteral("Parameters:")));
     EXPECT_TRUE(text.contains(QStringLiteral("Second page")));
@@ -91,10 +92,12 @@ TEST(PrinterService, WithoutAPrinterWritesAReadablePdfAndSaysWhere) {
     const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
     EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationMono"))) << fonts.toStdString();
     // 12 pt Courier: the title's text box is 12 pt high at x = 1 inch (72 pt).
-    const QString bbox = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString bbox =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     const auto at = bbox.indexOf(QStringLiteral(">Pendulum<"));
     ASSERT_GT(at, 0);
-    const QString word = bbox.mid(bbox.lastIndexOf(QStringLiteral("<word"), at), at - bbox.lastIndexOf(QStringLiteral("<word"), at));
+    const QString word = bbox.mid(bbox.lastIndexOf(QStringLiteral("<word"), at),
+                                  at - bbox.lastIndexOf(QStringLiteral("<word"), at));
     EXPECT_TRUE(word.contains(QStringLiteral("xMin=\"72.0"))) << word.toStdString();
 }
 

@@ -112,9 +112,9 @@ TEST(Blit, AndMaskThenOrSpriteComposesAMaskedSprite) {
         }
     qx::blit(scene, {5, 5}, mask, {}, qx::RasterOp::And);
     qx::blit(scene, {5, 5}, sprite, {}, qx::RasterOp::Or);
-    EXPECT_EQ(scene.pixel(10, 10) & 0xffffff, 0x00b43cu);    // sprite
-    EXPECT_EQ(scene.pixel(6, 6) & 0xffffff, 0xc80000u);      // background around it
-    EXPECT_EQ(scene.pixel(30, 30) & 0xffffff, 0xc80000u);    // untouched
+    EXPECT_EQ(scene.pixel(10, 10) & 0xffffff, 0x00b43cu); // sprite
+    EXPECT_EQ(scene.pixel(6, 6) & 0xffffff, 0xc80000u);   // background around it
+    EXPECT_EQ(scene.pixel(30, 30) & 0xffffff, 0xc80000u); // untouched
     qx::blit(scene, {0, 0}, sprite, QRect(2, 2, 2, 2), qx::RasterOp::Copy);
     EXPECT_EQ(scene.pixel(1, 1) & 0xffffff, 0x00b43cu);
 }

@@ -4,12 +4,12 @@
 #include "settings_file.h"
 
 #include <QApplication>
-#include <numeric>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 
@@ -27,7 +27,7 @@ qx::SimulationFactories countingFactories(std::array<int, 11>& built) {
 }
 
 class Launcher : public ::testing::Test {
-protected:
+  protected:
     FakeEnvironment env;
     QTemporaryDir dir;
     std::array<int, 11> built{};
@@ -49,11 +49,11 @@ TEST_F(Launcher, HasTitleAndTheTenChoicesInTwoColumns) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Quorvex, Version 4.0"));
     EXPECT_EQ(w->size(), QSize(554, 251));
     const ButtonCase cases[] = {
-        {1, "Levers", {176, 8, 185, 41}},        {2, "Pendulum", {176, 56, 185, 41}},
-        {3, "Water Wheel", {176, 104, 185, 41}}, {4, "Moon Lander", {176, 152, 185, 41}},
+        {1, "Levers", {176, 8, 185, 41}},          {2, "Pendulum", {176, 56, 185, 41}},
+        {3, "Water Wheel", {176, 104, 185, 41}},   {4, "Moon Lander", {176, 152, 185, 41}},
         {5, "Weather Watch", {176, 200, 185, 41}}, {6, "Circuits", {368, 8, 177, 41}},
-        {7, "Robotics", {368, 56, 177, 41}},     {8, "Trajectories", {368, 104, 177, 41}},
-        {9, "Rocketry", {368, 152, 177, 41}},    {10, "Probability", {368, 200, 177, 41}},
+        {7, "Robotics", {368, 56, 177, 41}},       {8, "Trajectories", {368, 104, 177, 41}},
+        {9, "Rocketry", {368, 152, 177, 41}},      {10, "Probability", {368, 200, 177, 41}},
     };
     for (const auto& c : cases) {
         auto* b = w->findChild<QPushButton*>(QStringLiteral("cmdChoice_%1").arg(c.index));
@@ -63,8 +63,10 @@ TEST_F(Launcher, HasTitleAndTheTenChoicesInTwoColumns) {
         EXPECT_TRUE(b->font().bold());
         EXPECT_EQ(b->font().pointSize(), 12);
     }
-    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdExit"))->text(), QStringLiteral("E&xit"));
-    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdHelp"))->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdExit"))->text(),
+              QStringLiteral("E&xit"));
+    EXPECT_EQ(w->findChild<QPushButton*>(QStringLiteral("cmdHelp"))->text(),
+              QStringLiteral("&Help"));
 }
 
 TEST_F(Launcher, SecondClickRaisesTheOpenWindowInsteadOfMakingAnother) {

@@ -9,7 +9,7 @@
 namespace {
 
 class SettingsIo : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString path() const { return dir.filePath(QStringLiteral("quorx4.ini")); }
     void write(const QByteArray& bytes) {

@@ -10,7 +10,8 @@ namespace {
 // A store with a different, awkward value in every field.
 qx::SettingsStore awkwardStore() {
     qx::SettingsStore s;
-    for (int i = 1; i <= 9; ++i) s.circuitGrid[i] = static_cast<std::int16_t>(i * 3 - 10);
+    for (int i = 1; i <= 9; ++i)
+        s.circuitGrid[i] = static_cast<std::int16_t>(i * 3 - 10);
     s.leverFulcrum = 5.25f;
     s.leverEffortPos = -3.1f;
     s.leverLoadPos = 0.1f;
@@ -101,7 +102,8 @@ TEST(SettingsFile, WritesNineteenCompactCrLfLines) {
     EXPECT_EQ(l[13], "11,-12");
     EXPECT_EQ(l[14], "1.5,-2.75");
     EXPECT_EQ(l[18], "5,1000");
-    for (const auto& line : l) EXPECT_EQ(line.find(' '), std::string::npos) << line;
+    for (const auto& line : l)
+        EXPECT_EQ(line.find(' '), std::string::npos) << line;
 }
 
 struct RealCase {
@@ -183,17 +185,16 @@ TEST_P(SettingsBadInput, KeepsWhatWasReadAndLeavesTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bad, SettingsBadInput,
-    ::testing::Values(
-        BadCase{"empty", "", 0, "ends after 0"},
-        BadCase{"short", "1,2,3\r\n", 3, "ends after 3"},
-        BadCase{"word", "1,2,x,4", 2, "Value 3"},
-        BadCase{"emptyItem", "1,,3", 1, "Value 2"},
-        BadCase{"nan", "1,2,3,4,5,6,7,8,9,nan", 9, "not a number"},
-        BadCase{"infinity", "1,2,3,4,5,6,7,8,9,inf", 9, "not a number"},
-        BadCase{"realTooLarge", "1,2,3,4,5,6,7,8,9,1e40", 9, "too large"},
-        BadCase{"integerTooLarge", "40000", 0, "too large"},
-        BadCase{"binary", std::string("\x01\x02\xff\x00garbage", 11), 0, "Value 1"},
-        BadCase{"doubleSign", "--1", 0, "Value 1"}),
+    ::testing::Values(BadCase{"empty", "", 0, "ends after 0"},
+                      BadCase{"short", "1,2,3\r\n", 3, "ends after 3"},
+                      BadCase{"word", "1,2,x,4", 2, "Value 3"},
+                      BadCase{"emptyItem", "1,,3", 1, "Value 2"},
+                      BadCase{"nan", "1,2,3,4,5,6,7,8,9,nan", 9, "not a number"},
+                      BadCase{"infinity", "1,2,3,4,5,6,7,8,9,inf", 9, "not a number"},
+                      BadCase{"realTooLarge", "1,2,3,4,5,6,7,8,9,1e40", 9, "too large"},
+                      BadCase{"integerTooLarge", "40000", 0, "too large"},
+                      BadCase{"binary", std::string("\x01\x02\xff\x00garbage", 11), 0, "Value 1"},
+                      BadCase{"doubleSign", "--1", 0, "Value 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SettingsFile, IntegerFieldsRoundRealsHalfToEven) {
