@@ -1,0 +1,100 @@
+// The Moon Lander window: the view that follows the craft, the scanner, the level and
+// unit choices, the flight panel with its thruster buttons and the trajectory plot.
+#pragma once
+
+#include "lander_model.h"
+#include "lander_scene.h"
+#include "services.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace qx {
+
+class GaugePanel;
+class PacedTimer;
+class PictureBox;
+class PictureButton;
+
+class LanderWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit LanderWindow(const SimContext& context, QWidget* parent = nullptr);
+    ~LanderWindow() override;
+
+    const LanderModel& model() const { return model_; }
+    // One timer tick, as Timer1 does it.
+    void Timer1();
+
+  private:
+    void buildView();
+    void buildOptions();
+    void buildControlPanel();
+    void buildButtons();
+
+    void optMode(int index);
+    void optUnits(int index);
+    void btnStart();
+    void cmdExit();
+    void cmdHelp();
+    void thruster(void (LanderModel::*fire)());
+
+    void startAction();
+    void stopAction();
+    void setThrustersEnabled(bool on);
+    void applyEvents();
+    void showReadout(const LanderReadout& r);
+    void plotPoint(int x, int y);
+    void clearPlot();
+    void redraw();
+    void playLandingSound(const char* name);
+
+    SimContext context_;
+    std::unique_ptr<LanderScene> scene_;
+    LanderModel model_;
+    PacedTimer* timer_ = nullptr;
+    SoundBuffer thrustUp_;   // "THRUSTR1.WAV", the up thruster
+    SoundBuffer thrustSide_; // "THRUSTR2.WAV", the side thrusters
+    bool padPlaced_ = false; // a flight has placed the pad (the view draws it)
+    bool valuesShown_ = false;
+
+    QWidget* shape1_ = nullptr;
+    PictureBox* picViewer_ = nullptr;
+    QWidget* picScanner_ = nullptr;
+    QLabel* shpLander_ = nullptr;
+    QLabel* shpPad_ = nullptr;
+    QLabel* txtCrash_ = nullptr;
+    QGroupBox* fraMode_ = nullptr;
+    std::array<QRadioButton*, 6> optMode_{};
+    QButtonGroup* modeGroup_ = nullptr;
+    QGroupBox* fraUnits_ = nullptr;
+    std::array<QRadioButton*, 2> optUnits_{};
+    QButtonGroup* unitsGroup_ = nullptr;
+    QGroupBox* fraTrajectory_ = nullptr;
+    PictureBox* picTrajectory_ = nullptr;
+    QGroupBox* fraControl_ = nullptr;
+    QLabel* lblTime_ = nullptr;
+    QLabel* lblVUnits_ = nullptr;
+    QLabel* lblSUnits_ = nullptr;
+    QLabel* lblElevation_ = nullptr;
+    QLabel* lblDescent_ = nullptr;
+    QLabel* lblTargetLoc_ = nullptr;
+    QLabel* lblLateral_ = nullptr;
+    GaugePanel* panFuel_ = nullptr;
+    QLabel* lblThrust_ = nullptr;
+    PictureButton* btnLeft_ = nullptr;
+    PictureButton* btnUp_ = nullptr;
+    PictureButton* btnRight_ = nullptr;
+    QPushButton* btnStart_ = nullptr;
+    QPushButton* cmdHelp_ = nullptr;
+    QPushButton* cmdExit_ = nullptr;
+};
+
+} // namespace qx

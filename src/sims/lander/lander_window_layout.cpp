@@ -1,0 +1,201 @@
+// Building the Moon Lander window's controls at their places (twips).
+#include "gauge_panel.h"
+#include "lander_display.h"
+#include "lander_levels.h"
+#include "lander_window.h"
+#include "palette.h"
+#include "picture_box.h"
+#include "picture_button.h"
+#include "twips.h"
+#include "window_conventions.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace qx {
+namespace {
+
+QLabel* caption(QWidget* parent, const QString& text, int l, int t, int w, int h,
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(align);
+    placeTw(label, l, t, w, h);
+    return label;
+}
+
+// A sunken read-out label.
+QLabel* valueLabel(QWidget* parent, const char* name, int l, int t) {
+    auto* label = caption(parent, {}, l, t, 1095, 315, Qt::AlignRight | Qt::AlignVCenter);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setMargin(2);
+    return label;
+}
+
+QLabel* marker(QWidget* parent, const char* name, const QColor& color, bool round) {
+    auto* m = new QLabel(parent);
+    m->setObjectName(QString::fromLatin1(name));
+    m->setStyleSheet(
+        QStringLiteral("background: %1; border: 1px solid black; %2")
+            .arg(color.name(), round ? QStringLiteral("border-radius: 4px;") : QString()));
+    placeTw(m, 0, 30, 135, 135);
+    return m;
+}
+
+} // namespace
+
+void LanderWindow::buildView() {
+    shape1_ = new QFrame(this);
+    shape1_->setObjectName(QStringLiteral("Shape1"));
+    shape1_->setAutoFillBackground(true);
+    shape1_->setPalette(QPalette(qbColor(7), qbColor(7)));
+    placeTw(shape1_, 120, 120, 4092, 5772);
+
+    // The viewer's single border is one pixel; the picture inside is its inner area.
+    auto* border = new QFrame(this);
+    border->setFrameStyle(QFrame::Box | QFrame::Plain);
+    border->setLineWidth(1);
+    placeTw(border, 360, 360, 3615, 5115);
+    picViewer_ = new PictureBox(this, Qt::black);
+    picViewer_->setObjectName(QStringLiteral("picViewer"));
+    picViewer_->setGeometry(border->geometry().adjusted(1, 1, -1, -1));
+    picViewer_->surface().scalePixels();
+
+    picScanner_ = new QFrame(this);
+    picScanner_->setObjectName(QStringLiteral("picScanner"));
+    picScanner_->setAutoFillBackground(true);
+    picScanner_->setPalette(QPalette(qbColor(8), qbColor(8)));
+    placeTw(picScanner_, 360, 5460, 3612, 192);
+    shpPad_ = marker(picScanner_, "shpPad", qbColor(12), false);
+    shpLander_ = marker(picScanner_, "shpLander", qbColor(10), true);
+
+    txtCrash_ = new QLabel(QStringLiteral("Crash!!"), this);
+    txtCrash_->setObjectName(QStringLiteral("txtCrash"));
+    QFont crash;
+    // No free "Britannic Bold": a bold display face of the same weight stands in.
+    crash.setFamilies({QStringLiteral("Britannic Bold"), QStringLiteral("URW Gothic"),
+                       QStringLiteral("DejaVu Sans")});
+    crash.setBold(true);
+    crash.setPointSizeF(27.75);
+    txtCrash_->setFont(crash);
+    txtCrash_->setAlignment(Qt::AlignCenter);
+    txtCrash_->setAutoFillBackground(true);
+    txtCrash_->setPalette(QPalette(qbColor(12), qbColor(15)));
+    txtCrash_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    placeTw(txtCrash_, 720, 1200, 2295, 855);
+    txtCrash_->hide();
+}
+
+void LanderWindow::buildOptions() {
+    fraMode_ = new QGroupBox(QStringLiteral("Level"), this);
+    fraMode_->setObjectName(QStringLiteral("fraMode"));
+    placeTw(fraMode_, 4440, 0, 3615, 1455);
+    modeGroup_ = new QButtonGroup(this);
+    for (int i = 0; i < kLanderLevelCount; ++i) {
+        auto* opt = new QRadioButton(QString::fromLatin1(landerLevel(i).name), fraMode_);
+        opt->setObjectName(QStringLiteral("optMode_%1").arg(i));
+        placeTw(opt, i < 3 ? 240 : 1920, 300 + (i % 3) * 360, 1560, 315);
+        modeGroup_->addButton(opt, i);
+        optMode_[static_cast<std::size_t>(i)] = opt;
+    }
+    connect(modeGroup_, &QButtonGroup::idClicked, this, &LanderWindow::optMode);
+
+    fraUnits_ = new QGroupBox(QStringLiteral("Units"), this);
+    fraUnits_->setObjectName(QStringLiteral("fraUnits"));
+    placeTw(fraUnits_, 4440, 1560, 3615, 855);
+    unitsGroup_ = new QButtonGroup(this);
+    const char* names[] = {"US (English)", "Metric"};
+    for (int i = 0; i < 2; ++i) {
+        auto* opt = new QRadioButton(QString::fromLatin1(names[i]), fraUnits_);
+        opt->setObjectName(QStringLiteral("optUnits_%1").arg(i));
+        placeTw(opt, i == 0 ? 240 : 1920, 360, 1560, 315);
+        unitsGroup_->addButton(opt, i);
+        optUnits_[static_cast<std::size_t>(i)] = opt;
+    }
+    connect(unitsGroup_, &QButtonGroup::idClicked, this, &LanderWindow::optUnits);
+
+    fraTrajectory_ = new QGroupBox(QStringLiteral("Trajectory to Pad"), this);
+    fraTrajectory_->setObjectName(QStringLiteral("fraTrajectory"));
+    placeTw(fraTrajectory_, 4440, 120, 3615, 2295);
+    picTrajectory_ = new PictureBox(fraTrajectory_, qbColor(0));
+    picTrajectory_->setObjectName(QStringLiteral("picTrajectory"));
+    placeTw(picTrajectory_, 120, 240, 3375, 1935);
+    picTrajectory_->surface().setBackColor(qbColor(0));
+    picTrajectory_->surface().scale(-450, 580, 100, 0);
+    fraTrajectory_->hide();
+}
+
+void LanderWindow::buildControlPanel() {
+    fraControl_ = new QGroupBox(this);
+    fraControl_->setObjectName(QStringLiteral("fraControl"));
+    placeTw(fraControl_, 4440, 2520, 3615, 3135);
+    QWidget* f = fraControl_;
+    caption(f, QStringLiteral("Time:"), 240, 300, 720, 315);
+    lblTime_ = valueLabel(f, "lblTime", 1080, 300);
+    lblVUnits_ = caption(f, {}, 1080, 720, 1095, 315, Qt::AlignCenter);
+    lblVUnits_->setObjectName(QStringLiteral("lblVUnits"));
+    lblSUnits_ = caption(f, {}, 2280, 720, 1215, 315, Qt::AlignCenter);
+    lblSUnits_->setObjectName(QStringLiteral("lblSUnits"));
+    caption(f, QStringLiteral("Altitude"), 120, 1080, 960, 315);
+    lblElevation_ = valueLabel(f, "lblElevation", 1080, 1080);
+    lblDescent_ = valueLabel(f, "lblDescent", 2340, 1080);
+    caption(f, QStringLiteral("Position"), 120, 1500, 960, 315);
+    lblTargetLoc_ = valueLabel(f, "lblTargetLoc", 1080, 1500);
+    lblLateral_ = valueLabel(f, "lblLateral", 2340, 1500);
+
+    caption(f, QStringLiteral("Fuel:"), 120, 1980, 720, 375);
+    panFuel_ = new GaugePanel(f);
+    panFuel_->setObjectName(QStringLiteral("panFuel"));
+    panFuel_->setFloodColor(qbColor(9));
+    panFuel_->setShowPercent(true);
+    panFuel_->setFloodPercent(100);
+    placeTw(panFuel_, 960, 1980, 2535, 375);
+
+    lblThrust_ = caption(f, QStringLiteral("Thrusters:"), 120, 2580, 1080, 375);
+    lblThrust_->setObjectName(QStringLiteral("lblThrust"));
+    const LanderArtwork& art = scene_->artwork();
+    const struct {
+        PictureButton** button;
+        const char* name;
+        const char* accessible;
+        const QPixmap* picture;
+    } buttons[] = {{&btnLeft_, "btnLeft", "Left thruster", &art.buttonLeft},
+                   {&btnUp_, "btnUp", "Up thruster", &art.buttonUp},
+                   {&btnRight_, "btnRight", "Right thruster", &art.buttonRight}};
+    int left = 1320;
+    for (const auto& b : buttons) {
+        auto* button = new PictureButton({}, f);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setAccessibleName(QString::fromLatin1(b.accessible));
+        button->setToolTip(QString::fromLatin1(b.accessible));
+        button->setPicture(*b.picture);
+        button->setFocusPolicy(Qt::NoFocus);
+        placeTw(button, left, 2400, 600, 600);
+        *b.button = button;
+        left += 720;
+    }
+    connect(btnLeft_, &QPushButton::clicked, this, [this] { thruster(&LanderModel::fireLeft); });
+    connect(btnUp_, &QPushButton::clicked, this, [this] { thruster(&LanderModel::fireUp); });
+    connect(btnRight_, &QPushButton::clicked, this, [this] { thruster(&LanderModel::fireRight); });
+}
+
+void LanderWindow::buildButtons() {
+    const auto button = [this](const QString& text, const char* name, int left) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        placeTw(b, left, 5880, 975, 435);
+        return b;
+    };
+    btnStart_ = button(QStringLiteral("&Start"), "btnStart", 4680);
+    cmdHelp_ = button(QStringLiteral("&Help"), "cmdHelp", 5760);
+    cmdExit_ = button(QStringLiteral("E&xit"), "cmdExit", 6840);
+    connect(btnStart_, &QPushButton::clicked, this, &LanderWindow::btnStart);
+    connect(cmdHelp_, &QPushButton::clicked, this, &LanderWindow::cmdHelp);
+    connect(cmdExit_, &QPushButton::clicked, this, &LanderWindow::cmdExit);
+}
+
+} // namespace qx
