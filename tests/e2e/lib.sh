@@ -14,21 +14,25 @@ e2e_fail() {
     exit 1
 }
 
-# Picks a free display number and starts Xvfb and openbox on it.
+# Starts Xvfb on a display it picks itself (so parallel tests never collide), then openbox.
 e2e_start_x() {
-    local n
-    for n in $(seq 80 140); do
-        if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then break; fi
-    done
-    export DISPLAY=":${n}"
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    local fdfile
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     local i
+    for i in $(seq 1 100); do
+        [ -s "$fdfile" ] && break
+        sleep 0.05
+    done
+    [ -s "$fdfile" ] || e2e_fail "Xvfb did not start"
+    export DISPLAY=":$(head -n 1 "$fdfile" | tr -d '[:space:]')"
+    rm -f "$fdfile"
     for i in $(seq 1 100); do
         xdpyinfo >/dev/null 2>&1 && break
         sleep 0.05
     done
-    xdpyinfo >/dev/null 2>&1 || e2e_fail "Xvfb did not start on $DISPLAY"
+    xdpyinfo >/dev/null 2>&1 || e2e_fail "Xvfb did not answer on $DISPLAY"
     openbox >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     sleep 0.3
@@ -36,7 +40,8 @@ e2e_start_x() {
 
 # e2e_start <quorvex binary> [settings file to seed]: X, then the program in $E2E_BASE.
 e2e_start() {
-    local bin=$1
+    local bin
+    bin=$(readlink -f "$1")
     E2E_BASE=$(mktemp -d)
     export E2E_BASE
     E2E_ARTIFACTS=${E2E_ARTIFACTS:-$E2E_BASE}
