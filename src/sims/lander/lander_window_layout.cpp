@@ -150,7 +150,7 @@ void LanderWindow::buildControlPanel() {
     caption(f, QStringLiteral("Fuel:"), 120, 1980, 720, 375);
     panFuel_ = new GaugePanel(f);
     panFuel_->setObjectName(QStringLiteral("panFuel"));
-    panFuel_->setFloodColor(qbColor(9));
+    panFuel_->setFloodColor(qbColor(10)); // dark text stays readable on it
     panFuel_->setShowPercent(true);
     panFuel_->setFloodPercent(100);
     placeTw(panFuel_, 960, 1980, 2535, 375);
