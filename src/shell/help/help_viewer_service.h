@@ -10,15 +10,27 @@
 
 namespace qx {
 
+class HelpWindow;
+
 class HelpViewerService final : public HelpService {
-public:
+  public:
     explicit HelpViewerService(QWidget* owner = nullptr);
-    void setOwner(QWidget* owner) { owner_ = owner; }
+    ~HelpViewerService() override;
+    HelpViewerService(const HelpViewerService&) = delete;
+    HelpViewerService& operator=(const HelpViewerService&) = delete;
+
+    void setOwner(QWidget* owner);
     void showContents() override;
     void showTopic(int topic) override;
 
-private:
+    // The viewer window once it has been opened (null before, and after its owner closed).
+    HelpWindow* viewer() const;
+
+  private:
+    void open(const QString& sectionId);
+
     QPointer<QWidget> owner_;
+    QPointer<HelpWindow> window_;
 };
 
 } // namespace qx
