@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Times a real Pendulum run left alone: the program under a private X server, Start
 # clicked, and the clock stopped when the finished run lets Print Plots ask its question.
-# A run is 200 ticks of 0.1 s, ended by the 201st, so about 20.1 s is right; more means
-# the ticks fall behind real time.
+# A run is 200 ticks of 0.1 s, ended by the 201st, so about 20.1 s is right; each tick
+# also starts a little late (timer latency), and the clicks and the look for the question
+# add some tenths. Beyond 20.8 s the ticks fall behind real time; below 19.9 s they run
+# ahead of it.
 # The click at Start is played to its end before the timer starts, so the program gets
 # no sound device here and the time measured is the run's alone.
 # Usage: scripts/time_pendulum_run.sh [path to quorvex] (default build/quorvex)
@@ -38,7 +40,7 @@ end=$(date +%s.%N)
 
 elapsed=$(echo "$end - $start" | bc -l)
 printf 'pendulum run: %.2f s of wall time for 20.00 s simulated\n' "$elapsed"
-if (($(echo "$elapsed > 20.6 || $elapsed < 19.9" | bc -l))); then
-    echo "pendulum run: outside 19.9 .. 20.6 s" >&2
+if (($(echo "$elapsed > 20.8 || $elapsed < 19.9" | bc -l))); then
+    echo "pendulum run: outside 19.9 .. 20.8 s" >&2
     exit 1
 fi
