@@ -92,6 +92,7 @@ void HelpWindow::bringToFront() {
     show();
     raise();
     activateWindow();
+    browser_->setFocus(); // the arrow and page keys scroll the page at once
 }
 
 void HelpWindow::render() {
