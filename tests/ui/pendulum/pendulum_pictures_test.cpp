@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <cmath>
+#include <ostream>
 
 namespace {
 
@@ -85,6 +86,11 @@ struct BadStore {
     const char* massText;
     const char* lengthText;
 };
+
+// Names the row in test listings.
+void PrintTo(const BadStore& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OpeningWithBadSettings : public PendulumWindowTest,
                                public ::testing::WithParamInterface<BadStore> {};

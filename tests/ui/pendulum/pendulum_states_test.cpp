@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QToolButton>
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -20,6 +21,11 @@ struct StateCase {
     const char* exitCaption;
     bool inputsEnabled, unitsShown, printShown, timerOn;
 };
+
+// Names the row in test listings.
+void PrintTo(const StateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RunStates : public PendulumWindowTest, public ::testing::WithParamInterface<StateCase> {};
 

@@ -4,6 +4,7 @@
 #include "settings_store.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <cmath>
 #include <limits>
@@ -41,6 +42,11 @@ struct UnitsCase {
     float storedMass;   // written back, g
     float storedLength; // written back, cm
 };
+
+// Names the row in test listings.
+void PrintTo(const UnitsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoadingRows : public PendulumParams, public ::testing::WithParamInterface<UnitsCase> {};
 
@@ -146,6 +152,11 @@ struct StoredCase {
     float angle, friction;         // stored
     float openAngle, openFriction; // after opening
 };
+
+// Names the row in test listings.
+void PrintTo(const StoredCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OpeningPullsIntoRange : public PendulumParams,
                               public ::testing::WithParamInterface<StoredCase> {};

@@ -4,6 +4,7 @@
 #include "settings_store.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +97,11 @@ struct SwingCase {
     float angle;  // degrees
     float length; // cm
 };
+
+// Names the row in test listings.
+void PrintTo(const SwingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FrictionlessSwing : public PendulumRun, public ::testing::WithParamInterface<SwingCase> {};
 
