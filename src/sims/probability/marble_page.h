@@ -1,0 +1,67 @@
+// The Marbles page: the peg board with its funnel and bins, the per-bin Actual and
+// Theory table, and the Drop / Clear / Print controls. It draws what the marble board
+// asks for.
+#pragma once
+
+#include "marble_board.h"
+#include "marble_geometry.h"
+#include "marble_view.h"
+#include "page_kit.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace qx {
+
+class PictureBox;
+
+class MarblePage : public QWidget, private MarbleView {
+    Q_OBJECT
+  public:
+    MarblePage(const PageContext& context, QWidget* parent = nullptr);
+    ~MarblePage() override;
+
+    // Computes the lattice and draws the empty board.
+    void open();
+    const MarbleBoard& model() const { return *model_; }
+    const MarbleGeometry& geometry() const { return *geometry_; }
+
+    // Handlers.
+    void toggleMarbles();
+    void marbleTick();
+    void clearMarbles();
+    void printMarbles();
+
+  private:
+    void buildControls();
+    void showTotals();
+    void showRunState();
+
+    // MarbleView.
+    void drawMarble(float col, float row, int colour) override;
+    void eraseMarble(float col, float row) override;
+    void drawBoard() override;
+    void playBoing() override;
+    void playDing() override;
+    void waitOneInterval() override;
+
+    PageContext ctx_;
+    std::unique_ptr<MarbleBoard> model_;
+    std::unique_ptr<MarbleGeometry> geometry_;
+    QTimer* timDropBall_ = nullptr;
+    PictureBox* picTriangle_ = nullptr;
+    QGroupBox* fraMarbles_ = nullptr;
+    std::array<QLabel*, 6> lblBin_{};
+    std::array<QLabel*, 6> lblMT_{};
+    QPushButton* cmdDropBall_ = nullptr;
+    QPushButton* cmdClearBall_ = nullptr;
+    QPushButton* cmdPrintBall_ = nullptr;
+};
+
+} // namespace qx

@@ -1,0 +1,72 @@
+// Opening the Probability window: the tab control, the four pages in their order, the
+// sounds, and each experiment set up from the stored settings.
+#include "probability_window.h"
+
+#include "coin_page.h"
+#include "dice_page.h"
+#include "marble_page.h"
+#include "sound_buffer.h"
+#include "toothpick_page.h"
+#include "twips.h"
+#include "window_conventions.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace qx {
+
+ProbabilityWindow::ProbabilityWindow(const SimContext& context, QWidget* parent)
+    : QWidget(parent), context_(context) {
+    setObjectName(QStringLiteral("frmProb"));
+    setupFixedWindow(this, QStringLiteral("Probability"), 9480, 6840);
+
+    PageContext page;
+    page.sim = context_;
+    page.loading = &loading_;
+    page.help = [this] { cmdSHelpClick(); };
+    page.exit = [this] { cmdExitClick(); };
+    page.ding = LoadSoundBuffer(QStringLiteral("ding.wav"));
+    page.boing = LoadSoundBuffer(QStringLiteral("boing.wav"));
+
+    sstProb_ = new QTabWidget(this);
+    sstProb_->setObjectName(QStringLiteral("sstProb"));
+    sstProb_->setFont(page_kit::arial(10, true));
+    placeTw(sstProb_, 120, 120, 9255, 6615);
+    // Page controls are placed from the tab control's corner, as the layout gives them,
+    // so each page is offset by the strip of tabs above it.
+    page.origin = QPoint(1, sstProb_->tabBar()->sizeHint().height() + 1);
+
+    coins_ = new CoinPage(page);
+    marbles_ = new MarblePage(page);
+    dice_ = new DicePage(page);
+    picks_ = new ToothpickPage(page);
+    sstProb_->addTab(coins_, QStringLiteral("Coins"));
+    sstProb_->addTab(marbles_, QStringLiteral("Marbles"));
+    sstProb_->addTab(dice_, QStringLiteral("Dice"));
+    sstProb_->addTab(picks_, QStringLiteral("Toothpicks"));
+    // The pages' pictures take their sizes from their places, before the first show.
+    for (QWidget* p : {static_cast<QWidget*>(coins_), static_cast<QWidget*>(marbles_),
+                       static_cast<QWidget*>(dice_), static_cast<QWidget*>(picks_)})
+        p->resize(tw(9255), tw(6615) - page.origin.y());
+    sstProb_->setCurrentIndex(Toothpicks);
+
+    coins_->open();
+    marbles_->open();
+    dice_->open();
+    picks_->open();
+    centreOnScreen(this);
+    loading_ = false;
+}
+
+ProbabilityWindow::~ProbabilityWindow() = default;
+
+void ProbabilityWindow::cmdSHelpClick() {
+    context_.services.help->showTopic(kFirstHelpTopic + sstProb_->currentIndex());
+}
+
+void ProbabilityWindow::cmdExitClick() {
+    close();
+    showLauncher(context_.launcher);
+}
+
+} // namespace qx

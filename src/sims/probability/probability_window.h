@@ -1,0 +1,48 @@
+// The Probability window (frmProb): one tab control with the Coins, Marbles, Dice and
+// Toothpicks pages, each running its own experiment on its own timer, so several can
+// run at once and go on while another page is shown.
+#pragma once
+
+#include "page_kit.h"
+#include "services.h"
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace qx {
+
+class CoinPage;
+class DicePage;
+class MarblePage;
+class ToothpickPage;
+
+class ProbabilityWindow : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kFirstHelpTopic = 13; // Coins; the other pages follow
+    enum Page { Coins = 0, Marbles = 1, Dice = 2, Toothpicks = 3 };
+
+    explicit ProbabilityWindow(const SimContext& context, QWidget* parent = nullptr);
+    ~ProbabilityWindow() override;
+
+    QTabWidget* tabs() const { return sstProb_; }
+    CoinPage* coinPage() const { return coins_; }
+    MarblePage* marblePage() const { return marbles_; }
+    DicePage* dicePage() const { return dice_; }
+    ToothpickPage* toothpickPage() const { return picks_; }
+
+  private:
+    void cmdSHelpClick();
+    void cmdExitClick();
+
+    SimContext context_;
+    bool loading_ = true; // true while the window opens: scroll bars keep the focus alone
+    QTabWidget* sstProb_ = nullptr;
+    CoinPage* coins_ = nullptr;
+    MarblePage* marbles_ = nullptr;
+    DicePage* dice_ = nullptr;
+    ToothpickPage* picks_ = nullptr;
+};
+
+} // namespace qx

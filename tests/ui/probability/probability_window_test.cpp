@@ -1,0 +1,209 @@
+// The Probability window: its pages and opening page, Help per page, Exit, settings
+// pulled into range, the run states of the pages, and experiments running together.
+#include "probability_window_fixture.h"
+
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QTest>
+
+namespace qx::test {
+namespace {
+
+TEST_F(ProbabilityWindowTest, OpensOnToothpicksWithTheFourPagesInOrder) {
+    open();
+    EXPECT_EQ(window->windowTitle(), "Probability");
+    EXPECT_EQ(window->size(), QSize(632, 456));
+    QTabWidget* tabs = window->tabs();
+    ASSERT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->tabText(0), "Coins");
+    EXPECT_EQ(tabs->tabText(1), "Marbles");
+    EXPECT_EQ(tabs->tabText(2), "Dice");
+    EXPECT_EQ(tabs->tabText(3), "Toothpicks");
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    EXPECT_EQ(text("lblDrops"), "0");
+    EXPECT_EQ(text("lblHits"), "0");
+    EXPECT_EQ(text("lblPI"), "");
+    EXPECT_EQ(find<QGroupBox>("fraMarbles")->title(), "Totals for 0 Marbles");
+    EXPECT_EQ(find<QGroupBox>("fraCoin")->title(), "Totals For 0 Flips");
+}
+
+class HelpPerPage : public ProbabilityWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HelpPerPage, AsksForThirteenPlusTheShownPageWhicheverHelpIsUsed) {
+    open();
+    showPage(GetParam());
+    for (int i = 0; i < 4; ++i)
+        click(QStringLiteral("cmdSHelp_%1").arg(i));
+    const std::vector<int> expected(4, 13 + GetParam());
+    EXPECT_EQ(env.help.topics, expected);
+}
+
+std::string pageName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const kNames[] = {"coins", "marbles", "dice", "toothpicks"};
+    return kNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, HelpPerPage, ::testing::Values(0, 1, 2, 3), pageName);
+
+TEST_F(ProbabilityWindowTest, ExitClosesTheWindowEvenDuringARun) {
+    open();
+    click("cmdDrop");
+    ASSERT_EQ(button("cmdDrop")->text(), "&Pause");
+    click("cmdExit_3");
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(launcher.isVisible());
+}
+
+struct ClampRow {
+    const char* name;
+    std::int16_t stored;
+    std::int16_t expected;
+};
+
+class StoredValuesPulledIntoRange : public ProbabilityWindowTest,
+                                    public ::testing::WithParamInterface<ClampRow> {};
+
+TEST_P(StoredValuesPulledIntoRange, ForEveryScrollBar) {
+    const auto [name, stored, expected] = GetParam();
+    env.settings.probCoins = stored;
+    env.settings.probFlips = stored;
+    env.settings.probDice = stored;
+    env.settings.probRolls = stored;
+    env.settings.probToothpicks = stored;
+    open();
+    const std::int16_t fiveCap = std::min<std::int16_t>(expected, 5);
+    EXPECT_EQ(env.settings.probCoins, fiveCap);
+    EXPECT_EQ(env.settings.probDice, fiveCap);
+    EXPECT_EQ(env.settings.probFlips, expected);
+    EXPECT_EQ(env.settings.probRolls, expected);
+    EXPECT_EQ(env.settings.probToothpicks, expected);
+    EXPECT_EQ(bar("hsbCoin")->value(), fiveCap);
+    EXPECT_EQ(bar("hsbDice")->value(), fiveCap);
+    EXPECT_EQ(bar("hsbFlips")->value(), expected);
+    EXPECT_EQ(bar("hsbRolls")->value(), expected);
+    EXPECT_EQ(bar("hsbGroup")->value(), expected);
+    EXPECT_EQ(text("lblGroup"), QString::number(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, StoredValuesPulledIntoRange,
+                         ::testing::Values(ClampRow{"zero", 0, 1}, ClampRow{"negative", -7, 1},
+                                           ClampRow{"tooLarge", 4000, 500}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProbabilityWindowTest, ScrollBarsWriteTheirSettingsAtOnce) {
+    open();
+    bar("hsbFlips")->setValue(250);
+    bar("hsbGroup")->setValue(17);
+    bar("hsbDice")->setValue(4);
+    EXPECT_EQ(env.settings.probFlips, 250);
+    EXPECT_EQ(env.settings.probToothpicks, 17);
+    EXPECT_EQ(env.settings.probDice, 4);
+    EXPECT_EQ(text("lblFlips"), "250");
+}
+
+TEST_F(ProbabilityWindowTest, CoinRunLocksItsControlsAndEndsAfterItsFlips) {
+    env.settings.probFlips = 2;
+    open();
+    showPage(0);
+    click("cmdFlip");
+    EXPECT_EQ(button("cmdFlip")->text(), "&Pause");
+    EXPECT_FALSE(bar("hsbCoin")->isEnabled());
+    EXPECT_FALSE(bar("hsbFlips")->isEnabled());
+    EXPECT_FALSE(button("cmdClearCoin")->isEnabled());
+    EXPECT_FALSE(button("cmdPrintCoin")->isEnabled());
+    window->coinPage()->coinTick();
+    window->coinPage()->coinTick();
+    EXPECT_EQ(button("cmdFlip")->text(), "&Flip Coins");
+    EXPECT_TRUE(button("cmdPrintCoin")->isEnabled());
+    EXPECT_EQ(find<QGroupBox>("fraCoin")->title(), "Totals For 2 Flips");
+    int actual = 0;
+    for (int k = 0; k <= 3; ++k)
+        actual += text(QStringLiteral("lblHA_%1").arg(k)).toInt();
+    EXPECT_EQ(actual, 2);
+    EXPECT_FALSE(find<QLabel>("lblHA_4")->isVisibleTo(window.get()));
+    EXPECT_FALSE(find<QWidget>("shpCoin_1")->isVisibleTo(window.get()));
+    EXPECT_TRUE(find<QWidget>("shpCoin_2")->isVisibleTo(window.get()));
+}
+
+TEST_F(ProbabilityWindowTest, ChangingDiceShowsTheirPlacesAndClears) {
+    open();
+    showPage(2);
+    click("cmdRollDice");
+    window->dicePage()->diceTick();
+    click("cmdRollDice");
+    EXPECT_EQ(text("lblNRolls"), "1");
+    bar("hsbDice")->setValue(3);
+    EXPECT_EQ(text("lblNRolls"), "0");
+    EXPECT_EQ(text("lblTotal"), "0");
+    for (int place = 0; place < 5; ++place)
+        EXPECT_EQ(find<QWidget>(QStringLiteral("imgDice_%1").arg(place))->isVisibleTo(window.get()),
+                  place % 2 == 0)
+            << place;
+}
+
+TEST_F(ProbabilityWindowTest, MarblesFallAndLandOnTheirOwnTimer) {
+    open();
+    showPage(1);
+    click("cmdDropBall");
+    EXPECT_EQ(button("cmdDropBall")->text(), "&Pause");
+    EXPECT_FALSE(button("cmdClearBall")->isEnabled());
+    for (int i = 0; i < 6; ++i)
+        window->marblePage()->marbleTick();
+    EXPECT_EQ(find<QGroupBox>("fraMarbles")->title(), "Totals For 1 Marbles");
+    int landed = 0;
+    for (int b = 0; b < 6; ++b)
+        landed += text(QStringLiteral("lblBin_%1").arg(b)).toInt();
+    EXPECT_EQ(landed, 1);
+    // boing per step, one ding on landing, all asynchronous
+    ASSERT_EQ(env.sound.played.size(), 7u);
+    for (const auto& s : env.sound.played)
+        EXPECT_EQ(s.flags, 1);
+    click("cmdDropBall");
+    EXPECT_EQ(button("cmdDropBall")->text(), "&Drop");
+}
+
+TEST_F(ProbabilityWindowTest, TwoExperimentsRunAtOnceWhileAnotherPageIsShown) {
+    env.settings.probFlips = 500;
+    env.settings.probToothpicks = 500;
+    open();
+    click("cmdDrop");
+    showPage(0);
+    click("cmdFlip");
+    showPage(2);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 2000 && (window->coinPage()->model().totalFlips() < 3 ||
+                                      window->toothpickPage()->model().drops() < 30))
+        QTest::qWait(20);
+    EXPECT_GE(window->coinPage()->model().totalFlips(), 3);
+    EXPECT_GE(window->toothpickPage()->model().drops(), 30);
+    EXPECT_TRUE(window->coinPage()->model().running());
+    EXPECT_TRUE(window->toothpickPage()->model().running());
+    EXPECT_EQ(text("lblDrops").toInt(), window->toothpickPage()->model().drops());
+}
+
+TEST_F(ProbabilityWindowTest, ToothpicksAreDrawnOntoTheBoardAndClearRestoresTheLines) {
+    open();
+    click("cmdDrop");
+    for (int i = 0; i < 20; ++i)
+        window->toothpickPage()->pickTick();
+    click("cmdDrop");
+    const QImage& board = find<PictureBox>("picPick")->image();
+    const int d = window->toothpickPage()->model().spacing();
+    int coloured = 0;
+    for (int y = 0; y < board.height(); ++y)
+        for (int x = 0; x < board.width(); ++x) {
+            const QRgb c = board.pixel(x, y);
+            coloured += c != qRgb(0, 0, 0) && c != qRgb(255, 255, 255);
+        }
+    EXPECT_GT(coloured, 20);
+    click("cmdClear");
+    EXPECT_EQ(text("lblDrops"), "0");
+    EXPECT_EQ(text("lblPI"), "");
+    for (int x = 0; x < board.width(); x += 37)
+        EXPECT_EQ(board.pixel(x, d), qRgb(255, 255, 255)) << x;
+    EXPECT_EQ(board.pixel(board.width() / 2, d + d / 2), qRgb(0, 0, 0));
+}
+
+} // namespace
+} // namespace qx::test
