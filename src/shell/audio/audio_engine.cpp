@@ -13,16 +13,30 @@ struct AudioEngine::Voice {
     QByteArray pcm;
     qint64 durationUs = 0;
     PlayTicket ticket;
-    QElapsedTimer clock;
+    QElapsedTimer clock;      // since the start
+    qint64 lastPlayedUs = -1; // the device's position at the last look
+    qint64 lastMoveUs = 0;    // when that position last moved, by `clock`
     std::unique_ptr<QBuffer> source;
     std::unique_ptr<QAudioSink> sink; // destroyed before `source`
 
     ~Voice() { sink.reset(); }
-    qint64 remainingUs() const { return durationUs - std::max(sink->processedUSecs(), qint64{0}); }
-    bool over() const {
-        if (sink->error() != QAudio::NoError && sink->state() == QAudio::StoppedState) return true;
-        if (sink->processedUSecs() >= durationUs) return true;
-        return clock.nsecsElapsed() / 1000 > durationUs + kStallGuardUs;
+    qint64 playedUs() const { return std::max(sink->processedUSecs(), qint64{0}); }
+    qint64 remainingUs() const { return durationUs - playedUs(); }
+    bool failed() const {
+        return sink->error() != QAudio::NoError && sink->state() == QAudio::StoppedState;
+    }
+    bool over() {
+        if (failed()) return true;
+        const qint64 played = playedUs();
+        const qint64 now = clock.nsecsElapsed() / 1000;
+        // Some servers report a position that leaps ahead to what has been written; no
+        // sound is over before its own length has passed.
+        if (played >= durationUs && now >= durationUs) return true;
+        if (played != lastPlayedUs) {
+            lastPlayedUs = played;
+            lastMoveUs = now;
+        }
+        return now - lastMoveUs > kStallUs || now > durationUs + kLagLimitUs;
     }
 };
 
@@ -37,30 +51,53 @@ AudioEngine::AudioEngine() : poll_(new QTimer(this)) {
 }
 
 AudioEngine::~AudioEngine() {
-    stopAll();
+    // Normally empty by now (stopAll before the thread ends); anything left is cut off
+    // with further work refused.
+    busy_ = true;
+    pending_.clear();
+    voices_.clear();
+}
+
+void AudioEngine::submit(std::function<void()> work) {
+    pending_.push_back(std::move(work));
+    if (busy_) return; // a call further up the stack is running events; it drains the queue
+    busy_ = true;
+    while (!pending_.empty()) {
+        std::function<void()> next = std::move(pending_.front());
+        pending_.pop_front();
+        next();
+    }
+    busy_ = false;
 }
 
 void AudioEngine::playAlone(const std::optional<DeviceClip>& clip, const PlayTicket& ticket) {
-    stopAll();
-    if (clip)
-        start(*clip, ticket);
-    else if (ticket)
-        ticket->release();
+    submit([this, clip, ticket] {
+        endAll();
+        if (clip)
+            start(*clip, ticket);
+        else if (ticket)
+            ticket->release();
+    });
 }
 
 void AudioEngine::playMixed(const DeviceClip& clip) {
-    for (const auto& v : voices_)
-        if (v->pcm == clip.pcm && v->remainingUs() > kRepeatOverlapUs) return;
-    start(clip, nullptr);
+    submit([this, clip] {
+        for (const auto& v : voices_)
+            if (v->pcm == clip.pcm && v->remainingUs() > kRepeatOverlapUs) return;
+        start(clip, nullptr);
+    });
 }
 
 void AudioEngine::stopAll() {
-    while (!voices_.empty())
-        end(voices_.size() - 1);
+    submit([this] { endAll(); });
+}
+
+void AudioEngine::countVoices(std::function<void(int)> reply) {
+    submit([this, reply = std::move(reply)] { reply(static_cast<int>(voices_.size())); });
 }
 
 void AudioEngine::start(const DeviceClip& clip, const PlayTicket& ticket) {
-    while (voiceCount() >= kMaxVoices)
+    while (voices_.size() >= static_cast<std::size_t>(kMaxVoices))
         end(0);
     auto v = std::make_unique<Voice>();
     v->pcm = clip.pcm;
@@ -71,9 +108,8 @@ void AudioEngine::start(const DeviceClip& clip, const PlayTicket& ticket) {
     v->sink = std::make_unique<QAudioSink>(clip.device, clip.format);
     v->sink->start(v->source.get());
     v->clock.start();
-    if (v->sink->error() != QAudio::NoError && v->sink->state() == QAudio::StoppedState) {
+    if (v->failed()) {
         // No device after all (unplugged, server gone): over before it began.
-        v->sink->stop();
         if (ticket) ticket->release();
         return;
     }
@@ -82,9 +118,12 @@ void AudioEngine::start(const DeviceClip& clip, const PlayTicket& ticket) {
 }
 
 void AudioEngine::poll() {
-    for (std::size_t i = voices_.size(); i-- > 0;)
-        if (voices_[i]->over()) end(i);
-    if (voices_.empty()) poll_->stop();
+    if (busy_) return; // the next tick looks again
+    submit([this] {
+        for (std::size_t i = voices_.size(); i-- > 0;)
+            if (voices_[i]->over()) end(i);
+        if (voices_.empty()) poll_->stop();
+    });
 }
 
 void AudioEngine::end(std::size_t index) {
@@ -94,6 +133,12 @@ void AudioEngine::end(std::size_t index) {
     voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(index));
     v->sink->stop();
     if (v->ticket) v->ticket->release();
+}
+
+void AudioEngine::endAll() {
+    while (!voices_.empty())
+        end(voices_.size() - 1);
+    poll_->stop();
 }
 
 } // namespace qx

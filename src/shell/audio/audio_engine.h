@@ -6,6 +6,8 @@
 
 #include <QObject>
 #include <QSemaphore>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,6 +19,10 @@ namespace qx {
 // failed to start, or cut off by another sound or by shutdown.
 using PlayTicket = std::shared_ptr<QSemaphore>;
 
+// Every entry point may be called from a queued call at any time: the sound back end
+// runs the thread's events from inside some of its own calls (a sink being destroyed, a
+// sink stopping), so work that arrives meanwhile is queued and done once the outer call is
+// finished, and the voice list is never changed under a caller's feet.
 class AudioEngine final : public QObject {
   public:
     // Most voices sounding at once; starting another cuts off the oldest.
@@ -25,8 +31,11 @@ class AudioEngine final : public QObject {
     // more than this left, so a sound repeated while a button is held stays one voice and
     // the repeats overlap by about a fade, microseconds.
     static constexpr qint64 kRepeatOverlapUs = 150000;
-    // How long past its own length a voice may lag before it is given up, microseconds.
-    static constexpr qint64 kStallGuardUs = 500000;
+    // A voice whose device has played nothing more for this long is given up, as is one
+    // still sounding this long after it should have ended; a busy sound server may lag by
+    // a second or more, and that is no reason to cut a sound short, microseconds.
+    static constexpr qint64 kStallUs = 2000000;
+    static constexpr qint64 kLagLimitUs = 5000000;
 
     AudioEngine();
     ~AudioEngine() override;
@@ -36,15 +45,20 @@ class AudioEngine final : public QObject {
     // Starts `clip` beside the voices sounding (see kRepeatOverlapUs).
     void playMixed(const DeviceClip& clip);
     void stopAll();
-    int voiceCount() const { return static_cast<int>(voices_.size()); }
+    // Calls `reply` with the number of voices once everything asked before is done.
+    void countVoices(std::function<void(int)> reply);
 
   private:
     struct Voice;
+    void submit(std::function<void()> work);
     void start(const DeviceClip& clip, const PlayTicket& ticket);
     void poll();
     void end(std::size_t index);
+    void endAll();
 
     std::vector<std::unique_ptr<Voice>> voices_;
+    std::deque<std::function<void()>> pending_;
+    bool busy_ = false;
     QTimer* poll_;
 };
 

@@ -9,6 +9,7 @@
 #include <QMediaDevices>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 
 namespace qx {
 namespace {
@@ -42,19 +43,19 @@ AudioSoundService::AudioSoundService(DeviceChooser chooser) : d_(std::make_uniqu
 AudioSoundService::~AudioSoundService() {
     AudioEngine* engine = d_->engine;
     QThread* thread = d_->thread;
-    // Whatever still sounds is cut off on the sound thread; the engine itself is deleted
-    // there as the thread finishes, never from inside its own queued call.
+    // Whatever still sounds is cut off on the sound thread, then the thread ends.
     QMetaObject::invokeMethod(
         engine,
         [engine] {
             engine->stopAll();
-            engine->deleteLater();
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
     // A thread destroyed while running aborts the process; one that never comes back
-    // (a sound server hung) is left to the exit instead.
-    if (thread->wait(kShutdownWaitMs)) delete thread;
+    // (a sound server hung) is left to the exit instead, with its engine.
+    if (!thread->wait(kShutdownWaitMs)) return;
+    delete engine; // its thread has ended: nothing else can reach it
+    delete thread;
 }
 
 void AudioSoundService::play(const SoundBuffer& sound, int flags) {
@@ -84,11 +85,21 @@ void AudioSoundService::beep() {
 }
 
 int AudioSoundService::activeVoices() const {
-    int n = 0;
-    QMetaObject::invokeMethod(
-        d_->engine, [&n, engine = d_->engine] { n = engine->voiceCount(); },
-        Qt::BlockingQueuedConnection);
-    return n;
+    // Answered through the engine's own queue, so the count includes every play posted
+    // before; shared state, because a late answer may outlive this call.
+    struct Answer {
+        QSemaphore done;
+        std::atomic<int> voices{0};
+    };
+    auto answer = std::make_shared<Answer>();
+    d_->post([engine = d_->engine, answer] {
+        engine->countVoices([answer](int n) {
+            answer->voices = n;
+            answer->done.release();
+        });
+    });
+    answer->done.tryAcquire(1, kShutdownWaitMs);
+    return answer->voices;
 }
 
 } // namespace qx

@@ -35,7 +35,8 @@ class AudioSoundService final : public SoundService {
     void playAsync(const SoundBuffer& sound) override;
     void beep() override;
 
-    // Voices sounding now.
+    // Voices sounding once every play asked for so far has been dealt with; 0 when the
+    // sound thread does not answer.
     int activeVoices() const;
 
   private:

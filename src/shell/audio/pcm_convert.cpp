@@ -19,19 +19,23 @@ float readSample(std::span<const std::uint8_t> file, const WavClip& clip, std::s
     return static_cast<float>(v) / 32768.0f;
 }
 
+// Scaled by the full negative range and clamped, so a sample of the same type comes back
+// unchanged.
 void writeSample(std::uint8_t* out, SampleType type, float v) {
     v = std::clamp(v, -1.0f, 1.0f);
     switch (type) {
     case SampleType::UInt8:
-        *out = static_cast<std::uint8_t>(std::lround(v * 127.0f) + 128);
+        *out = static_cast<std::uint8_t>(std::clamp(std::lround(v * 128.0f) + 128, 0L, 255L));
         break;
     case SampleType::Int16: {
-        const auto s = static_cast<std::int16_t>(std::lround(v * 32767.0f));
+        const auto s =
+            static_cast<std::int16_t>(std::clamp(std::lround(v * 32768.0f), -32768L, 32767L));
         std::memcpy(out, &s, sizeof s);
         break;
     }
     case SampleType::Int32: {
-        const auto s = static_cast<std::int32_t>(std::llround(v * 2147483647.0));
+        const auto s = static_cast<std::int32_t>(std::clamp(
+            std::llround(static_cast<double>(v) * 2147483648.0), -2147483648LL, 2147483647LL));
         std::memcpy(out, &s, sizeof s);
         break;
     }

@@ -93,7 +93,6 @@ TEST_P(DefaultDevicePlay, SynchronousPlayReturnsWithinItsGuardTime) {
     const QByteArray sound = GetParam().sound();
     const qint64 clipMs = waveDurationUs(sound) / 1000;
     EXPECT_LT(msToRun([&] { service.play(sound, 0); }), clipMs + 3000);
-    EXPECT_EQ(settledVoices(service), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buffers, DefaultDevicePlay, kBuffers, caseName);
@@ -111,7 +110,6 @@ TEST(AudioSoundService, SynchronousPlayLastsAboutTheClipsLength) {
     const qint64 ms = msToRun([&] { service.play(clip, 0); });
     EXPECT_GE(ms, 500);
     EXPECT_LT(ms, 600 + 3000);
-    EXPECT_EQ(settledVoices(service), 0);
 }
 
 TEST(AudioSoundService, SynchronousPlayRunsNoEvents) {
@@ -173,6 +171,31 @@ TEST(AudioSoundService, VoicesEndWithTheirClips) {
     t.start();
     while (settledVoices(service) > 0 && t.elapsed() < 3000)
         QThread::msleep(20);
+    EXPECT_EQ(settledVoices(service), 0);
+}
+
+// Sinks being stopped and destroyed run the sound thread's events; a burst of plays,
+// mixed plays and silencing arriving meanwhile must neither crash nor lose count.
+TEST(AudioSoundService, BurstsOfPlaysKeepTheVoiceListSound) {
+    AudioSoundService service;
+    const QByteArray clips[] = {toneWav(0.3), toneWav(0.5, {1, 2, 44100, 16}), toneWav(0.2),
+                                toneWav(0.4, {1, 1, 11025, 8})};
+    for (int i = 0; i < 200; ++i) {
+        const QByteArray& clip = clips[i % 4];
+        switch (i % 7) {
+        case 0:
+            service.play(clip, 1);
+            break;
+        case 3:
+            service.play(QByteArray(), 1);
+            break;
+        default:
+            service.playAsync(clip);
+        }
+    }
+    const int voices = settledVoices(service);
+    EXPECT_LE(voices, AudioEngine::kMaxVoices);
+    service.play(QByteArray(), 1);
     EXPECT_EQ(settledVoices(service), 0);
 }
 
