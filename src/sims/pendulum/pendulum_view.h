@@ -1,5 +1,5 @@
-// What the pendulum model asks of its window: the things to draw, show and play, in
-// the order the run control does them. The model never draws itself.
+// What the pendulum model asks of its window (the model never draws itself): the things
+// to draw, show and play, in the order the run control does them.
 #pragma once
 
 #include "pendulum_types.h"

@@ -1,6 +1,6 @@
-// The Pendulum window (frmPend): the swinging pendulum, the angle and phase plots, the
-// four parameter rows with spin buttons, the units choice, the run buttons and the
-// printed report. The run itself is the PendulumModel; this window draws what it says.
+// The Pendulum window (frmPend), which shows and prints what the PendulumModel runs: the
+// swinging pendulum, the angle and phase plots, the four parameter rows with spin
+// buttons, the units choice, the run buttons and the printed report.
 #pragma once
 
 #include "pendulum_model.h"
