@@ -66,8 +66,8 @@ int LanderModel::fuelPercent() const {
 }
 
 LanderReadout LanderModel::readout() const {
-    return landerReadout(units_, state_.simTime, altitude(), lateralOffset(), state_.velX,
-                         state_.velY);
+    return landerReadout(units_, shown_.simTime, shown_.altitude, shown_.lateralOffset, shown_.velX,
+                         shown_.velY);
 }
 
 void LanderModel::placePad() {
@@ -110,8 +110,9 @@ void LanderModel::stopFlight() {
 }
 
 void LanderModel::showValues(int alt, int lat) {
+    shown_ = {state_.simTime, alt, lat, state_.velX, state_.velY};
     LanderEvent labels{LanderEvent::Labels};
-    labels.readout = landerReadout(units_, state_.simTime, alt, lat, state_.velX, state_.velY);
+    labels.readout = readout();
     events_.push_back(std::move(labels));
     LanderEvent point{LanderEvent::PlotPoint};
     point.x = -lat;

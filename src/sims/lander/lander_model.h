@@ -57,6 +57,7 @@ class LanderModel {
     int lateralOffset() const;
     bool touchedDown() const { return altitude() <= 0; }
     int fuelPercent() const;
+    // The panel texts last shown, in the current units (they follow a change of units).
     LanderReadout readout() const;
     int viewMarginX() const { return viewMarginX_; }
     int viewMarginY() const { return viewMarginY_; }
@@ -89,6 +90,12 @@ class LanderModel {
     int upFuelCost_ = 2;   // fuel units per up burst
     LanderState state_;
     LanderEvents events_;
+    struct Shown {
+        float simTime = 0; // s
+        int altitude = 0;  // px
+        int lateralOffset = 0;
+        float velX = 0, velY = 0; // px per step
+    } shown_;                     // what the panel shows now
 };
 
 } // namespace qx

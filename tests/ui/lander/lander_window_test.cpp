@@ -194,6 +194,16 @@ TEST_F(LanderWindowTest, OptionsAreStoredAtOnce) {
     EXPECT_EQ(child<QLabel>("lblSUnits")->text(), "Speed (m/s)");
 }
 
+TEST_F(LanderWindowTest, UnitChangeConvertsTheShownValues) {
+    open(LevelJunior, 1);
+    click("btnStart");
+    EXPECT_EQ(child<QLabel>("lblElevation")->text(), "568"); // m
+    click("cmdExit");
+    click("optUnits_0");
+    EXPECT_EQ(child<QLabel>("lblElevation")->text(), "1864"); // ft
+    EXPECT_EQ(child<QLabel>("lblVUnits")->text(), "Value (ft)");
+}
+
 TEST_F(LanderWindowTest, AutoPilotLandsWithThrusterSoundsAndTheGoodLandingSound) {
     open(LevelAutoPilot);
     click("btnStart");
