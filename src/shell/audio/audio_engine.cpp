@@ -20,7 +20,12 @@ struct AudioEngine::Voice {
     std::unique_ptr<QAudioSink> sink; // destroyed before `source`
 
     ~Voice() { sink.reset(); }
-    qint64 playedUs() const { return std::max(sink->processedUSecs(), qint64{0}); }
+    // How much the device has played. Some servers report a position that leaps ahead to
+    // what has been written, so it is capped by the time since the start: no sound plays
+    // faster than its own length.
+    qint64 playedUs() const {
+        return std::clamp(sink->processedUSecs(), qint64{0}, clock.nsecsElapsed() / 1000);
+    }
     qint64 remainingUs() const { return durationUs - playedUs(); }
     bool failed() const {
         return sink->error() != QAudio::NoError && sink->state() == QAudio::StoppedState;
@@ -29,9 +34,7 @@ struct AudioEngine::Voice {
         if (failed()) return true;
         const qint64 played = playedUs();
         const qint64 now = clock.nsecsElapsed() / 1000;
-        // Some servers report a position that leaps ahead to what has been written; no
-        // sound is over before its own length has passed.
-        if (played >= durationUs && now >= durationUs) return true;
+        if (played >= durationUs) return true;
         if (played != lastPlayedUs) {
             lastPlayedUs = played;
             lastMoveUs = now;
