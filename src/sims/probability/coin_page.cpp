@@ -59,10 +59,8 @@ void CoinPage::buildControls() {
                           1, 1, arial(10, true));
     placeOnPage(title, ctx_, 240, 1920, 2655, 300);
     legend(this, ctx_, 3000, 1920);
-    picCoin_ = new PictureBox(this, Qt::white);
-    picCoin_->setObjectName(QStringLiteral("picCoin_1"));
-    placeOnPage(picCoin_, ctx_, 240, 2280, 5535, 3855);
-    picCoin_->setBorder(true);
+    picCoin_ =
+        framedPicture(this, ctx_, QStringLiteral("picCoin_1"), 240, 2280, 5535, 3855, Qt::white);
     twin_ = std::make_unique<TwinPicture>(picCoin_);
     picCoinLabel_ = new PictureBox(this, Qt::white);
     picCoinLabel_->setObjectName(QStringLiteral("picCoinLabel"));

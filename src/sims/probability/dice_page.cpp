@@ -61,10 +61,8 @@ void DicePage::buildControls() {
                           0, 1, 1, arial(10, true));
     placeOnPage(title, ctx_, 240, 1800, 2655, 300);
     legend(this, ctx_, 3000, 1800);
-    picDice_ = new PictureBox(this, Qt::white);
-    picDice_->setObjectName(QStringLiteral("picDice_1"));
-    placeOnPage(picDice_, ctx_, 240, 2160, 5535, 3855);
-    picDice_->setBorder(true);
+    picDice_ =
+        framedPicture(this, ctx_, QStringLiteral("picDice_1"), 240, 2160, 5535, 3855, Qt::white);
     twin_ = std::make_unique<TwinPicture>(picDice_);
     picDiceLabel_ = new PictureBox(this, Qt::white);
     picDiceLabel_->setObjectName(QStringLiteral("picDiceLabel"));

@@ -1,10 +1,12 @@
 // Builders for the Probability pages' captioned controls.
 #include "page_kit.h"
 
+#include "picture_box.h"
 #include "picture_button.h"
 #include "twips.h"
 #include "window_conventions.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -46,6 +48,20 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     b->setFont(arial(10, true));
     placeTw(b, l, t, w, h);
     return b;
+}
+
+PictureBox* framedPicture(QWidget* page, const PageContext& ctx, const QString& name, int l, int t,
+                          int w, int h, const QColor& back) {
+    // The border is a frame of its own, so every pixel of it is painted on each repaint.
+    auto* border = new QFrame(page);
+    border->setObjectName(name + QStringLiteral("Border"));
+    border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    border->setLineWidth(2);
+    placeOnPage(border, ctx, l, t, w, h);
+    auto* picture = new PictureBox(border, back);
+    picture->setObjectName(name);
+    picture->setGeometry(border->contentsRect());
+    return picture;
 }
 
 void helpAndExit(QWidget* parent, const PageContext& ctx, int index, int l, int t) {

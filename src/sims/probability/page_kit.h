@@ -16,6 +16,8 @@ class QWidget;
 
 namespace qx {
 
+class PictureBox;
+
 struct PageContext {
     SimContext sim;
     const bool* loading = nullptr; // true while the window is opening
@@ -40,6 +42,10 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int l, 
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption);
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int l, int t,
                     int w, int h);
+// A picture with a sunken 2-pixel border around it, at a twips rectangle on the page;
+// the drawing area is the inside of the border.
+PictureBox* framedPicture(QWidget* page, const PageContext& ctx, const QString& name, int l, int t,
+                          int w, int h, const QColor& back);
 // The page's Help (cmdSHelp(index)) and Exit (3-D button cmdExit(index)), side by side.
 void helpAndExit(QWidget* parent, const PageContext& ctx, int index, int l, int t);
 // The "Actual" (black) and "Theory" (red) legend beside a plot title.

@@ -34,7 +34,12 @@ ProbabilityWindow::ProbabilityWindow(const SimContext& context, QWidget* parent)
     placeTw(sstProb_, 120, 120, 9255, 6615);
     // Page controls are placed from the tab control's corner, as the layout gives them,
     // so each page is offset by the strip of tabs above it.
-    page.origin = QPoint(1, sstProb_->tabBar()->sizeHint().height() + 1);
+    // The tabs are added only after the pages are built, so a probe bar with one tab in
+    // the same font measures the strip.
+    QTabBar probe;
+    probe.setFont(sstProb_->font());
+    probe.addTab(QStringLiteral("Coins"));
+    page.origin = QPoint(1, probe.sizeHint().height() + 1);
 
     coins_ = new CoinPage(page);
     marbles_ = new MarblePage(page);

@@ -34,10 +34,8 @@ ToothpickPage::ToothpickPage(const PageContext& context, QWidget* parent)
 ToothpickPage::~ToothpickPage() = default;
 
 void ToothpickPage::buildControls() {
-    picPick_ = new PictureBox(this, Qt::black);
-    picPick_->setObjectName(QStringLiteral("picPick"));
-    placeOnPage(picPick_, ctx_, 480, 735, 5175, 5535);
-    picPick_->setBorder(true);
+    picPick_ =
+        framedPicture(this, ctx_, QStringLiteral("picPick"), 480, 735, 5175, 5535, Qt::black);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("SSPanel1"));
