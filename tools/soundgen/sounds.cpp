@@ -101,14 +101,16 @@ Track boing() {
 Track rocket() {
     Track t(1.5);
     Noise noise(0x524F434Bu);
-    LowPass body, rumble, flutter;
+    SteepLowPass roar, rumble;
+    BandPass hiss;
+    LowPass flutter;
     for (std::size_t i = 0; i < t.size(); ++i) {
         const double n = noise.next();
-        const double roar = body.step(n, 900.0);
-        const double low = rumble.step(n, 120.0) * 3.0;
+        const double body = roar.step(n, 700.0) * 4.0 + rumble.step(n, 120.0) * 10.0;
+        const double edge = hiss.step(n, 1800.0, 0.8) * 0.12; // the jet's rush on top
         // The motor's roughness: a slow random wobble of the loudness.
-        const double wobble = 0.8 + 0.4 * flutter.step(noise.next(), 8.0) * 8.0;
-        t.samples[i] = (roar + low) * wobble;
+        const double wobble = 0.8 + 3.0 * flutter.step(noise.next(), 8.0);
+        t.samples[i] = (body + edge) * wobble;
     }
     t.fade(0.12, 0.35);
     t.normalise(kNoisePeak);
@@ -119,11 +121,13 @@ Track xpoof() {
     Track t(0.4);
     Noise noise(0x504F4F46u);
     BandPass band;
+    SteepLowPass soft;
     for (std::size_t i = 0; i < t.size(); ++i) {
         const double s = Track::timeOf(i);
         // A breath of air opening out: the colour falls as it dies away.
-        const double centre = 400.0 + 1200.0 * std::exp(-8.0 * s);
-        t.samples[i] = band.step(noise.next(), centre, 0.9) * rampUp(s, 0.015) * std::exp(-9.0 * s);
+        const double centre = 350.0 + 1200.0 * std::exp(-8.0 * s);
+        const double air = soft.step(band.step(noise.next(), centre, 0.9), 2500.0);
+        t.samples[i] = air * rampUp(s, 0.015) * std::exp(-9.0 * s);
     }
     t.fade(0.002, 0.06);
     t.normalise(kNoisePeak * 0.9);
@@ -148,15 +152,15 @@ Track move() {
 
 // A thruster's hiss for sounding while a button is held: steady, fading in and out
 // softly so back-to-back repeats blend.
-Track thruster(std::uint32_t seed, double centre, double q, double lowMix) {
+Track thruster(std::uint32_t seed, double centre, double q, double top, double lowMix) {
     Track t(0.5);
     Noise noise(seed);
     BandPass band;
-    LowPass low, soften;
+    SteepLowPass soften, low;
     for (std::size_t i = 0; i < t.size(); ++i) {
         const double n = noise.next();
-        // The top octave is taken off: a hiss, not a sizzle.
-        t.samples[i] = soften.step(band.step(n, centre, q), 5000.0) + lowMix * low.step(n, 250.0);
+        // Above `top` the hiss is taken off: a hiss, not a sizzle.
+        t.samples[i] = soften.step(band.step(n, centre, q), top) + lowMix * low.step(n, 250.0);
     }
     t.fade(0.04, 0.08);
     t.normalise(kNoisePeak * 0.8);
@@ -164,10 +168,10 @@ Track thruster(std::uint32_t seed, double centre, double q, double lowMix) {
 }
 
 Track thrusterUp() {
-    return thruster(0x54485231u, 1100.0, 0.7, 2.5);
+    return thruster(0x54485231u, 900.0, 0.7, 2500.0, 6.0);
 }
 Track thrusterSide() {
-    return thruster(0x54485232u, 2600.0, 1.0, 0.0);
+    return thruster(0x54485232u, 2600.0, 1.0, 6000.0, 0.0);
 }
 
 Track landOk() {
@@ -184,12 +188,13 @@ Track landOk() {
 Track landBad() {
     Track t(1.2);
     Noise noise(0x4352534Eu);
-    LowPass thud, rumble, grit;
+    SteepLowPass thud, rumble;
+    LowPass grit;
     for (std::size_t i = 0; i < t.size(); ++i) {
         const double s = Track::timeOf(i);
         const double n = noise.next();
-        const double impact = thud.step(n, 1500.0) * std::exp(-18.0 * s);
-        const double body = rumble.step(n, 110.0) * 5.0 * std::exp(-2.2 * s);
+        const double impact = thud.step(n, 1200.0) * 3.0 * std::exp(-14.0 * s);
+        const double body = rumble.step(n, 110.0) * 12.0 * std::exp(-2.2 * s);
         // Bits settling: sparse little crackles in the first half.
         const double crackle = (noise.next() > 0.995 && s < 0.6) ? 0.5 * std::exp(-3.0 * s) : 0.0;
         t.samples[i] = impact + body + grit.step(crackle, 2500.0);

@@ -42,6 +42,18 @@ class LowPass {
     double y_ = 0.0;
 };
 
+// Three one-pole stages in a row: a low-pass falling 18 dB per octave, steep enough to
+// turn white noise into a roar or a rumble.
+class SteepLowPass {
+  public:
+    double step(double in, double cutoff) {
+        return c_.step(b_.step(a_.step(in, cutoff), cutoff), cutoff);
+    }
+
+  private:
+    LowPass a_, b_, c_;
+};
+
 // State-variable filter giving a band-pass around `centre` Hz; `q` above 0.5. It runs
 // at twice the sample rate: at one rate it turns harsh above a sixth of the rate.
 class BandPass {
