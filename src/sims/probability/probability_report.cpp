@@ -64,14 +64,15 @@ double printRows(Surface& page, double x0, double y, const QStringList& prefixes
     return y;
 }
 
-// The picture with a 2-unit frame, and the axis strip (when there is one) under it.
+// The picture with a 2-unit frame, and the axis strip (when there is one) under it. The
+// strip goes down before the frame so that it does not cover the frame's lower edge.
 void printPicture(Surface& page, const QImage& picture, double x, double y, double w, double h,
                   const QImage* axis) {
     page.paintPicture(picture, x, y, w, h);
+    if (axis) page.paintPicture(*axis, x, y + h, w, 40);
     page.setDrawWidth(2);
     page.box(x, y, x + w, y + h, QColor(Qt::black));
     page.setDrawWidth(1);
-    if (axis) page.paintPicture(*axis, x, y + h, w, 40);
 }
 
 } // namespace
