@@ -1,0 +1,123 @@
+// How long one toothpick tick takes (drop, draw onto the board, labels), with few or
+// nearly 10,000 toothpicks already on the board, and one coin and one dice tick.
+#include "clock.h"
+#include "coin_page.h"
+#include "dice_page.h"
+#include "probability_window.h"
+#include "random_source.h"
+#include "settings_store.h"
+#include "toothpick_page.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+class SilentSound final : public qx::SoundService {
+  public:
+    void play(const qx::SoundBuffer&, int) override {}
+    void playAsync(const qx::SoundBuffer&) override {}
+    void beep() override {}
+};
+
+struct Bench {
+    Bench() {
+        settings.probCoins = 5;
+        settings.probFlips = 500;
+        settings.probDice = 5;
+        settings.probRolls = 500;
+        settings.probToothpicks = 500;
+        qx::SimContext context{
+            {nullptr, &sound, nullptr, nullptr, &clock, &random}, &settings, nullptr};
+        window = std::make_unique<qx::ProbabilityWindow>(context);
+        window->show();
+        QApplication::processEvents();
+    }
+    // Drops toothpicks (500 per run, as the page allows) until `count` lie on the board.
+    void fill(int count) {
+        qx::ToothpickPage& page = *window->toothpickPage();
+        while (page.model().drops() < count) {
+            if (!page.model().running()) page.togglePicks();
+            page.pickTick();
+        }
+        if (!page.model().running()) page.togglePicks();
+    }
+    SilentSound sound;
+    qx::SteadyClock clock;
+    qx::SeededRandom random{7};
+    qx::SettingsStore settings;
+    std::unique_ptr<qx::ProbabilityWindow> window;
+};
+
+constexpr int kTimedTicks = 500;
+
+// range(0): toothpicks on the board before the 500 timed ticks start (the last run
+// ends at 9,999).
+void BM_ToothpickTick(benchmark::State& state) {
+    Bench b;
+    b.fill(static_cast<int>(state.range(0)));
+    qx::ToothpickPage& page = *b.window->toothpickPage();
+    for (auto _ : state) {
+        if (!page.model().running()) page.togglePicks();
+        page.pickTick();
+    }
+    state.counters["drops"] = page.model().drops();
+}
+BENCHMARK(BM_ToothpickTick)
+    ->Arg(10)
+    ->Arg(9999 - kTimedTicks)
+    ->Iterations(kTimedTicks)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same with the repaint the event loop does after each tick.
+void BM_ToothpickTickAndRepaint(benchmark::State& state) {
+    Bench b;
+    b.fill(static_cast<int>(state.range(0)));
+    qx::ToothpickPage& page = *b.window->toothpickPage();
+    for (auto _ : state) {
+        if (!page.model().running()) page.togglePicks();
+        page.pickTick();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ToothpickTickAndRepaint)
+    ->Arg(10)
+    ->Arg(9999 - kTimedTicks)
+    ->Iterations(kTimedTicks)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_CoinTick(benchmark::State& state) {
+    Bench b;
+    qx::CoinPage& page = *b.window->coinPage();
+    for (auto _ : state) {
+        if (!page.model().running()) page.toggleCoinRun();
+        page.coinTick();
+    }
+}
+BENCHMARK(BM_CoinTick)
+    ->Iterations(kTimedTicks)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_DiceTick(benchmark::State& state) {
+    Bench b;
+    qx::DicePage& page = *b.window->dicePage();
+    for (auto _ : state) {
+        if (!page.model().running()) page.toggleDiceRun();
+        page.diceTick();
+    }
+}
+BENCHMARK(BM_DiceTick)
+    ->Iterations(kTimedTicks)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
