@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Open Probability from the launcher, flip coins for one run on the Coins page, print
+# the coin report and read the PDF it leaves in the base folder.
+source "$(dirname "$0")/lib.sh"
+e2e_start "$1"
+
+# No settings file in a new folder: the program says so once.
+e2e_wait_window "Quorvex, Version 4.0" 20 >/dev/null
+sleep 0.5
+xdotool key --clearmodifiers Return
+sleep 0.5
+
+launcher=$(e2e_wait_window "Quorvex, Version 4.0")
+# Probability: right column, row 5.
+e2e_click_tw "$launcher" $((5520 + 1327)) $((3000 + 307))
+win=$(e2e_wait_window "Probability")
+sleep 0.5
+e2e_shot "$E2E_BASE/probability-open.png"
+
+# The Coins tab sits at the left end of the tab strip.
+e2e_click_tw "$win" 540 300
+e2e_key "$win" alt+f
+# One run of the stored number of flips (100 by default), 10 a second.
+sleep 12
+e2e_shot "$E2E_BASE/probability-coins.png"
+e2e_key "$win" alt+p
+e2e_answer_box "Print Coins Results" Return
+pdf=$(e2e_wait_file "*.pdf" 20)
+# The box telling where the PDF went.
+e2e_answer_box "Print Coins Results" Return
+
+text=$(pdftotext -layout "$pdf" - 2>/dev/null)
+echo "$text" | grep -q "^Probability" || e2e_fail "the report does not begin with Probability"
+echo "$text" | grep -q "COINS:" || e2e_fail "no COINS: section"
+summary=$(echo "$text" | grep "Flipped")
+[ -n "$summary" ] || e2e_fail "no Flipped line in the report"
+echo "$summary" | grep -Eq "Flipped [1-5] Coins, +[0-9]+ Times" || e2e_fail "summary reads '$summary'"
+echo "$summary" | grep -Eq " 0 Times" && e2e_fail "no flips were counted: '$summary'"
+echo "$text" | grep -q "Number of Heads" || e2e_fail "no table titles"
+
+e2e_close "Probability"
+e2e_window_gone "Probability" || e2e_fail "the Probability window did not close"
+echo "probability e2e: 1 passed, 0 failed"
