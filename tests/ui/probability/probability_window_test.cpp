@@ -58,6 +58,8 @@ struct ClampRow {
     const char* name;
     std::int16_t stored;
     std::int16_t expected;
+    // Test names show the row name instead of the row's bytes.
+    friend void PrintTo(const ClampRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class StoredValuesPulledIntoRange : public ProbabilityWindowTest,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ struct TheoryRow {
     int coins;
     std::vector<int> ways; // C(n, k)
     float plotTop;         // top of the vertical axis
+    // Test names show the row name instead of the row's bytes.
+    friend void PrintTo(const TheoryRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class CoinTheoryTable : public ::testing::TestWithParam<TheoryRow> {};
@@ -74,6 +77,8 @@ struct RoundingRow {
     const char* name;
     int tosses;
     std::string theory; // both Theory labels, one coin
+    // Test names show the row name instead of the row's bytes.
+    friend void PrintTo(const RoundingRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class OneCoinTheoryLabels : public ::testing::TestWithParam<RoundingRow> {};

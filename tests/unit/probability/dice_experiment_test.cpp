@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct AxisRow {
     int dice;
     float top;                       // top of the vertical axis
     std::vector<std::string> labels; // the numbers under the plot
+    // Test names show the row name instead of the row's bytes.
+    friend void PrintTo(const AxisRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class DiceAxes : public ::testing::TestWithParam<AxisRow> {};

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,8 @@ struct TheoryRow {
     const char* name;
     int marbles;
     std::vector<std::string> theory;
+    // Test names show the row name instead of the row's bytes.
+    friend void PrintTo(const TheoryRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class MarbleTheoryColumn : public MarbleBoardTest,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace qx {
@@ -28,6 +29,8 @@ struct HorizontalRow {
     int centreY;      // round(26 + draw x 312)
     bool crosses;
     int linesRedrawn;
+    // Test names show the row name instead of the row's bytes.
+    friend void PrintTo(const HorizontalRow& row, std::ostream* os) { *os << row.name; }
 };
 
 class HorizontalToothpick : public ::testing::TestWithParam<HorizontalRow> {};
