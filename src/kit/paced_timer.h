@@ -1,5 +1,7 @@
 // A window's run timer: each tick stands for `periodMs` of simulated time, and the next
-// interval is shortened by the time the tick handler took (never below 1 ms).
+// interval is shortened by the time the tick took, from when it was due to when its
+// handler ended (never below 1 ms), so simulated time keeps up with real time but never
+// runs ahead of it.
 #pragma once
 
 #include "clock.h"
@@ -28,6 +30,7 @@ class PacedTimer : public QObject {
     void onTimeout();
     Clock& clock_;
     int period_;
+    std::int64_t due_ = 0; // clock time the next tick is due, ms
     QTimer timer_;
 };
 

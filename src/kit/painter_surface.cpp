@@ -1,6 +1,7 @@
 #include "painter_surface.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace qx {
@@ -14,7 +15,7 @@ QPointF PainterSurface::map(QPointF user) const {
 QPen PainterSurface::qpen(const PenState& p) const {
     QPen pen(p.color);
     pen.setCosmetic(true);
-    pen.setWidth(p.width);
+    pen.setWidthF(std::max(1.0, std::round(p.width * penScale())));
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     // The old platform drew dotted lines only one pixel wide.
@@ -81,7 +82,10 @@ void PainterSurface::drawCircle(QPointF centre, double radius, const PenState& p
 void PainterSurface::drawPoint(QPointF pt, const QColor& color) {
     QPainter* p = acquirePainter();
     const QPointF d = map(pt);
-    p->fillRect(QRectF(std::floor(d.x()), std::floor(d.y()), 1, 1), color);
+    // A point is a dot as wide as the pen, centred on the mapped position.
+    const double w = std::max(1.0, std::round(drawWidth() * penScale()));
+    const double off = smooth() ? w / 2 : std::floor(w / 2);
+    p->fillRect(QRectF(std::floor(d.x() - off), std::floor(d.y() - off), w, w), color);
     releasePainter(p);
     changed();
 }

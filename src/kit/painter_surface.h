@@ -18,6 +18,9 @@ class PainterSurface : public Surface {
     virtual const QPaintDevice* metricsDevice() const = 0;
     // Pictures draw pixel-exact (no anti-aliasing); a printer page draws smooth.
     virtual bool smooth() const { return false; }
+    // Device pixels per drawing pixel: a printer's pen widths and dots are measured in the
+    // pixels of a 300 dpi page, so lines and dotted patterns keep their look on paper.
+    virtual double penScale() const { return 1; }
 
     void drawLine(QPointF a, QPointF b, const PenState& pen) override;
     void drawBox(QPointF a, QPointF b, const PenState& pen, const FillState& fill) override;

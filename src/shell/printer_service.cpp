@@ -28,6 +28,7 @@ class PrinterPage final : public PainterSurface {
     void releasePainter(QPainter*) override {}
     const QPaintDevice* metricsDevice() const override { return &printer_; }
     bool smooth() const override { return true; }
+    double penScale() const override { return printer_.resolution() / 300.0; }
 
   private:
     QPrinter& printer_;

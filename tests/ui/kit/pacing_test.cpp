@@ -60,3 +60,39 @@ TEST(WaitSeconds, ZeroReturnsAtOnceAndATenthWaitsATenth) {
 }
 
 } // namespace
+
+namespace {
+
+// Answers the readings it was given, one per call, then the last one.
+class ScriptedClock final : public qx::Clock {
+  public:
+    explicit ScriptedClock(std::vector<std::int64_t> readings) : readings_(std::move(readings)) {}
+    std::int64_t msecs() const override {
+        const auto v = readings_[std::min(next_, readings_.size() - 1)];
+        ++next_;
+        return v;
+    }
+
+  private:
+    std::vector<std::int64_t> readings_;
+    mutable size_t next_ = 0;
+};
+
+TEST(PacedTimer, ATickDeliveredLateCountsItsLatenessWithoutBursting) {
+    // start at 1000 (due 1100); tick 1 starts 20 ms late and takes 10 ms; tick 2 starts
+    // 400 ms late: the next interval is 1 ms, not a burst of make-up ticks.
+    ScriptedClock clock({1000, 1120, 1130, 1600, 1601, 1602, 1603});
+    qx::PacedTimer timer(clock, 100);
+    std::vector<int> intervals; // the interval each tick was started with
+    QObject::connect(&timer, &qx::PacedTimer::tick, [&] {
+        intervals.push_back(timer.interval());
+        if (intervals.size() == 3) timer.stop();
+    });
+    QSignalSpy spy(&timer, &qx::PacedTimer::tick);
+    timer.start();
+    while (spy.count() < 3 && spy.wait(1000)) {
+    }
+    EXPECT_EQ(intervals, (std::vector<int>{100, 70, 1}));
+}
+
+} // namespace
