@@ -25,6 +25,29 @@ TEST_F(ProbabilityWindowTest, OpensOnToothpicksWithTheFourPagesInOrder) {
     EXPECT_EQ(text("lblPI"), "");
     EXPECT_EQ(find<QGroupBox>("fraMarbles")->title(), "Totals for 0 Marbles");
     EXPECT_EQ(find<QGroupBox>("fraCoin")->title(), "Totals For 0 Flips");
+    // The board units follow the laid-out picture sizes.
+    EXPECT_EQ(window->toothpickPage()->model().spacing(), 52);
+    EXPECT_EQ(window->marblePage()->geometry().hu(), 315);
+    EXPECT_EQ(window->marblePage()->geometry().vu(), 199);
+}
+
+TEST_F(ProbabilityWindowTest, PlotsShowTheTheoryAtOnceAndTheObservedCurveAfterAToss) {
+    open();
+    const auto count = [](const QImage& image, QRgb colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == colour;
+        return n;
+    };
+    const QImage& coins = find<PictureBox>("picCoin_1")->image();
+    const QImage& dice = find<PictureBox>("picDice_1")->image();
+    EXPECT_GT(count(coins, qRgb(255, 0, 0)), 100);
+    EXPECT_GT(count(dice, qRgb(255, 0, 0)), 100);
+    EXPECT_EQ(count(coins, qRgb(0, 0, 0)), 0);
+    window->coinPage()->toggleCoinRun();
+    window->coinPage()->coinTick();
+    EXPECT_GT(count(coins, qRgb(0, 0, 0)), 100);
 }
 
 class HelpPerPage : public ProbabilityWindowTest, public ::testing::WithParamInterface<int> {};
