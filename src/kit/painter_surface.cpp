@@ -40,13 +40,19 @@ QBrush PainterSurface::qbrush(const FillState& f) const {
     return Qt::NoBrush;
 }
 
+QRect PainterSurface::touched(const QRectF& device, int penWidth) const {
+    // Pen width, caps and rounding reach a little past the geometry.
+    const double m = std::max(1.0, std::round(penWidth * penScale())) + 2;
+    return device.normalized().adjusted(-m, -m, m, m).toAlignedRect();
+}
+
 void PainterSurface::drawLine(QPointF a, QPointF b, const PenState& pen) {
     QPainter* p = acquirePainter();
     p->setRenderHint(QPainter::Antialiasing, smooth());
     p->setPen(qpen(pen));
     p->drawLine(map(a), map(b));
     releasePainter(p);
-    changed();
+    changed(touched(QRectF(map(a), map(b)), pen.width));
 }
 
 void PainterSurface::drawBox(QPointF a, QPointF b, const PenState& pen, const FillState& fill) {
@@ -63,7 +69,7 @@ void PainterSurface::drawBox(QPointF a, QPointF b, const PenState& pen, const Fi
     p->setBrush(Qt::NoBrush);
     p->drawRect(r);
     releasePainter(p);
-    changed();
+    changed(touched(r, pen.width));
 }
 
 void PainterSurface::drawCircle(QPointF centre, double radius, const PenState& pen,
@@ -76,7 +82,7 @@ void PainterSurface::drawCircle(QPointF centre, double radius, const PenState& p
     p->setBrush(qbrush(fill));
     p->drawEllipse(c, rx, rx);
     releasePainter(p);
-    changed();
+    changed(touched(QRectF(c.x() - rx, c.y() - rx, 2 * rx, 2 * rx), pen.width));
 }
 
 void PainterSurface::drawPoint(QPointF pt, const QColor& color) {
@@ -85,9 +91,10 @@ void PainterSurface::drawPoint(QPointF pt, const QColor& color) {
     // A point is a dot as wide as the pen, centred on the mapped position.
     const double w = std::max(1.0, std::round(drawWidth() * penScale()));
     const double off = smooth() ? w / 2 : std::floor(w / 2);
-    p->fillRect(QRectF(std::floor(d.x() - off), std::floor(d.y() - off), w, w), color);
+    const QRectF dot(std::floor(d.x() - off), std::floor(d.y() - off), w, w);
+    p->fillRect(dot, color);
     releasePainter(p);
-    changed();
+    changed(touched(dot, 1));
 }
 
 void PainterSurface::drawText(QPointF topLeft, const QString& text, const QFont& font,
@@ -103,7 +110,9 @@ void PainterSurface::drawText(QPointF topLeft, const QString& text, const QFont&
     const QPointF d = toDevice(topLeft.x(), topLeft.y());
     p->drawText(QPointF(d.x(), d.y() + fm.ascent()), text);
     releasePainter(p);
-    changed();
+    changed(touched(fm.boundingRect(text).translated(d.x(), d.y() + fm.ascent()) |
+                        QRectF(d, QSizeF(fm.horizontalAdvance(text), fm.height())),
+                    2));
 }
 
 QSizeF PainterSurface::deviceTextSize(const QString& text, const QFont& font) const {
@@ -116,7 +125,7 @@ void PainterSurface::clear(const QColor& back) {
     const QSizeF d = deviceSize();
     p->fillRect(QRectF(0, 0, d.width(), d.height()), back);
     releasePainter(p);
-    changed();
+    changed(QRect(QPoint(0, 0), d.toSize()));
 }
 
 void PainterSurface::drawPolygon(const QPolygonF& pts, const PenState& pen, const FillState& fill) {
@@ -126,7 +135,7 @@ void PainterSurface::drawPolygon(const QPolygonF& pts, const PenState& pen, cons
     p->setBrush(qbrush(fill));
     p->drawPolygon(pts);
     releasePainter(p);
-    changed();
+    changed(touched(pts.boundingRect(), pen.width));
 }
 
 void PainterSurface::drawPicture(const QImage& image, QPointF topLeft, QSizeF size) {
@@ -136,7 +145,7 @@ void PainterSurface::drawPicture(const QImage& image, QPointF topLeft, QSizeF si
     p->setRenderHint(QPainter::SmoothPixmapTransform, true);
     p->drawImage(r, image);
     releasePainter(p);
-    changed();
+    changed(touched(r, 1));
 }
 
 } // namespace qx

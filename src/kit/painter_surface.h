@@ -14,7 +14,8 @@ class PainterSurface : public Surface {
     // The painter to draw with; `release` is called after each operation.
     virtual QPainter* acquirePainter() = 0;
     virtual void releasePainter(QPainter* painter) = 0;
-    virtual void changed() {}
+    // Told after every drawing operation which device rectangle it may have changed.
+    virtual void changed(const QRect& /*device*/) {}
     virtual const QPaintDevice* metricsDevice() const = 0;
     // Pictures draw pixel-exact (no anti-aliasing); a printer page draws smooth.
     virtual bool smooth() const { return false; }
@@ -37,6 +38,7 @@ class PainterSurface : public Surface {
 
   private:
     QPointF map(QPointF user) const;
+    QRect touched(const QRectF& device, int penWidth) const;
     QPen qpen(const PenState& pen) const;
     QBrush qbrush(const FillState& fill) const;
 };

@@ -1,6 +1,7 @@
 #include "picture_box.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace qx {
@@ -8,7 +9,7 @@ namespace qx {
 PictureBox::PictureBox(QWidget* parent, const QColor& back)
     : QWidget(parent), surface_({1, 1}, back) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_.setOnChanged([this] { update(); });
+    surface_.setOnChanged([this](const QRect& r) { update(r.translated(border_, border_)); });
 }
 
 void PictureBox::setBorder(bool on) {
@@ -16,21 +17,25 @@ void PictureBox::setBorder(bool on) {
     ensureSize();
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (border_) {
+        // A sunken 3-D edge two pixels wide on every side: dark above and left, light
+        // below and right.
         const QRect r = rect();
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(Qt::white);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-        p.setPen(Qt::black);
-        p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
-        p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
+        p.fillRect(QRect(0, 0, r.width(), 1), QColor(128, 128, 128));
+        p.fillRect(QRect(0, 0, 1, r.height()), QColor(128, 128, 128));
+        p.fillRect(QRect(1, 1, r.width() - 2, 1), Qt::black);
+        p.fillRect(QRect(1, 1, 1, r.height() - 2), Qt::black);
+        p.fillRect(QRect(0, r.height() - 1, r.width(), 1), Qt::white);
+        p.fillRect(QRect(r.width() - 1, 0, 1, r.height()), Qt::white);
+        p.fillRect(QRect(1, r.height() - 2, r.width() - 2, 1), QColor(192, 192, 192));
+        p.fillRect(QRect(r.width() - 2, 1, 1, r.height() - 2), QColor(192, 192, 192));
     }
-    p.drawImage(QPoint(border_, border_), surface_.image());
+    // Only the part asked for: a timer tick that drew one toothpick repaints a few pixels.
+    const QRect target =
+        event->rect().intersected(QRect(QPoint(border_, border_), surface_.image().size()));
+    p.drawImage(target, surface_.image(), target.translated(-border_, -border_));
 }
 
 void PictureBox::ensureSize() {

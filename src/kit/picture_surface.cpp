@@ -11,7 +11,7 @@ PictureSurface::PictureSurface(QSize pixels, const QColor& back)
 void PictureSurface::resize(QSize pixels) {
     image_ = QImage(pixels.expandedTo({1, 1}), QImage::Format_RGB32);
     image_.fill(backColor());
-    changed();
+    changed(image_.rect());
 }
 
 QPainter* PictureSurface::acquirePainter() {
@@ -25,8 +25,8 @@ void PictureSurface::releasePainter(QPainter* painter) {
     painter_ = nullptr;
 }
 
-void PictureSurface::changed() {
-    if (onChanged_) onChanged_();
+void PictureSurface::changed(const QRect& device) {
+    if (onChanged_) onChanged_(device.intersected(image_.rect()));
 }
 
 } // namespace qx

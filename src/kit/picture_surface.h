@@ -19,20 +19,22 @@ class PictureSurface final : public PainterSurface {
     void resize(QSize pixels);
     QSizeF deviceSize() const override { return image_.size(); }
 
-    // Called after every drawing operation (the picture box repaints itself from it).
-    void setOnChanged(std::function<void()> f) { onChanged_ = std::move(f); }
-    void notifyChanged() { changed(); }
+    // Called after every drawing operation with the changed pixels (the picture box
+    // repaints just those from the image).
+    void setOnChanged(std::function<void(const QRect&)> f) { onChanged_ = std::move(f); }
+    // Tells the owner the whole image changed (after a block copy into it).
+    void notifyChanged() { changed(image_.rect()); }
 
   protected:
     QPainter* acquirePainter() override;
     void releasePainter(QPainter* painter) override;
-    void changed() override;
+    void changed(const QRect& device) override;
     const QPaintDevice* metricsDevice() const override { return &image_; }
 
   private:
     QImage image_;
     QPainter* painter_ = nullptr;
-    std::function<void()> onChanged_;
+    std::function<void(const QRect&)> onChanged_;
 };
 
 } // namespace qx

@@ -2,6 +2,20 @@
 
 namespace qx {
 
+void startPrintPage(Surface& page, PageOrientation orientation) {
+    if (orientation == PageOrientation::Portrait)
+        page.scale(0, 0, 850, 1100);
+    else
+        page.scale(0, 0, 1100, 850);
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSizeF(12);
+    page.setFont(f);
+    page.setForeColor(Qt::black);
+    page.setDrawWidth(1);
+    page.setDrawStyle(DrawStyle::Solid);
+    page.setFillStyle(FillStyle::Transparent);
+}
+
 bool printReport(const Services& services, QWidget* parent, const QString& title,
                  const QString& reportName, PageOrientation orientation,
                  const std::function<void(PrintJob&)>& draw) {

@@ -91,6 +91,10 @@ struct SimContext {
     QWidget* launcher = nullptr;
 };
 
+// Puts a new page in its starting state: 850 x 1100 (or 1100 x 850) hundredths of an
+// inch from the top-left, "Courier New" 12 pt, black solid one-pixel lines, no fill.
+void startPrintPage(Surface& page, PageOrientation orientation);
+
 // A whole report: asks "Make sure printer is on-line and ready." under `title`
 // (Cancel prints nothing and returns false), runs `draw` on the page, ends the
 // document and tells the user where a PDF went or why printing failed.

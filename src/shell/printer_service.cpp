@@ -71,19 +71,7 @@ class PrinterJob final : public PrintJob {
     }
 
   private:
-    void resetPage() {
-        if (orientation_ == PageOrientation::Portrait)
-            page_.scale(0, 0, 850, 1100);
-        else
-            page_.scale(0, 0, 1100, 850);
-        QFont f(courierFamily());
-        f.setPointSizeF(12);
-        page_.setFont(f);
-        page_.setForeColor(Qt::black);
-        page_.setDrawWidth(1);
-        page_.setDrawStyle(DrawStyle::Solid);
-        page_.setFillStyle(FillStyle::Transparent);
-    }
+    void resetPage() { startPrintPage(page_, orientation_); }
     std::unique_ptr<QPrinter> printer_;
     PrinterPage page_;
     QString pdfPath_;

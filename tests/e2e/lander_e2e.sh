@@ -5,14 +5,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_start "$1"
 
 # A new folder has no settings file: the program says so once.
-e2e_wait_window "Quorvex, Version 4.0" 20 >/dev/null
-sleep 0.5
-xdotool key --clearmodifiers Return
-sleep 0.5
-
-launcher=$(e2e_wait_window "Quorvex, Version 4.0")
-# Moon Lander: left column, row 4.
-e2e_click_tw "$launcher" $((2640 + 1387)) $((2280 + 307))
+launcher=$(e2e_open_launcher)
+e2e_choose "$launcher" 4
 lander=$(e2e_wait_window "Moon Lander")
 sleep 0.5
 

@@ -53,6 +53,25 @@ e2e_start() {
     export E2E_APP_PID
 }
 
+# Waits for the launcher after a start in a new base folder, answers the one-time
+# "no settings file" box, and prints the launcher's window id.
+e2e_open_launcher() {
+    e2e_wait_window "Quorvex, Version 4.0" 20 >/dev/null
+    sleep 0.5
+    # The box shares the launcher's title and has the focus; Return answers it.
+    xdotool key --clearmodifiers Return
+    sleep 0.5
+    e2e_wait_window "Quorvex, Version 4.0"
+}
+
+# e2e_choose <launcher id> <index 1..10>: clicks that simulation's button.
+e2e_choose() {
+    local index=$2 left=2640 width=2775
+    if [ "$index" -gt 5 ]; then left=5520 width=2655; fi
+    local top=$((120 + ((index - 1) % 5) * 720))
+    e2e_click_tw "$1" $((left + width / 2)) $((top + 307))
+}
+
 # Prints the id of the first visible window whose title is exactly $1 (waits up to $2 s).
 e2e_wait_window() {
     local title=$1 timeout=${2:-20} id
@@ -130,9 +149,18 @@ e2e_answer_box() {
     e2e_key "$id" "${2:-Return}"
 }
 
+# Stops the program and the X server; a passing test's base folder is removed, a failing
+# one's is kept for its screenshot and log (E2E_KEEP=1 keeps it always).
 e2e_end() {
+    local status=$?
     if [ -n "${E2E_APP_PID:-}" ]; then kill "$E2E_APP_PID" 2>/dev/null || true; fi
     local p
     for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
     wait 2>/dev/null || true
+    if [ "$status" -eq 0 ] && [ -z "${E2E_KEEP:-}" ] && [ -n "${E2E_BASE:-}" ]; then
+        rm -rf "$E2E_BASE"
+    elif [ -n "${E2E_BASE:-}" ]; then
+        e2e_log "kept $E2E_BASE"
+    fi
+    return "$status"
 }

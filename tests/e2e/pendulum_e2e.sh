@@ -5,13 +5,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_start "$1"
 
 # A new base folder has no settings file: the program says so once.
-e2e_wait_window "Quorvex, Version 4.0" 20 >/dev/null
-sleep 0.5
-xdotool key --clearmodifiers Return
-sleep 0.5
-
-launcher=$(e2e_wait_window "Quorvex, Version 4.0")
-e2e_click_tw "$launcher" $((2640 + 1387)) $((840 + 307)) # Pendulum, left column, row 2
+launcher=$(e2e_open_launcher)
+e2e_choose "$launcher" 2
 pend=$(e2e_wait_window "Pendulum")
 sleep 0.5
 e2e_shot "$E2E_BASE/pendulum-ready.png"

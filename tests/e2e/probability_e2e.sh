@@ -5,14 +5,8 @@ source "$(dirname "$0")/lib.sh"
 e2e_start "$1"
 
 # No settings file in a new folder: the program says so once.
-e2e_wait_window "Quorvex, Version 4.0" 20 >/dev/null
-sleep 0.5
-xdotool key --clearmodifiers Return
-sleep 0.5
-
-launcher=$(e2e_wait_window "Quorvex, Version 4.0")
-# Probability: right column, row 5.
-e2e_click_tw "$launcher" $((5520 + 1327)) $((3000 + 307))
+launcher=$(e2e_open_launcher)
+e2e_choose "$launcher" 10
 win=$(e2e_wait_window "Probability")
 sleep 0.5
 e2e_shot "$E2E_BASE/probability-open.png"

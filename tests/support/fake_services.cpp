@@ -50,16 +50,7 @@ class RecordingJob final : public PrintJob {
     }
 
   private:
-    void reset() {
-        auto& s = *owner_.jobs[index_].surface;
-        if (owner_.jobs[index_].orientation == PageOrientation::Portrait)
-            s.scale(0, 0, 850, 1100);
-        else
-            s.scale(0, 0, 1100, 850);
-        QFont f(courierFamily());
-        f.setPointSizeF(12);
-        s.setFont(f);
-    }
+    void reset() { startPrintPage(*owner_.jobs[index_].surface, owner_.jobs[index_].orientation); }
     RecordingPrint& owner_;
     size_t index_;
 };

@@ -146,3 +146,41 @@ TEST(StripChart, ScrollsOnePixelLeftAndClearsTheNewColumn) {
 }
 
 } // namespace
+
+namespace {
+
+// Records the rectangles a picture reports as changed.
+TEST(PictureSurface, ReportsOnlyThePixelsADrawingOperationTouched) {
+    qx::PictureSurface pic({200, 100});
+    std::vector<QRect> changed;
+    pic.setOnChanged([&](const QRect& r) { changed.push_back(r); });
+    pic.line(10, 10, 20, 10);
+    pic.pset(150, 80, Qt::red);
+    pic.cls();
+    ASSERT_EQ(changed.size(), 3u);
+    EXPECT_TRUE(changed[0].contains(QRect(10, 10, 11, 1)));
+    EXPECT_LT(changed[0].width() * changed[0].height(), 200);
+    EXPECT_TRUE(changed[1].contains(QPoint(150, 80)));
+    EXPECT_EQ(changed[2], QRect(0, 0, 200, 100));
+}
+
+TEST(PictureBox, BorderedPictureKeepsItsImageInsideATwoPixelEdge) {
+    qx::PictureBox box;
+    box.resize(40, 30);
+    box.setBorder(true);
+    EXPECT_EQ(box.image().size(), QSize(36, 26));
+    box.image().fill(Qt::red);
+    QImage shot(box.size(), QImage::Format_RGB32);
+    shot.fill(Qt::green); // what would show through an unpainted pixel
+    box.render(&shot);
+    for (int x = 0; x < 40; ++x)
+        for (int y : {0, 1, 28, 29})
+            EXPECT_NE(shot.pixel(x, y), qRgb(0, 255, 0)) << x << "," << y;
+    for (int y = 0; y < 30; ++y)
+        for (int x : {0, 1, 38, 39})
+            EXPECT_NE(shot.pixel(x, y), qRgb(0, 255, 0)) << x << "," << y;
+    EXPECT_EQ(shot.pixel(2, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(shot.pixel(37, 27), qRgb(255, 0, 0));
+}
+
+} // namespace
