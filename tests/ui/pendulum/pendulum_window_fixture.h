@@ -2,11 +2,10 @@
 // drive its timer without waiting.
 #pragma once
 
-#include "fake_services.h"
 #include "paced_timer.h"
-#include "paths.h"
 #include "pendulum_window.h"
 #include "picture_box.h"
+#include "window_test.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,28 +15,14 @@
 
 namespace qx::test {
 
-class PendulumWindowTest : public ::testing::Test {
+class PendulumWindowTest : public WindowTest<PendulumWindow> {
   protected:
     void SetUp() override {
-        // The shipped sounds (the click) come from the build's data folder.
-        if (qEnvironmentVariableIsSet("QX_DATA_DIR"))
-            setDataPath(qEnvironmentVariable("QX_DATA_DIR"));
         env.settings.pendUnits = 0;
         env.settings.pendAngle = 30;
         env.settings.pendMass = 1000;
         env.settings.pendLength = 70;
         env.settings.pendFriction = 0.1f;
-    }
-    // Opens the window with the settings as they stand.
-    void open() {
-        window = std::make_unique<PendulumWindow>(env.context(&launcher));
-        window->show();
-        QApplication::processEvents();
-    }
-    template <class T> T* find(const QString& name) const {
-        T* w = window->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
     }
     QPushButton* button(const char* name) const { return find<QPushButton>(QLatin1String(name)); }
     QString text(const char* label) const { return find<QLabel>(QLatin1String(label))->text(); }
@@ -48,10 +33,6 @@ class PendulumWindowTest : public ::testing::Test {
             emit timer()->tick();
     }
     void click(const char* name) { button(name)->click(); }
-
-    FakeEnvironment env;
-    QWidget launcher;
-    std::unique_ptr<PendulumWindow> window;
 };
 
 } // namespace qx::test
