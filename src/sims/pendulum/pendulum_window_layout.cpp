@@ -61,7 +61,7 @@ void PendulumWindow::buildControls() {
     picAngle_ = makePicture(this, QStringLiteral("picAngle"), 4560, 120, 3975, 1935);
     linAngleX_ = makeZeroLine(picAngle_, QStringLiteral("linAngleX"));
     lblTime_ = makeLabel(this, QStringLiteral("lblTime"), QStringLiteral("0.00 Seconds"), 4590,
-                         2085, 3975, 375, arial(12, true), Qt::AlignHCenter);
+                         2085, 3975, 375, arial(12), Qt::AlignHCenter);
     picPhase_ = makePicture(this, QStringLiteral("picPhase"), 4545, 2520, 3975, 2655);
     linPhaseX_ = makeZeroLine(picPhase_, QStringLiteral("linPhaseX"));
     linPhaseY_ = makeZeroLine(picPhase_, QStringLiteral("linPhaseY"));
