@@ -18,10 +18,11 @@ float addVelocity(float v, double dv) {
     return toSingle(static_cast<double>(v) + dv);
 }
 
-// Positions are 16-bit; a craft flown far off the picture saturates instead of
-// wrapping round to the other side.
+// A 16-bit position plus a single-precision speed is a single-precision sum, rounded
+// there before it becomes a whole pixel again (101 + 0.49999997 is the tie 101.5).
+// A craft flown far off the picture saturates instead of wrapping round to the other side.
 std::int16_t moved(std::int16_t pos, float vel) {
-    return toInt16(static_cast<double>(pos) + static_cast<double>(vel));
+    return toInt16(toSingle(static_cast<double>(pos) + static_cast<double>(vel)));
 }
 
 } // namespace

@@ -60,7 +60,8 @@ TEST_F(LanderFlight, HandsOffJuniorFlightFallsFasterAndCrashes) {
 struct VerticalMoveCase {
     const char* name;
     float velYBeforeGravity;
-    int expectedDy; // px
+    int expectedDy;             // px
+    std::int16_t landerY = 200; // px from the surface's top before the step
 };
 
 class LanderVerticalMove : public LanderFlight,
@@ -68,9 +69,9 @@ class LanderVerticalMove : public LanderFlight,
 
 TEST_P(LanderVerticalMove, MovesAtLeastOnePixel) {
     startAt(LevelJunior);
-    setVelY(GetParam().velYBeforeGravity);
+    setVelY(GetParam().velYBeforeGravity, GetParam().landerY);
     model.stepFlight();
-    EXPECT_EQ(model.state().landerY - 200, GetParam().expectedDy);
+    EXPECT_EQ(model.state().landerY - GetParam().landerY, GetParam().expectedDy);
 }
 
 // Gravity adds 0.3 first when the craft is not falling.
@@ -79,7 +80,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, LanderVerticalMove,
                                            VerticalMoveCase{"SlowRiseMovesOneUp", -0.5f, -1},
                                            VerticalMoveCase{"AlmostHalfUpMovesOneUp", -0.79f, -1},
                                            VerticalMoveCase{"FastRiseRounds", -3.0f, -3},
-                                           VerticalMoveCase{"TieRoundsToEven", 1.84f, 2}),
+                                           VerticalMoveCase{"TieRoundsToEven", 1.84f, 2},
+                                           // 2.49999976 after gravity: 201 + it is 203.5
+                                           // in single precision, which rounds to 204.
+                                           VerticalMoveCase{"SingleSumTieRoundsToEven", 1.8399998f,
+                                                            3, 201}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct BurstCase {
