@@ -84,7 +84,12 @@ void LanderWindow::buildView() {
     txtCrash_->setFont(crash);
     txtCrash_->setAlignment(Qt::AlignCenter);
     txtCrash_->setAutoFillBackground(true);
-    txtCrash_->setPalette(QPalette(qbColor(12), qbColor(15)));
+    // Light red letters on white (the two-colour QPalette constructor sets the button
+    // colour, not the text).
+    QPalette crashColours = txtCrash_->palette();
+    crashColours.setColor(QPalette::Window, qbColor(15));
+    crashColours.setColor(QPalette::WindowText, qbColor(12));
+    txtCrash_->setPalette(crashColours);
     txtCrash_->setFrameStyle(QFrame::Box | QFrame::Plain);
     placeTw(txtCrash_, 720, 1200, 2295, 855);
     txtCrash_->hide();

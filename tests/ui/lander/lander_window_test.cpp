@@ -5,6 +5,7 @@
 #include "lander_levels.h"
 #include "lander_window.h"
 #include "paced_timer.h"
+#include "palette.h"
 #include "paths.h"
 
 #include <QFile>
@@ -255,6 +256,7 @@ TEST_F(LanderWindowTest, CrashTextStaysUpWhileTheCrashSoundPlays) {
     EXPECT_TRUE(crashShownDuringSound);
     EXPECT_FALSE(shown("txtCrash")); // the stop action hides it again
     EXPECT_EQ(child<QLabel>("txtCrash")->text(), "Crash!!");
+    EXPECT_EQ(child<QLabel>("txtCrash")->palette().color(QPalette::WindowText), qbColor(12));
 }
 
 TEST_F(LanderWindowTest, HelpOpensTheMoonLanderTopic) {
