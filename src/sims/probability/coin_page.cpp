@@ -68,11 +68,12 @@ void CoinPage::buildControls() {
 
     fraCoin_ = frame(this, QStringLiteral("fraCoin"), QStringLiteral("Totals For 0 Flips"));
     placeOnPage(fraCoin_, ctx_, 6000, 480, 3135, 2775);
-    label(fraCoin_, QStringLiteral("lblHeadsTitle"), QStringLiteral("Heads"), 240, 210, 855, 270,
+    // The column titles start low enough to clear the frame's line under its caption.
+    label(fraCoin_, QStringLiteral("lblHeadsTitle"), QStringLiteral("Heads"), 240, 270, 855, 240,
           arial(10, true), Qt::AlignHCenter);
-    label(fraCoin_, QStringLiteral("lblActualTitle"), QStringLiteral("Actual"), 1140, 210, 855, 270,
+    label(fraCoin_, QStringLiteral("lblActualTitle"), QStringLiteral("Actual"), 1140, 270, 855, 240,
           arial(10, true), Qt::AlignHCenter);
-    label(fraCoin_, QStringLiteral("lblTheoryTitle"), QStringLiteral("Theory"), 2040, 210, 855, 270,
+    label(fraCoin_, QStringLiteral("lblTheoryTitle"), QStringLiteral("Theory"), 2040, 270, 855, 240,
           arial(10, true), Qt::AlignHCenter);
     for (int k = 0; k <= 5; ++k) {
         const int top = 480 + 360 * k;
