@@ -162,7 +162,7 @@ void CoinPage::coinTick() {
     }
     if (wasRunning != model_.running()) {
         showRunState();
-        cmdFlip_->setFocus();
+        focusIfShown(cmdFlip_);
     }
 }
 

@@ -158,7 +158,7 @@ void DicePage::diceTick() {
     }
     if (wasRunning != model_.running()) {
         showRunState();
-        cmdRollDice_->setFocus();
+        focusIfShown(cmdRollDice_);
     }
 }
 

@@ -89,7 +89,7 @@ void MarblePage::marbleTick() {
     if (landed != model_->marbleCount() || model_->batchDone()) showTotals();
     if (wasRunning != model_->running()) {
         showRunState();
-        cmdDropBall_->setFocus();
+        focusIfShown(cmdDropBall_);
     }
 }
 

@@ -75,6 +75,10 @@ void helpAndExit(QWidget* parent, const PageContext& ctx, int index, int l, int 
     QObject::connect(exit, &QPushButton::clicked, parent, [e = ctx.exit] { e(); });
 }
 
+void focusIfShown(QWidget* w) {
+    if (w->isVisible()) w->setFocus();
+}
+
 void legend(QWidget* page, const PageContext& ctx, int l, int t) {
     const auto stroke = [&](const QString& name, const QColor& colour, int left) {
         auto* line = new QWidget(page);

@@ -48,6 +48,9 @@ PictureBox* framedPicture(QWidget* page, const PageContext& ctx, const QString& 
                           int w, int h, const QColor& back);
 // The page's Help (cmdSHelp(index)) and Exit (3-D button cmdExit(index)), side by side.
 void helpAndExit(QWidget* parent, const PageContext& ctx, int index, int l, int t);
+// Moves the keyboard focus to `w` only while its page is the one shown: a run that ends
+// on a page in the background must not take the keys from the page the user works on.
+void focusIfShown(QWidget* w);
 // The "Actual" (black) and "Theory" (red) legend beside a plot title.
 void legend(QWidget* page, const PageContext& ctx, int l, int t);
 

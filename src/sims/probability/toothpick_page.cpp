@@ -113,7 +113,7 @@ void ToothpickPage::pickTick() {
     }
     if (wasRunning != model_->running()) {
         showRunState();
-        cmdDrop_->setFocus();
+        focusIfShown(cmdDrop_);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QTabBar>
 #include <QTest>
 
 namespace qx::test {
@@ -228,6 +229,64 @@ TEST_F(ProbabilityWindowTest, ToothpicksAreDrawnOntoTheBoardAndClearRestoresTheL
     for (int x = 0; x < board.width(); x += 37)
         EXPECT_EQ(board.pixel(x, d), qRgb(255, 255, 255)) << x;
     EXPECT_EQ(board.pixel(board.width() / 2, d + d / 2), qRgb(0, 0, 0));
+}
+
+struct HiddenEndRow {
+    const char* name;
+    int page;              // the page whose run ends while another page is shown
+    const char* startStop; // its start / pause button
+    // Test names show the row name instead of the row's bytes.
+    friend void PrintTo(const HiddenEndRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class RunEndingOnAHiddenPage : public ProbabilityWindowTest,
+                               public ::testing::WithParamInterface<HiddenEndRow> {
+  protected:
+    void tick(int page) {
+        if (page == 0) window->coinPage()->coinTick();
+        if (page == 2) window->dicePage()->diceTick();
+        if (page == 3) window->toothpickPage()->pickTick();
+    }
+};
+
+TEST_P(RunEndingOnAHiddenPage, LeavesTheKeyboardWithTheShownPage) {
+    const HiddenEndRow& row = GetParam();
+    env.settings.probFlips = 1;
+    env.settings.probRolls = 1;
+    env.settings.probToothpicks = 1;
+    open();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    showPage(row.page);
+    click(row.startStop);
+    const int shown = row.page == 0 ? 2 : 0;
+    showPage(shown);
+    QPushButton* here = button(shown == 0 ? "cmdFlip" : "cmdRollDice");
+    here->setFocus();
+    ASSERT_TRUE(here->hasFocus());
+    tick(row.page);
+    EXPECT_NE(button(row.startStop)->text(), "&Pause");
+    EXPECT_FALSE(button(row.startStop)->hasFocus());
+    EXPECT_TRUE(here->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, RunEndingOnAHiddenPage,
+                         ::testing::Values(HiddenEndRow{"coins", 0, "cmdFlip"},
+                                           HiddenEndRow{"dice", 2, "cmdRollDice"},
+                                           HiddenEndRow{"toothpicks", 3, "cmdDrop"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProbabilityWindowTest, RunEndingOnTheShownPageGivesItsButtonTheKeyboard) {
+    env.settings.probToothpicks = 1;
+    open();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    click("cmdDrop");
+    window->tabs()->tabBar()->setFocus();
+    ASSERT_FALSE(button("cmdDrop")->hasFocus());
+    window->toothpickPage()->pickTick();
+    EXPECT_EQ(button("cmdDrop")->text(), "&Drop");
+    EXPECT_TRUE(button("cmdDrop")->hasFocus());
 }
 
 } // namespace
