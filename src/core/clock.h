@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <thread>
 
 namespace qx {
 
@@ -10,6 +11,14 @@ class Clock {
   public:
     virtual ~Clock() = default;
     virtual std::int64_t msecs() const = 0;
+    // Returns once `ms` have passed on this clock, processing no events. A test clock
+    // moves itself forward instead of sleeping.
+    virtual void wait(std::int64_t ms) {
+        const std::int64_t deadline = msecs() + ms;
+        // Small slices keep the old blocking behaviour without burning a core.
+        while (msecs() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
 };
 
 class SteadyClock final : public Clock {

@@ -13,6 +13,13 @@ class RandomSource {
     virtual float next() = 0; // uniform in [0, 1)
 };
 
+// A whole number in 0..n-1 (the old Int(Rnd * n)); 0 when n < 1.
+inline int randomBelow(RandomSource& random, int n) {
+    if (n < 1) return 0;
+    const int k = static_cast<int>(random.next() * static_cast<float>(n));
+    return k < n ? k : n - 1; // a float product can round up to n
+}
+
 // A seeded generator; the application seeds it from the time of day, tests with a number.
 class SeededRandom final : public RandomSource {
   public:

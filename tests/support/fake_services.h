@@ -73,6 +73,7 @@ class ManualClock final : public Clock {
   public:
     std::int64_t now = 1000;
     std::int64_t msecs() const override { return now; }
+    void wait(std::int64_t ms) override { now += ms; }
 };
 
 // One bundle of fakes with the services and a settings store ready for a window.
