@@ -11,6 +11,7 @@
 #include "picture_box.h"
 #include "picture_button.h"
 #include "settings_store.h"
+#include "simulation_table.h"
 #include "sound_buffer.h"
 #include "twips.h"
 #include "window_conventions.h"
@@ -256,3 +257,5 @@ void LanderWindow::redraw() {
 }
 
 } // namespace qx
+
+QX_REGISTER_SIMULATION(qx::LanderWindow, "lander")

@@ -5,6 +5,7 @@
 #include "pendulum_drawing.h"
 #include "picture_box.h"
 #include "settings_store.h"
+#include "simulation_table.h"
 #include "sound_buffer.h"
 #include "spin_button.h"
 #include "twin_picture.h"
@@ -162,3 +163,5 @@ void PendulumWindow::runStateChanged(PendulumRunState state) {
 }
 
 } // namespace qx
+
+QX_REGISTER_SIMULATION(qx::PendulumWindow, "pendulum")

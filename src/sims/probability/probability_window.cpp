@@ -5,6 +5,7 @@
 #include "coin_page.h"
 #include "dice_page.h"
 #include "marble_page.h"
+#include "simulation_table.h"
 #include "sound_buffer.h"
 #include "toothpick_page.h"
 #include "twips.h"
@@ -75,3 +76,5 @@ void ProbabilityWindow::cmdExitClick() {
 }
 
 } // namespace qx
+
+QX_REGISTER_SIMULATION(qx::ProbabilityWindow, "probability")

@@ -15,13 +15,6 @@ inline constexpr int kMaxPieces = 5; // coins or dice tossed together, at most
 // play; -1 for an index outside the table.
 std::int16_t slotLayout(int n, int i);
 
-// Int(random x count): a fresh draw from the page's shared source as a whole number
-// 0..count-1 (kept below count even where single precision would round the product up).
-inline int randomBelow(RandomSource& random, int count) {
-    const int r = static_cast<int>(std::floor(random.next() * static_cast<float>(count)));
-    return r < 0 ? 0 : (r >= count ? count - 1 : r);
-}
-
 // A point of a plotted curve, in the plot's own units.
 struct PlotPoint {
     float x; // number of heads, or dice total

@@ -1,0 +1,52 @@
+#include "simulation_table.h"
+
+namespace qx {
+namespace {
+
+// One line per simulation; a new simulation needs only its folder and its line here.
+constexpr SimulationEntry kTable[kSimulationCount + 1] = {
+    {"", "", "", 0},
+    {"levers", "Levers", "Levers", 1},
+    {"pendulum", "Pendulum", "Pendulum", 2},
+    {"waterwheel", "Water Wheel", "Water Wheel", 3},
+    {"lander", "Moon Lander", "Moon Lander", 4},
+    {"weather", "Weather Watch", "Weather Watch, Current File: NEW", 5},
+    {"circuits", "Circuits", "Circuits", 6},
+    {"robotics", "Robotics", "Robotics", 7},
+    {"trajectories", "Trajectories", "Trajectories", 8},
+    {"rocketry", "Rocketry", "Rocketry", 9},
+    {"probability", "Probability", "Probability", 13},
+};
+
+// Filled before main() from the window libraries' registrations; a function-local static
+// so it exists whatever order the registrations run in.
+SimulationFactories& registry() {
+    static SimulationFactories factories;
+    return factories;
+}
+
+} // namespace
+
+const SimulationEntry& simulationEntry(int index) {
+    return kTable[(index >= 1 && index <= kSimulationCount) ? index : 0];
+}
+
+int simulationIndex(std::string_view id) {
+    for (int i = 1; i <= kSimulationCount; ++i)
+        if (id == kTable[i].id) return i;
+    return 0;
+}
+
+bool registerSimulationWindow(std::string_view id, SimulationFactory factory) {
+    const int index = simulationIndex(id);
+    if (index == 0) return false;
+    registry()[static_cast<std::size_t>(index)] = std::move(factory);
+    return true;
+}
+
+SimulationFactory registeredSimulationWindow(int index) {
+    if (index < 1 || index > kSimulationCount) return {};
+    return registry()[static_cast<std::size_t>(index)];
+}
+
+} // namespace qx
