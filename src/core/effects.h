@@ -12,10 +12,11 @@ namespace qx {
 
 namespace fx {
 
-enum class SoundMode { Synchronous, Asynchronous };
+// Synchronous: stops other sounds and holds the window until it has sounded.
+// Asynchronous: stops other sounds and returns at once. Mixed: plays over the others.
+enum class SoundMode { Synchronous, Asynchronous, Mixed };
 
-// Plays a shipped sound file ("ding.wav"); a synchronous one holds the window until it
-// has sounded.
+// Plays a shipped sound file ("ding.wav").
 struct PlaySound {
     std::string file;
     SoundMode mode = SoundMode::Synchronous;

@@ -41,8 +41,16 @@ void GaugePanel::paintEvent(QPaintEvent* e) {
     p.fillRect(filled, flood_);
     const QString text = showPercent_ ? QStringLiteral("%1%").arg(percent_) : caption_;
     if (!text.isEmpty()) {
+        // Over the fixed flood colour the text is black whatever the theme; over the rest
+        // of the panel it takes the theme's own text colour.
+        p.save();
+        p.setClipRect(filled);
+        p.setPen(Qt::black);
+        p.drawText(inner, Qt::AlignCenter, text);
+        p.setClipRect(inner.adjusted(filled.width(), 0, 0, 0));
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(inner, Qt::AlignCenter, text);
+        p.restore();
     }
 }
 

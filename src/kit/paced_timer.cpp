@@ -20,6 +20,10 @@ void PacedTimer::stop() {
     timer_.stop();
 }
 
+void PacedTimer::fire() {
+    if (timer_.isActive()) onTimeout();
+}
+
 void PacedTimer::onTimeout() {
     const auto started = clock_.msecs();
     // The event loop may deliver a tick late; counting that lateness with the tick's own

@@ -22,6 +22,9 @@ class PacedTimer : public QObject {
     int period() const { return period_; }
     void setPeriod(int periodMs) { period_ = periodMs; }
     int interval() const { return timer_.interval(); }
+    // Runs one tick now, as if it had come due (tests step a window this way with their
+    // own clock instead of waiting). Does nothing while the timer is stopped.
+    void fire();
 
   signals:
     void tick();

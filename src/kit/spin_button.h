@@ -1,5 +1,6 @@
 // A spin button: two arrow buttons that report up and down clicks (held down, they
-// repeat). It holds no value; the window steps its own.
+// repeat). It holds no value; the window steps its own. It takes the keyboard focus
+// in tab order; Up/Down (Right/Left, Page Up/Down) step it.
 #pragma once
 
 #include <QWidget>
@@ -22,6 +23,10 @@ class SpinButton : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     Qt::Orientation orientation_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "fake_services.h"
+#include "paced_timer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,6 +29,16 @@ template <class Window> class WindowTest : public ::testing::Test {
     QPushButton* button(const QString& name) const { return find<QPushButton>(name); }
     QString text(const QString& label) const { return find<QLabel>(label)->text(); }
     void click(const QString& name) { button(name)->click(); }
+    // Runs `count` ticks of the named timer, moving the fake clock one period before each.
+    void tick(const QString& timerName, int count = 1) {
+        PacedTimer* t = find<PacedTimer>(timerName);
+        if (!t) return;
+        for (int i = 0; i < count && t->isActive(); ++i) {
+            env.clock.now += t->period();
+            t->fire();
+        }
+        QApplication::processEvents();
+    }
 
     FakeEnvironment env;
     QWidget launcher;

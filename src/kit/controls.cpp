@@ -1,0 +1,188 @@
+#include "controls.h"
+
+#include "picture_box.h"
+#include "picture_button.h"
+#include "scroll_bar.h"
+#include "spin_button.h"
+#include "twips.h"
+#include "window_conventions.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace qx {
+
+QFont arialFont(double points, bool bold) {
+    QFont f(arialFamily());
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QFont courierFont(double points, bool bold) {
+    QFont f(courierFamily());
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, TwRect at,
+                  const QFont& font, Qt::Alignment align) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(align | Qt::AlignVCenter);
+    placeTw(label, at.left, at.top, at.width, at.height);
+    return label;
+}
+
+ValueLabel::ValueLabel(const QString& caption, QWidget* parent)
+    : QLabel(parent), caption_(caption) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    updateAccessibleName();
+}
+
+void ValueLabel::setCaption(const QString& caption) {
+    caption_ = caption;
+    updateAccessibleName();
+}
+
+void ValueLabel::setValue(const QString& value) {
+    if (value == text()) return;
+    setText(value);
+    updateAccessibleName();
+}
+
+void ValueLabel::updateAccessibleName() {
+    setAccessibleName((caption_ + QLatin1Char(' ') + text().trimmed()).trimmed());
+}
+
+ValueLabel* makeValueLabel(QWidget* parent, const QString& name, const QString& caption, TwRect at,
+                           const QFont& font, Qt::Alignment align) {
+    auto* label = new ValueLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    label->setAlignment(align | Qt::AlignVCenter);
+    placeTw(label, at.left, at.top, at.width, at.height);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, TwRect at) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    placeTw(b, at.left, at.top, at.width, at.height);
+    return b;
+}
+
+PictureButton* makePictureButton(QWidget* parent, const QString& name, const QString& caption,
+                                 TwRect at) {
+    auto* b = new PictureButton(caption, parent);
+    b->setObjectName(name);
+    placeTw(b, at.left, at.top, at.width, at.height);
+    return b;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, TwRect at) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setObjectName(name);
+    placeTw(frame, at.left, at.top, at.width, at.height);
+    return frame;
+}
+
+void OptionGroup::select(int index) const {
+    if (index < 0 || index >= static_cast<int>(options.size())) return;
+    const QSignalBlocker block(group);
+    options[static_cast<std::size_t>(index)]->setChecked(true);
+}
+
+OptionGroup makeOptionGroup(QWidget* parent, const QString& name, const QString& caption, TwRect at,
+                            std::initializer_list<OptionSpec> options,
+                            std::function<void(int)> onChosen) {
+    OptionGroup g;
+    g.frame = makeFrame(parent, name, caption, at);
+    g.group = new QButtonGroup(g.frame);
+    int index = 0;
+    for (const OptionSpec& o : options) {
+        auto* b = new QRadioButton(o.caption, g.frame);
+        b->setObjectName(o.name);
+        placeTw(b, o.at.left, o.at.top, o.at.width, o.at.height);
+        g.group->addButton(b, index++);
+        g.options.push_back(b);
+    }
+    QObject::connect(g.group, &QButtonGroup::idClicked, g.frame,
+                     [on = std::move(onChosen)](int id) {
+                         if (on) on(id);
+                     });
+    return g;
+}
+
+PictureBox* makePicture(QWidget* parent, const QString& name, TwRect at, const QColor& back,
+                        bool border, const QString& accessibleName) {
+    auto* p = new PictureBox(parent, back);
+    p->setObjectName(name);
+    placeTw(p, at.left, at.top, at.width, at.height);
+    p->setBorder(border); // after placing: the drawing area is the inside of the border
+    p->setAccessibleName(accessibleName.isEmpty() ? name : accessibleName);
+    return p;
+}
+
+QWidget* makeLine(QWidget* parent, const QString& name, const QColor& colour) {
+    auto* line = new QWidget(parent);
+    line->setObjectName(name);
+    line->setAutoFillBackground(true);
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::Window, colour);
+    line->setPalette(pal);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
+void placeLine(QWidget* line, int x1, int y1, int x2, int y2, int width) {
+    if (y1 == y2)
+        line->setGeometry(std::min(x1, x2), y1, std::abs(x2 - x1) + 1, width);
+    else
+        line->setGeometry(x1, std::min(y1, y2), width, std::abs(y2 - y1) + 1);
+}
+
+QWidget* makeBox(QWidget* parent, const QString& name, const QColor& colour, TwRect at) {
+    QWidget* box = makeLine(parent, name, colour);
+    placeTw(box, at.left, at.top, at.width, at.height);
+    return box;
+}
+
+QScrollBar* makeScrollBar(QWidget* parent, const QString& name, const QString& caption,
+                          Qt::Orientation orientation, TwRect at, int minimum, int maximum,
+                          int smallStep, int largeStep, std::function<void(int)> onValue) {
+    QScrollBar* bar = makeScrollBar(parent, orientation, minimum, maximum, smallStep, largeStep);
+    bar->setObjectName(name);
+    bar->setAccessibleName(caption);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    placeTw(bar, at.left, at.top, at.width, at.height);
+    if (onValue) onScrollBarValue(bar, parent, std::move(onValue));
+    return bar;
+}
+
+SpinButton* makeSpinButton(QWidget* parent, const QString& name, const QString& caption,
+                           Qt::Orientation orientation, TwRect at, std::function<void()> onUp,
+                           std::function<void()> onDown) {
+    auto* spin = new SpinButton(orientation, parent);
+    spin->setObjectName(name);
+    spin->setAccessibleName(caption);
+    spin->upButton()->setAccessibleName(QObject::tr("Increase %1").arg(caption));
+    spin->downButton()->setAccessibleName(QObject::tr("Decrease %1").arg(caption));
+    placeTw(spin, at.left, at.top, at.width, at.height);
+    if (onUp) QObject::connect(spin, &SpinButton::spinUp, parent, std::move(onUp));
+    if (onDown) QObject::connect(spin, &SpinButton::spinDown, parent, std::move(onDown));
+    return spin;
+}
+
+} // namespace qx

@@ -1,0 +1,107 @@
+// Builders for the controls of the simulation windows, each placed at a twips rectangle
+// and named as the window's layout names it (tests find controls by that name). Every
+// control a builder makes can be read by a screen reader, and wherever a builder fixes a
+// background colour it fixes the text colour too, so a dark desktop theme stays readable.
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+class QButtonGroup;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace qx {
+
+class PictureBox;
+class PictureButton;
+class SpinButton;
+
+// A control's place: left, top, width and height in twips within its parent.
+struct TwRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+QFont arialFont(double points, bool bold = false);
+QFont courierFont(double points, bool bold = false);
+
+// A caption.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, TwRect at,
+                  const QFont& font, Qt::Alignment align = Qt::AlignLeft);
+
+// A sunken box showing a value, black on white whatever the theme. A screen reader reads
+// its caption and value together ("Length (cm) 100").
+class ValueLabel : public QLabel {
+    Q_OBJECT
+  public:
+    ValueLabel(const QString& caption, QWidget* parent = nullptr);
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+    // Sets the text only when it changed (a repaint and a screen-reader event otherwise).
+    void setValue(const QString& value);
+
+  private:
+    void updateAccessibleName();
+    QString caption_;
+};
+
+ValueLabel* makeValueLabel(QWidget* parent, const QString& name, const QString& caption, TwRect at,
+                           const QFont& font, Qt::Alignment align = Qt::AlignHCenter);
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, TwRect at);
+PictureButton* makePictureButton(QWidget* parent, const QString& name, const QString& caption,
+                                 TwRect at);
+
+// A frame with a caption (the old frame control).
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, TwRect at);
+
+// Option buttons in a frame; `onChosen` gets the index of the option clicked.
+struct OptionSpec {
+    QString name;
+    QString caption;
+    TwRect at; // within the frame
+};
+struct OptionGroup {
+    QGroupBox* frame = nullptr;
+    std::vector<QRadioButton*> options;
+    QButtonGroup* group = nullptr;
+    void select(int index) const; // checks option `index` without calling `onChosen`
+};
+OptionGroup makeOptionGroup(QWidget* parent, const QString& name, const QString& caption, TwRect at,
+                            std::initializer_list<OptionSpec> options,
+                            std::function<void(int)> onChosen);
+
+// A picture box with the old sunken border (drawn by the picture itself, so every border
+// pixel is painted on each repaint); its drawing area is the inside of the border.
+// `accessibleName` says what it shows.
+PictureBox* makePicture(QWidget* parent, const QString& name, TwRect at,
+                        const QColor& back = Qt::white, bool border = true,
+                        const QString& accessibleName = {});
+
+// A line control: a one-colour strip over a picture or a window that stays when the
+// picture is cleared and lets the mouse through. Place it with placeLine.
+QWidget* makeLine(QWidget* parent, const QString& name, const QColor& colour);
+// Puts a line control from (x1, y1) to (x2, y2), device pixels of its parent, `width`
+// pixels thick; only horizontal and vertical lines.
+void placeLine(QWidget* line, int x1, int y1, int x2, int y2, int width = 1);
+// A shape control: a filled rectangle of one colour at a twips place.
+QWidget* makeBox(QWidget* parent, const QString& name, const QColor& colour, TwRect at);
+
+// A scroll bar that takes the keyboard focus in tab order (arrows and Page Up/Down step
+// it) and is read by its caption.
+QScrollBar* makeScrollBar(QWidget* parent, const QString& name, const QString& caption,
+                          Qt::Orientation orientation, TwRect at, int minimum, int maximum,
+                          int smallStep, int largeStep, std::function<void(int)> onValue);
+
+// Spin arrows for the value a caption names: "Increase Length", "Decrease Length".
+SpinButton* makeSpinButton(QWidget* parent, const QString& name, const QString& caption,
+                           Qt::Orientation orientation, TwRect at, std::function<void()> onUp,
+                           std::function<void()> onDown);
+
+} // namespace qx

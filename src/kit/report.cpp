@@ -1,0 +1,60 @@
+#include "report.h"
+
+#include <QLocale>
+
+namespace qx {
+
+QString reportDate(const QDate& date) {
+    return QLocale(QLocale::English).toString(date, QStringLiteral("d MMMM yyyy"));
+}
+
+void printAt(Surface& page, double x, const QString& text) {
+    page.setCurrent(x, page.currentY());
+    page.print(text);
+}
+
+void printAt(Surface& page, double x, double y, const QString& text) {
+    page.setCurrent(x, y);
+    page.print(text);
+}
+
+void printUnderlined(Surface& page, double x, const QString& text) {
+    const bool was = page.font().underline();
+    page.setFontUnderline(true);
+    printAt(page, x, text);
+    page.setFontUnderline(was);
+}
+
+void printCentred(Surface& page, double centreX, double y, const QString& text) {
+    page.setCurrent(centreX - page.textWidth(text) / 2, y);
+    page.print(text);
+}
+
+void printBlankLine(Surface& page) {
+    page.print(QString());
+}
+
+void printRow(Surface& page, std::initializer_list<Column> columns) {
+    const double y = page.currentY();
+    double left = 0;
+    bool first = true;
+    for (const Column& c : columns) {
+        if (first) left = c.x;
+        first = false;
+        page.setCurrent(c.x, y);
+        page.printInline(c.text);
+    }
+    // The next line starts under the row's first column.
+    page.setCurrent(left, y + page.textHeight());
+}
+
+void printFramedPicture(Surface& page, const QImage& picture, double x, double y, double w,
+                        double h, int frameWidth) {
+    page.paintPicture(picture, x, y, w, h);
+    const int old = page.drawWidth();
+    page.setDrawWidth(frameWidth);
+    page.box(x, y, x + w, y + h);
+    page.setDrawWidth(old);
+}
+
+} // namespace qx

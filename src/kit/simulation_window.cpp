@@ -1,0 +1,139 @@
+#include "simulation_window.h"
+
+#include "paced_timer.h"
+#include "picture_button.h"
+#include "sound_buffer.h"
+#include "window_conventions.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace qx {
+
+SimulationWindow::SimulationWindow(const SimContext& context, std::string_view id, int widthTwips,
+                                   int heightTwips, QWidget* parent)
+    : QWidget(parent), context_(context), index_(simulationIndex(id)) {
+    setupFixedWindow(this, tr(entry().windowTitle), widthTwips, heightTwips);
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &SimulationWindow::showHelp);
+}
+
+SimulationWindow::~SimulationWindow() = default;
+
+void SimulationWindow::showHelp() {
+    if (services().help) services().help->showTopic(helpTopic());
+}
+
+void SimulationWindow::exitToLauncher() {
+    close();
+    showLauncher(context_.launcher);
+}
+
+const SoundBuffer& SimulationWindow::sound(const QString& file) {
+    auto it = sounds_.find(file);
+    if (it == sounds_.end()) it = sounds_.insert(file, LoadSoundBuffer(file));
+    return it.value();
+}
+
+void SimulationWindow::apply(const fx::PlaySound& e) {
+    SoundService* service = services().sound;
+    if (!service) return;
+    const SoundBuffer& buffer = sound(QString::fromStdString(e.file));
+    switch (e.mode) {
+    case fx::SoundMode::Synchronous:
+        // Painting waits for the event loop, which the sound holds up: paint now.
+        if (isVisible()) repaint();
+        service->play(buffer, 0);
+        break;
+    case fx::SoundMode::Asynchronous:
+        service->play(buffer, 1);
+        break;
+    case fx::SoundMode::Mixed:
+        service->playAsync(buffer);
+        break;
+    }
+}
+
+void SimulationWindow::apply(const fx::StopSound&) {
+    if (services().sound) services().sound->play(SoundBuffer(), 1);
+}
+
+void SimulationWindow::apply(const fx::Beep&) {
+    if (services().sound) services().sound->beep();
+}
+
+void SimulationWindow::apply(const fx::ShowMessage& e) {
+    DialogService* dialogs = services().dialogs;
+    if (!dialogs) return;
+    const QString title = tr(e.title.c_str());
+    const QString text = tr(e.text.c_str());
+    if (e.icon == fx::ShowMessage::Icon::Critical)
+        dialogs->critical(this, title, text);
+    else
+        dialogs->information(this, title, text);
+}
+
+PacedTimer* SimulationWindow::makeTimer(const QString& name, int periodMs,
+                                        std::function<void()> onTick) {
+    auto* timer = new PacedTimer(*services().clock, periodMs, this);
+    timer->setObjectName(name);
+    connect(timer, &PacedTimer::tick, this, std::move(onTick));
+    return timer;
+}
+
+namespace {
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        ButtonLook look) {
+    QPushButton* b = look == ButtonLook::Raised ? new PictureButton(caption, parent)
+                                                : new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+QPushButton* SimulationWindow::makeHelpButton(QWidget* parent, int l, int t, int w, int h,
+                                              ButtonLook look, const QString& name) {
+    QPushButton* b = makeButton(parent, name, tr("&Help"), look);
+    placeTw(b, l, t, w, h);
+    connect(b, &QPushButton::clicked, this, &SimulationWindow::showHelp);
+    return b;
+}
+
+QPushButton* SimulationWindow::makeExitButton(QWidget* parent, int l, int t, int w, int h,
+                                              ButtonLook look, const QString& name) {
+    QPushButton* b = makeButton(parent, name, tr("E&xit"), look);
+    placeTw(b, l, t, w, h);
+    connect(b, &QPushButton::clicked, this, [this] { onExit(); });
+    return b;
+}
+
+void SimulationWindow::centre() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // Before the window manager has framed this window its frame is unknown; the
+    // launcher's frame has the same decorations.
+    QSize frame = frameGeometry().size();
+    if (frame == size() && context_.launcher && context_.launcher->isVisible())
+        frame += context_.launcher->frameGeometry().size() - context_.launcher->size();
+    const QRect avail = screen->geometry();
+    move(avail.x() + (avail.width() - frame.width()) / 2,
+         avail.y() + (avail.height() - frame.height()) / 2);
+}
+
+void SimulationWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_ || event->spontaneous()) return;
+    shown_ = true;
+    centre();
+    // After the first paint, so whatever it does happens with the window on the screen.
+    QTimer::singleShot(0, this, [this] { firstShown(); });
+}
+
+} // namespace qx

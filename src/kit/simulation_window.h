@@ -1,0 +1,81 @@
+// The base of every simulation window: its title and help topic from the simulation
+// table, a fixed size in twips, centring on the screen once the window frame is known,
+// Help (also F1) and Exit, run timers, and the effects every model shares (sounds, the
+// beep, message boxes).
+#pragma once
+
+#include "effects.h"
+#include "services.h"
+#include "simulation_table.h"
+#include "twips.h"
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+#include <string_view>
+
+class QPushButton;
+
+namespace qx {
+
+class PacedTimer;
+struct SettingsStore;
+
+enum class ButtonLook { Plain, Raised }; // a standard push button, or the 3-D picture button
+
+class SimulationWindow : public QWidget {
+    Q_OBJECT
+  public:
+    SimulationWindow(const SimContext& context, std::string_view id, int widthTwips,
+                     int heightTwips, QWidget* parent = nullptr);
+    ~SimulationWindow() override;
+
+    const SimContext& context() const { return context_; }
+    const Services& services() const { return context_.services; }
+    SettingsStore& settings() const { return *context_.settings; }
+    const SimulationEntry& entry() const { return simulationEntry(index_); }
+
+    // Shows this window's help topic.
+    void showHelp();
+    // Closes the window and brings the launcher to the front.
+    void exitToLauncher();
+
+    // The effects every model shares. A synchronous sound first puts everything drawn so
+    // far on the screen, since it holds the window until it has sounded.
+    void apply(const fx::PlaySound& e);
+    void apply(const fx::StopSound& e);
+    void apply(const fx::Beep& e);
+    void apply(const fx::ShowMessage& e);
+    // A shipped sound file, loaded once and kept in memory.
+    const SoundBuffer& sound(const QString& file);
+
+  protected:
+    // The topic Help shows; a window with pages may choose by the page shown.
+    virtual int helpTopic() const { return entry().helpTopic; }
+    // What Exit does; a window that doubles Exit as Stop overrides it.
+    virtual void onExit() { exitToLauncher(); }
+    // Runs once, just after the window first appears (an opening sound belongs here).
+    virtual void firstShown() {}
+
+    // A run timer named `name` (tests find it by the name) calling `onTick`.
+    PacedTimer* makeTimer(const QString& name, int periodMs, std::function<void()> onTick);
+    // Help and Exit buttons at their twips places, wired to showHelp() and onExit().
+    QPushButton* makeHelpButton(QWidget* parent, int l, int t, int w, int h,
+                                ButtonLook look = ButtonLook::Plain,
+                                const QString& name = QStringLiteral("cmdHelp"));
+    QPushButton* makeExitButton(QWidget* parent, int l, int t, int w, int h,
+                                ButtonLook look = ButtonLook::Plain,
+                                const QString& name = QStringLiteral("cmdExit"));
+
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void centre();
+
+    SimContext context_;
+    int index_;
+    bool shown_ = false;
+    QHash<QString, SoundBuffer> sounds_;
+};
+
+} // namespace qx
