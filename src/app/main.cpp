@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
         settings);
 
     qx::LauncherWindow launcher(services, settings, settingsPath, qx::simulationWindows());
+    launcher.setSaveAtExit(load.saveAtExit());
     help.setOwner(&launcher);
     launcher.show();
     if (!load.message.isEmpty())

@@ -1,5 +1,6 @@
 #include "settings_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -50,17 +51,60 @@ bool isBlank(char c) {
 }
 
 // Parses one number: optional sign, digits with an optional fraction (".5" allowed),
-// optional exponent. The whole token must be used.
-bool parseNumber(std::string_view token, double& out) {
+// optional exponent. The whole token must be used. A real field parses straight to
+// single precision: going through double and narrowing would round twice.
+template <class T> std::errc parseNumber(std::string_view token, T& out) {
     if (!token.empty() && token.front() == '+') token.remove_prefix(1);
-    if (token.empty() || token.front() == '+') return false;
+    if (token.empty() || token.front() == '+') return std::errc::invalid_argument;
     // from_chars takes "inf" and "nan"; the file format has digits only.
     for (char c : token)
         if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == 'e' ||
               c == 'E' || c == '+'))
-            return false;
+            return std::errc::invalid_argument;
     const auto r = std::from_chars(token.data(), token.data() + token.size(), out);
-    return r.ec == std::errc{} && r.ptr == token.data() + token.size();
+    if (r.ec == std::errc{} && r.ptr != token.data() + token.size())
+        return std::errc::invalid_argument;
+    return r.ec;
+}
+
+// How many values each line of a well-formed file holds.
+std::vector<std::size_t> lineSizes() {
+    SettingsStore scratch;
+    std::vector<std::size_t> sizes;
+    for (const auto& line : layout(scratch))
+        sizes.push_back(line.size());
+    return sizes;
+}
+
+// With more than 62 values in a file of 19 or more lines, the values up to the first
+// line that holds the wrong number of them are the ones in their right fields; a file
+// without that line structure keeps all 62.
+std::size_t valuesBeforeMisfit(std::string_view text) {
+    const std::vector<std::size_t> expected = lineSizes();
+    std::size_t lineCount = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = text.size();
+        if (text.substr(pos, end - pos).find_first_not_of(" \t") != std::string_view::npos)
+            ++lineCount;
+        pos = end + 1;
+    }
+    if (lineCount < expected.size()) return kSettingsValueCount;
+    std::size_t kept = 0, lineIndex = 0, pos = 0;
+    while (pos < text.size() && lineIndex < expected.size()) {
+        std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+        std::size_t items = 1;
+        for (char c : line)
+            items += c == ',' ? 1 : 0;
+        if (items != expected[lineIndex]) break;
+        kept += items;
+        ++lineIndex;
+    }
+    return kept;
 }
 
 std::string describe(std::string_view token) {
@@ -75,6 +119,7 @@ std::string describe(std::string_view token) {
 
 SettingsReadResult parseSettings(std::string_view text, SettingsStore& store) {
     SettingsReadResult result;
+    SettingsStore before = store;
     std::vector<FieldRef> fields;
     for (auto& line : layout(store))
         for (auto& f : line)
@@ -100,27 +145,38 @@ SettingsReadResult parseSettings(std::string_view text, SettingsStore& store) {
             token.remove_suffix(1);
         const std::string where = "Value " + std::to_string(result.valuesRead + 1);
 
-        double value = 0;
-        if (!parseNumber(token, value) || !std::isfinite(value)) {
-            result.problem = where + " (" + describe(token) + ") is not a number.";
-            return result;
-        }
-        bool fits = true;
+        bool fits = true, number = true;
         std::visit(
             [&](auto* p) {
                 using T = std::remove_pointer_t<decltype(p)>;
                 if constexpr (std::is_same_v<T, float>) {
-                    const auto f = static_cast<float>(value);
-                    fits = std::isfinite(f);
+                    float f = 0;
+                    const std::errc ec = parseNumber(token, f);
+                    number = ec == std::errc{} || ec == std::errc::result_out_of_range;
+                    fits = ec == std::errc{} && std::isfinite(f);
+                    // A value too small for single precision reads as zero, as before.
+                    if (ec == std::errc::result_out_of_range) {
+                        double d = 0;
+                        if (parseNumber(token, d) == std::errc{} && std::fabs(d) < 1) {
+                            f = static_cast<float>(d);
+                            fits = true;
+                        }
+                    }
                     if (fits) *p = f;
                 } else {
+                    double value = 0;
+                    number = parseNumber(token, value) == std::errc{} && std::isfinite(value);
                     const double r = std::nearbyint(value);
                     fits = r >= std::numeric_limits<std::int16_t>::min() &&
                            r <= std::numeric_limits<std::int16_t>::max();
-                    if (fits) *p = static_cast<std::int16_t>(r);
+                    if (number && fits) *p = static_cast<std::int16_t>(r);
                 }
             },
             field);
+        if (!number) {
+            result.problem = where + " (" + describe(token) + ") is not a number.";
+            return result;
+        }
         if (!fits) {
             result.problem = where + " (" + describe(token) + ") is too large for its field.";
             return result;
@@ -128,6 +184,26 @@ SettingsReadResult parseSettings(std::string_view text, SettingsStore& store) {
         ++result.valuesRead;
         pos = end;
         if (pos < text.size() && text[pos] == ',') ++pos;
+    }
+    // Anything after the last value is damage too: an extra value shifts every later
+    // field, so only the fields before the misfit line keep what was read.
+    if (text.substr(pos).find_first_not_of(" \t\r\n,") != std::string_view::npos) {
+        const std::size_t kept = std::min(valuesBeforeMisfit(text), kSettingsValueCount);
+        std::vector<FieldRef> original;
+        for (auto& line : layout(before))
+            for (auto& f : line)
+                original.push_back(f);
+        for (std::size_t i = kept; i < fields.size(); ++i)
+            std::visit(
+                [](auto* to, auto* from) {
+                    using To = std::remove_pointer_t<decltype(to)>;
+                    using From = std::remove_pointer_t<decltype(from)>;
+                    if constexpr (std::is_same_v<To, From>) *to = *from;
+                },
+                fields[i], original[i]);
+        result.valuesRead = kept;
+        result.problem =
+            "The file holds more than " + std::to_string(kSettingsValueCount) + " values.";
     }
     return result;
 }

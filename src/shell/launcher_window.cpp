@@ -80,7 +80,7 @@ void LauncherWindow::exitProgram() {
     if (ended_) return;
     ended_ = true;
     QString error;
-    if (!saveSettingsFile(settingsPath_, settings_, error))
+    if (saveAtExit_ && !saveSettingsFile(settingsPath_, settings_, error))
         services_.dialogs->critical(
             this, windowTitle(),
             tr("Your settings could not be saved in\n%1\n%2").arg(settingsPath_, error));

@@ -27,6 +27,8 @@ class LauncherWindow : public QWidget {
     QWidget* simulationWindow(int index) const;
     // Exit: writes the settings file, closes every window and ends the event loop.
     void exitProgram();
+    // Off when the settings file could not be read at start: it is then left as it is.
+    void setSaveAtExit(bool on) { saveAtExit_ = on; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -38,6 +40,7 @@ class LauncherWindow : public QWidget {
     SimulationFactories factories_;
     std::array<QPointer<QWidget>, kSimulationCount + 1> windows_{};
     bool ended_ = false;
+    bool saveAtExit_ = true;
 };
 
 } // namespace qx

@@ -1,10 +1,11 @@
 #include "settings_io.h"
 
+#include "atomic_file.h"
 #include "settings_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace qx {
 namespace {
@@ -30,13 +31,28 @@ SettingsLoad loadSettingsFile(const QString& path, const SettingsStore& defaults
                               SettingsStore& store) {
     SettingsLoad load;
     store = defaults;
-    QFile f(path);
-    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) {
+    removeStaleTemporaries(path);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
         load.outcome = SettingsLoad::Missing;
-        load.message = QStringLiteral("No settings file was found, so Quorvex starts with its "
-                                      "first settings. Your settings will be saved in\n%1\n"
-                                      "when you leave Quorvex.")
+        load.message = QCoreApplication::translate(
+                           "Settings", "No settings file was found, so Quorvex starts with its "
+                                       "first settings. Your settings will be saved in\n%1\n"
+                                       "when you leave Quorvex.")
                            .arg(path);
+        return load;
+    }
+    QFile f(path);
+    if (info.isDir() || !f.open(QIODevice::ReadOnly)) {
+        load.outcome = SettingsLoad::Unreadable;
+        const QString why = info.isDir()
+                                ? QCoreApplication::translate("Settings", "It is a folder.")
+                                : f.errorString() + QLatin1Char('.');
+        load.message = QCoreApplication::translate(
+                           "Settings", "The settings file\n%1\ncannot be read. %2\nQuorvex "
+                                       "starts with its first settings and will leave the file "
+                                       "as it is: changes made now will not be saved.")
+                           .arg(path, why);
         return load;
     }
     const QByteArray text = f.read(kReadLimit);
@@ -47,9 +63,10 @@ SettingsLoad loadSettingsFile(const QString& path, const SettingsStore& defaults
     if (r.ok() && !truncated) return load;
 
     load.outcome = SettingsLoad::Damaged;
+    // What was read is what the damage report is about; a huge file is not copied whole.
     const QString bad = path + QStringLiteral(".bad");
-    QFile::remove(bad);
-    const bool kept = QFile::copy(path, bad);
+    QString keepError;
+    const bool kept = writeFileAtomically(bad, text, keepError);
     const QString problem = r.ok() ? QStringLiteral("The file is much larger than a settings file.")
                                    : QString::fromStdString(r.problem);
     load.message =
@@ -62,23 +79,9 @@ SettingsLoad loadSettingsFile(const QString& path, const SettingsStore& defaults
 }
 
 bool saveSettingsFile(const QString& path, const SettingsStore& store, QString& error) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        error = f.errorString();
-        return false;
-    }
     const std::string text = formatSettings(store);
-    if (f.write(text.data(), static_cast<qint64>(text.size())) !=
-        static_cast<qint64>(text.size())) {
-        error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        error = f.errorString();
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())),
+                               error);
 }
 
 } // namespace qx

@@ -9,20 +9,25 @@
 namespace qx {
 
 struct SettingsLoad {
-    enum Outcome { Read, Missing, Damaged };
+    // Unreadable: the file exists but cannot be read (no permission, a folder of that
+    // name); it must not be replaced at exit, since its settings may be fine.
+    enum Outcome { Read, Missing, Damaged, Unreadable };
     Outcome outcome = Read;
     QString message; // for the user; empty when the file was read whole
+    bool saveAtExit() const { return outcome != Unreadable; }
 };
 
-// Reads `path` into `store`. Values the file lacks come from `defaults`. A damaged file is
-// kept beside it as "<name>.bad" so the exit write does not destroy it.
+// Reads `path` into `store`. Values the file lacks come from `defaults`. What a damaged
+// file held (at most the part that was read) is kept beside it as "<name>.bad" so the
+// exit write does not destroy it. Temporaries a killed exit write left are removed.
 SettingsLoad loadSettingsFile(const QString& path, const SettingsStore& defaults,
                               SettingsStore& store);
 
 // Reads the shipped defaults (all 62 values or the zero store).
 SettingsStore readDefaultSettings(const QString& path);
 
-// Writes the store; false with `error` set when it could not be written.
+// Writes the store atomically (never through a symbolic link); false with `error` set
+// when it could not be written, the old file then left whole.
 bool saveSettingsFile(const QString& path, const SettingsStore& store, QString& error);
 
 } // namespace qx

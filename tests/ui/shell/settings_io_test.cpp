@@ -3,8 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -90,6 +95,101 @@ TEST_F(SettingsIo, FailedWriteReportsWhyAndLeavesTheOldFileWhole) {
     QFile f(path());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("old contents"));
+}
+
+// While it lives, no file of this process may grow past `bytes`: writes beyond fail
+// as they do on a full disk, and the signal that would end the process is ignored.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = old_;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(SettingsIo, AWriteThatRunsOutOfRoomKeepsTheOldFileAndSaysSo) {
+    qx::SettingsStore s = defaults();
+    QString error;
+    ASSERT_TRUE(qx::saveSettingsFile(path(), s, error));
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    s.pendLength = 123;
+    {
+        const FileSizeLimit full(100);
+        EXPECT_FALSE(qx::saveSettingsFile(path(), s, error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary left";
+}
+
+TEST_F(SettingsIo, ALinkIsReplacedAndItsTargetNeverWritten) {
+    const QString target = dir.filePath(QStringLiteral("elsewhere.txt"));
+    {
+        QFile t(target);
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("keep me");
+    }
+    ASSERT_TRUE(QFile::link(target, path()));
+    QString error;
+    ASSERT_TRUE(qx::saveSettingsFile(path(), defaults(), error)) << error.toStdString();
+    EXPECT_FALSE(QFileInfo(path()).isSymLink());
+    QFile t(target);
+    ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+    EXPECT_EQ(t.readAll(), QByteArray("keep me"));
+}
+
+TEST_F(SettingsIo, AFileThatCannotBeReadIsNotMissingAndIsNotReplacedAtExit) {
+    write("777,123,.25,33");
+    QFile::setPermissions(path(), QFileDevice::WriteOwner);
+    if (::geteuid() == 0) { // the superuser reads every file; a folder stands in
+        QFile::remove(path());
+        QDir().mkpath(path());
+    }
+    qx::SettingsStore s;
+    const auto load = qx::loadSettingsFile(path(), defaults(), s);
+    EXPECT_EQ(load.outcome, qx::SettingsLoad::Unreadable);
+    EXPECT_FALSE(load.saveAtExit());
+    EXPECT_TRUE(load.message.contains(QStringLiteral("cannot be read")))
+        << load.message.toStdString();
+    EXPECT_FALSE(load.message.contains(QStringLiteral("No settings file")));
+    EXPECT_EQ(s, defaults());
+}
+
+TEST_F(SettingsIo, AHugeFileKeepsOnlyWhatWasReadAsBad) {
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(1) << 31)); // sparse: 2 GB that take no room
+    }
+    qx::SettingsStore s;
+    EXPECT_EQ(qx::loadSettingsFile(path(), defaults(), s).outcome, qx::SettingsLoad::Damaged);
+    EXPECT_LE(QFileInfo(path() + QStringLiteral(".bad")).size(), 64 * 1024);
+}
+
+TEST_F(SettingsIo, TemporariesOfAKilledWriteAreRemovedAtStart) {
+    write("1");
+    QFile stray(path() + QStringLiteral(".aB3xYz"));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    qx::SettingsStore s;
+    qx::loadSettingsFile(path(), defaults(), s);
+    EXPECT_FALSE(stray.exists());
+    EXPECT_TRUE(QFile::exists(path() + QStringLiteral(".bad"))) << "the damaged file's copy stays";
 }
 
 } // namespace

@@ -205,4 +205,45 @@ TEST(SettingsFile, IntegerFieldsRoundRealsHalfToEven) {
     EXPECT_EQ(s.circuitGrid[3], -2);
 }
 
+TEST(SettingsFile, ValuesBeyondTheLastAreDamageAndAnExtraValueShiftsNothing) {
+    const qx::SettingsStore written = awkwardStore();
+    const std::string text = qx::formatSettings(written);
+
+    // One value too many on one line: the 62 are read, the file still counts as damaged.
+    std::string oneLine;
+    for (char c : text)
+        oneLine += (c == '\r') ? ',' : (c == '\n' ? ' ' : c);
+    qx::SettingsStore a;
+    auto r = qx::parseSettings(oneLine + "99", a);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.problem.find("more than 62"), std::string::npos) << r.problem;
+    EXPECT_EQ(a, written);
+
+    // An extra value in line 5 (the pendulum's): lines 1-4 are kept, the rest untouched.
+    auto ls = lines(text);
+    ls[4] += ",7";
+    std::string shifted;
+    for (const auto& l : ls)
+        shifted += l + "\r\n";
+    qx::SettingsStore b;
+    b.probRolls = 77;
+    r = qx::parseSettings(shifted, b);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.valuesRead, 9u + 4 + 2 + 1);
+    EXPECT_EQ(b.pendUnits, written.pendUnits);
+    EXPECT_EQ(b.pendMass, 0.0f); // not the shifted value
+    EXPECT_EQ(b.probRolls, 77);
+}
+
+TEST(SettingsFile, RealsReadStraightToSinglePrecision) {
+    // Read as a double and narrowed, these two come back one unit off.
+    for (const float v : {0x1.5c87fap-84f, -0x1.5c87fap-84f}) {
+        qx::SettingsStore s;
+        s.leverLoad = v;
+        qx::SettingsStore back;
+        ASSERT_TRUE(qx::parseSettings(qx::formatSettings(s), back).ok());
+        EXPECT_EQ(back.leverLoad, v);
+    }
+}
+
 } // namespace

@@ -1,0 +1,57 @@
+#include "atomic_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace qx {
+
+bool writeFileAtomically(const QString& path, const QByteArray& data, QString& error) {
+    // QSaveFile would do, but it renames even after a failed flush (a full disk emptied
+    // files that way) and it writes through symbolic links.
+    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
+    temp.setAutoRemove(true);
+    if (!temp.open()) {
+        error = temp.errorString();
+        return false;
+    }
+    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    if (temp.write(data) != data.size() || !temp.flush()) {
+        error = temp.errorString();
+        return false;
+    }
+    if (::fsync(temp.handle()) != 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const QString tempName = temp.fileName();
+    temp.close();
+    if (temp.error() != QFileDevice::NoError) {
+        error = temp.errorString();
+        return false;
+    }
+    // rename() replaces the directory entry itself, a link included, in one step.
+    if (std::rename(QFile::encodeName(tempName).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    temp.setAutoRemove(false); // it is the new file now
+    return true;
+}
+
+void removeStaleTemporaries(const QString& path) {
+    const QFileInfo info(path);
+    QDir folder = info.dir();
+    const QString pattern = info.fileName() + QStringLiteral(".??????");
+    for (const QString& name : folder.entryList({pattern}, QDir::Files | QDir::Hidden))
+        folder.remove(name);
+}
+
+} // namespace qx
