@@ -1,10 +1,13 @@
 // Quorvex: builds the services, reads the settings and shows the launcher.
 #include "audio_sound_service.h"
+#include "command_line.h"
 #include "help_viewer_service.h"
+#include "instance_lock.h"
 #include "launcher_window.h"
 #include "message_dialogs.h"
 #include "paths.h"
 #include "printer_service.h"
+#include "quit_signals.h"
 #include "settings_io.h"
 #include "simulation_windows.h"
 #include "title_art.h"
@@ -17,12 +20,16 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    if (const auto status = qx::handleCommandLine(argc, argv)) return *status;
+    qx::installQuietMessageHandler();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationVersion(QStringLiteral("4.0"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(qx::drawTitleArt())));
 
     qx::setBasePath(QDir::currentPath());
+    qx::InstanceLock lock(qx::BasePath());
+    if (!lock.acquire()) return 0; // the copy already running comes to the front
     // The data folder: beside the program in the build tree, share/quorvex when installed.
     const QString appDir = QCoreApplication::applicationDirPath();
     const QString data = qEnvironmentVariableIsSet("QX_DATA_DIR")
@@ -49,6 +56,15 @@ int main(int argc, char** argv) {
 
     qx::LauncherWindow launcher(services, settings, settingsPath, qx::simulationWindows());
     launcher.setSaveAtExit(load.saveAtExit());
+    // Logout, shutdown and the session's quit request end the program as Exit does.
+    const qx::QuitSignals quitSignals([&] { launcher.exitProgram(); },
+                                      [&] {
+                                          launcher.showNormal();
+                                          launcher.raise();
+                                          launcher.activateWindow();
+                                      });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &launcher,
+                     [&] { launcher.exitProgram(); });
     help.setOwner(&launcher);
     launcher.show();
     if (!load.message.isEmpty())
