@@ -1,64 +1,26 @@
-// Each voice is one QAudioSink pulling from a QBuffer; a short timer watches how much of
-// it the device has played, because the sink's Idle state comes one buffer too early.
 #include "audio_engine.h"
 
 #include <QAudioSink>
-#include <QBuffer>
-#include <QElapsedTimer>
 #include <QTimer>
 
 namespace qx {
 
-struct AudioEngine::Voice {
-    QByteArray pcm;
-    qint64 durationUs = 0;
-    PlayTicket ticket;
-    QElapsedTimer clock;      // since the start
-    qint64 lastPlayedUs = -1; // the device's position at the last look
-    qint64 lastMoveUs = 0;    // when that position last moved, by `clock`
-    std::unique_ptr<QBuffer> source;
-    std::unique_ptr<QAudioSink> sink; // destroyed before `source`
-
-    ~Voice() { sink.reset(); }
-    // How much the device has played. Some servers report a position that leaps ahead to
-    // what has been written, so it is capped by the time since the start: no sound plays
-    // faster than its own length.
-    qint64 playedUs() const {
-        return std::clamp(sink->processedUSecs(), qint64{0}, clock.nsecsElapsed() / 1000);
-    }
-    qint64 remainingUs() const { return durationUs - playedUs(); }
-    bool failed() const {
-        return sink->error() != QAudio::NoError && sink->state() == QAudio::StoppedState;
-    }
-    bool over() {
-        if (failed()) return true;
-        const qint64 played = playedUs();
-        const qint64 now = clock.nsecsElapsed() / 1000;
-        if (played >= durationUs) return true;
-        if (played != lastPlayedUs) {
-            lastPlayedUs = played;
-            lastMoveUs = now;
-        }
-        return now - lastMoveUs > kStallUs || now > durationUs + kLagLimitUs;
-    }
-};
-
 namespace {
-constexpr int kPollMs = 5;
-}
+// How often the engine looks for voices that are over while anything sounds, ms.
+constexpr int kSweepMs = 100;
+} // namespace
 
-AudioEngine::AudioEngine() : poll_(new QTimer(this)) {
-    poll_->setInterval(kPollMs);
-    poll_->setTimerType(Qt::PreciseTimer);
-    connect(poll_, &QTimer::timeout, this, [this] { poll(); });
+AudioEngine::AudioEngine() : sweep_(new QTimer(this)) {
+    sweep_->setInterval(kSweepMs);
+    connect(sweep_, &QTimer::timeout, this, [this] { submit([this] { sweep(); }); });
 }
 
 AudioEngine::~AudioEngine() {
-    // Normally empty by now (stopAll before the thread ends); anything left is cut off
-    // with further work refused.
     busy_ = true;
     pending_.clear();
-    voices_.clear();
+    cutAll();
+    if (sink_) sink_->stop();
+    delete sink_; // and its mixer
 }
 
 void AudioEngine::submit(std::function<void()> work) {
@@ -75,7 +37,7 @@ void AudioEngine::submit(std::function<void()> work) {
 
 void AudioEngine::playAlone(const std::optional<DeviceClip>& clip, const PlayTicket& ticket) {
     submit([this, clip, ticket] {
-        endAll();
+        cutAll();
         if (clip)
             start(*clip, ticket);
         else if (ticket)
@@ -85,63 +47,97 @@ void AudioEngine::playAlone(const std::optional<DeviceClip>& clip, const PlayTic
 
 void AudioEngine::playMixed(const DeviceClip& clip) {
     submit([this, clip] {
-        for (const auto& v : voices_)
-            if (v->pcm == clip.pcm && v->remainingUs() > kRepeatOverlapUs) return;
+        if (mixer_)
+            for (const auto& v : mixer_->voices())
+                if (v->clip.source == clip.source && v->remainingUs() > kRepeatOverlapUs) return;
         start(clip, nullptr);
     });
 }
 
 void AudioEngine::stopAll() {
-    submit([this] { endAll(); });
+    submit([this] { cutAll(); });
 }
 
 void AudioEngine::countVoices(std::function<void(int)> reply) {
-    submit([this, reply = std::move(reply)] { reply(static_cast<int>(voices_.size())); });
+    submit([this, reply = std::move(reply)] {
+        reply(mixer_ ? static_cast<int>(mixer_->voices().size()) : 0);
+    });
+}
+
+bool AudioEngine::ensureStream(const DeviceClip& clip) {
+    if (sink_ && device_ == clip.device && mixer_->format() == clip.format) {
+        if (sink_->state() == QAudio::SuspendedState) sink_->resume();
+        if (sink_->state() != QAudio::StoppedState) return true;
+    }
+    // A new device or format (or a stream that stopped): the old sink goes only after the
+    // server has had time to finish with it.
+    if (sink_) {
+        sink_->stop();
+        QTimer::singleShot(3000, sink_, &QObject::deleteLater);
+        sink_ = nullptr;
+        mixer_ = nullptr;
+    }
+    cutAll();
+    device_ = clip.device;
+    sink_ = new QAudioSink(clip.device, clip.format, this);
+    mixer_ = new AudioMixer(clip.format, sink_);
+    sink_->setBufferSize(static_cast<qsizetype>(clip.format.bytesForDuration(kStreamBufferUs)));
+    sink_->start(mixer_);
+    return sink_->error() == QAudio::NoError || sink_->state() != QAudio::StoppedState;
 }
 
 void AudioEngine::start(const DeviceClip& clip, const PlayTicket& ticket) {
-    while (voices_.size() >= static_cast<std::size_t>(kMaxVoices))
-        end(0);
-    auto v = std::make_unique<Voice>();
-    v->pcm = clip.pcm;
-    v->durationUs = clip.durationUs;
-    v->ticket = ticket;
-    v->source = std::make_unique<QBuffer>(&v->pcm);
-    v->source->open(QIODevice::ReadOnly);
-    v->sink = std::make_unique<QAudioSink>(clip.device, clip.format);
-    v->sink->start(v->source.get());
-    v->clock.start();
-    if (v->failed()) {
+    if (!ensureStream(clip)) {
         // No device after all (unplugged, server gone): over before it began.
         if (ticket) ticket->release();
         return;
     }
-    voices_.push_back(std::move(v));
-    if (!poll_->isActive()) poll_->start();
+    auto& voices = mixer_->voices();
+    while (voices.size() >= static_cast<std::size_t>(kMaxVoices))
+        voices.erase(voices.begin());
+    auto v = std::make_unique<MixVoice>();
+    v->clip = clip;
+    if (ticket) {
+        tickets_.push_back(ticket);
+        // The sound has been heard once its length (and what the device holds) has
+        // passed since its first frames went out, whatever the server reports later.
+        const int ms = static_cast<int>((clip.durationUs + kDeviceLatencyUs) / 1000);
+        v->onFirstOut = [this, ticket, ms] {
+            QTimer::singleShot(ms, this, [ticket] { ticket->release(); });
+        };
+    }
+    voices.push_back(std::move(v));
+    idleSinceUs_ = -1;
+    if (!sweep_->isActive()) sweep_->start();
 }
 
-void AudioEngine::poll() {
-    if (busy_) return; // the next tick looks again
-    submit([this] {
-        for (std::size_t i = voices_.size(); i-- > 0;)
-            if (voices_[i]->over()) end(i);
-        if (voices_.empty()) poll_->stop();
+void AudioEngine::sweep() {
+    if (!mixer_) {
+        sweep_->stop();
+        return;
+    }
+    const qint64 now = mixer_->nowUs();
+    auto& voices = mixer_->voices();
+    std::erase_if(voices, [now](const std::unique_ptr<MixVoice>& v) {
+        if (v->done()) return true;
+        // Nothing pulled for far too long: the server has stalled.
+        return v->firstOutUs >= 0 ? now - v->firstOutUs > v->clip.durationUs + kLagLimitUs : false;
     });
+    std::erase_if(tickets_, [](const PlayTicket& t) { return t.use_count() == 1; });
+    if (!voices.empty()) return;
+    if (idleSinceUs_ < 0) idleSinceUs_ = now;
+    if (now - idleSinceUs_ >= qint64{kIdleSuspendMs} * 1000) {
+        // Paused, not stopped: the same sink takes up the next sound.
+        if (sink_ && sink_->state() == QAudio::ActiveState) sink_->suspend();
+        sweep_->stop();
+    }
 }
 
-void AudioEngine::end(std::size_t index) {
-    // Out of the list before stop(): the sink reports its state change synchronously, and
-    // nothing may find this voice half torn down.
-    std::unique_ptr<Voice> v = std::move(voices_[index]);
-    voices_.erase(voices_.begin() + static_cast<std::ptrdiff_t>(index));
-    v->sink->stop();
-    if (v->ticket) v->ticket->release();
-}
-
-void AudioEngine::endAll() {
-    while (!voices_.empty())
-        end(voices_.size() - 1);
-    poll_->stop();
+void AudioEngine::cutAll() {
+    if (mixer_) mixer_->voices().clear();
+    for (const PlayTicket& t : tickets_)
+        t->release();
+    tickets_.clear();
 }
 
 } // namespace qx

@@ -1,28 +1,44 @@
 // The voices sounding on the device. Lives in the sound thread, which runs its own event
 // loop, so a synchronous play can block the window's thread while the sound goes on.
+// One long-lived sink per device plays the mixer's stream: voices come and go inside the
+// stream, so no sink is created or destroyed per sound (a sink destroyed while the sound
+// server still had a callback due for it crashed the program).
 #pragma once
 
+#include "audio_mixer.h"
 #include "device_clip.h"
 
 #include <QObject>
 #include <QSemaphore>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <vector>
+#include <optional>
 
+class QAudioSink;
 class QTimer;
 
 namespace qx {
 
-// Released exactly once when the sound it was given with is over: played to its end,
+// Released exactly once when the sound it was given with is over: heard to its end,
 // failed to start, or cut off by another sound or by shutdown.
-using PlayTicket = std::shared_ptr<QSemaphore>;
+class PlayTicketState {
+  public:
+    void release() {
+        if (!released_.exchange(true)) semaphore_.release();
+    }
+    bool wait(int ms) { return semaphore_.tryAcquire(1, ms); }
+
+  private:
+    QSemaphore semaphore_;
+    std::atomic<bool> released_{false};
+};
+using PlayTicket = std::shared_ptr<PlayTicketState>;
 
 // Every entry point may be called from a queued call at any time: the sound back end
-// runs the thread's events from inside some of its own calls (a sink being destroyed, a
-// sink stopping), so work that arrives meanwhile is queued and done once the outer call is
-// finished, and the voice list is never changed under a caller's feet.
+// runs the thread's events from inside some of its own calls, so work that arrives
+// meanwhile is queued and done once the outer call is finished.
 class AudioEngine final : public QObject {
   public:
     // Most voices sounding at once; starting another cuts off the oldest.
@@ -31,11 +47,16 @@ class AudioEngine final : public QObject {
     // more than this left, so a sound repeated while a button is held stays one voice and
     // the repeats overlap by about a fade, microseconds.
     static constexpr qint64 kRepeatOverlapUs = 150000;
-    // A voice whose device has played nothing more for this long is given up, as is one
-    // still sounding this long after it should have ended; a busy sound server may lag by
-    // a second or more, and that is no reason to cut a sound short, microseconds.
-    static constexpr qint64 kStallUs = 2000000;
+    // The stream's buffer: what the sink pulls ahead of what it plays, microseconds.
+    static constexpr qint64 kStreamBufferUs = 40000;
+    // A synchronous sound is over this long after its length has passed from when its
+    // first frames went out (the device's own delay), microseconds.
+    static constexpr qint64 kDeviceLatencyUs = 20000;
+    // A voice still in the mix this long after it should have ended (a stalled sound
+    // server) is given up, microseconds.
     static constexpr qint64 kLagLimitUs = 5000000;
+    // With nothing to play for this long the stream is paused, ms.
+    static constexpr int kIdleSuspendMs = 1000;
 
     AudioEngine();
     ~AudioEngine() override;
@@ -51,15 +72,19 @@ class AudioEngine final : public QObject {
   private:
     struct Voice;
     void submit(std::function<void()> work);
+    bool ensureStream(const DeviceClip& clip);
     void start(const DeviceClip& clip, const PlayTicket& ticket);
-    void poll();
-    void end(std::size_t index);
-    void endAll();
+    void sweep();
+    void cutAll();
 
-    std::vector<std::unique_ptr<Voice>> voices_;
+    QAudioSink* sink_ = nullptr;  // lives as long as the engine (or until the device changes)
+    AudioMixer* mixer_ = nullptr; // the sink's stream, owned by the sink
+    QAudioDevice device_;
     std::deque<std::function<void()>> pending_;
     bool busy_ = false;
-    QTimer* poll_;
+    QTimer* sweep_;
+    qint64 idleSinceUs_ = -1;
+    std::vector<PlayTicket> tickets_; // of the voices in the mix, to release when cut
 };
 
 } // namespace qx

@@ -63,13 +63,13 @@ void AudioSoundService::play(const SoundBuffer& sound, int flags) {
     std::optional<DeviceClip> clip;
     if (!sound.isEmpty()) clip = makeDeviceClip(sound, device);
     const bool wait = (flags & 1) == 0 && clip.has_value();
-    const PlayTicket ticket = wait ? std::make_shared<QSemaphore>() : nullptr;
+    const PlayTicket ticket = wait ? std::make_shared<PlayTicketState>() : nullptr;
     const qint64 durationMs = clip ? clip->durationUs / 1000 : 0;
     d_->post(
         [engine = d_->engine, clip = std::move(clip), ticket] { engine->playAlone(clip, ticket); });
     if (!ticket) return;
     const auto timeout = static_cast<int>(std::min<qint64>(durationMs, kMaxBlockMs)) + kGuardMs;
-    ticket->tryAcquire(1, timeout);
+    ticket->wait(timeout);
 }
 
 void AudioSoundService::playAsync(const SoundBuffer& sound) {

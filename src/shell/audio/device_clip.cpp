@@ -1,8 +1,10 @@
-// Keeps the clip's own bytes whenever the device allows, so the common case is a copy.
+// Conversion happens on the caller's thread, once per play, so the sound thread only adds.
 #include "device_clip.h"
 
 #include "pcm_convert.h"
 #include "wav_format.h"
+
+#include <cstring>
 
 namespace qx {
 namespace {
@@ -12,25 +14,9 @@ std::span<const std::uint8_t> bytesOf(const SoundBuffer& sound) {
             static_cast<std::size_t>(sound.size())};
 }
 
-std::optional<SampleType> sampleTypeOf(QAudioFormat::SampleFormat f) {
-    switch (f) {
-    case QAudioFormat::UInt8:
-        return SampleType::UInt8;
-    case QAudioFormat::Int16:
-        return SampleType::Int16;
-    case QAudioFormat::Int32:
-        return SampleType::Int32;
-    case QAudioFormat::Float:
-        return SampleType::Float;
-    default:
-        return std::nullopt;
-    }
-}
-
-void appendSilence(DeviceClip& clip) {
-    const qint64 frames = clip.format.sampleRate() * kTailSilenceUs / 1000000;
-    const char zero = clip.format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
-    clip.pcm.append(QByteArray(frames * clip.format.bytesPerFrame(), zero));
+bool mixable(QAudioFormat::SampleFormat f) {
+    return f == QAudioFormat::UInt8 || f == QAudioFormat::Int16 || f == QAudioFormat::Int32 ||
+           f == QAudioFormat::Float;
 }
 
 } // namespace
@@ -40,34 +26,36 @@ qint64 waveDurationUs(const SoundBuffer& sound) {
     return parsed.ok() ? parsed.clip.durationUs() : 0;
 }
 
+QAudioFormat mixFormatFor(const QAudioDevice& device) {
+    if (device.isNull()) return {};
+    QAudioFormat own;
+    own.setSampleRate(22050);
+    own.setChannelCount(1);
+    own.setSampleFormat(QAudioFormat::Int16);
+    if (device.isFormatSupported(own)) return own;
+    const QAudioFormat preferred = device.preferredFormat();
+    if (!preferred.isValid() || !mixable(preferred.sampleFormat())) return {};
+    return preferred;
+}
+
 std::optional<DeviceClip> makeDeviceClip(const SoundBuffer& sound, const QAudioDevice& device) {
-    if (device.isNull()) return std::nullopt;
+    const QAudioFormat format = mixFormatFor(device);
+    if (!format.isValid()) return std::nullopt;
     const auto bytes = bytesOf(sound);
     const WavParse parsed = parseWav(bytes);
     if (!parsed.ok() || parsed.clip.frames() == 0) return std::nullopt;
-    const WavClip& wav = parsed.clip;
+    const std::vector<std::uint8_t> pcm = convertPcm(
+        bytes, parsed.clip, {format.channelCount(), format.sampleRate(), SampleType::Float});
+    if (pcm.empty()) return std::nullopt;
 
     DeviceClip clip;
     clip.device = device;
-    clip.durationUs = wav.durationUs();
-    clip.format.setSampleRate(wav.sampleRate);
-    clip.format.setChannelCount(wav.channels);
-    clip.format.setSampleFormat(wav.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    if (device.isFormatSupported(clip.format)) {
-        clip.pcm = sound.mid(static_cast<qsizetype>(wav.dataOffset),
-                             static_cast<qsizetype>(wav.dataBytes));
-    } else {
-        const QAudioFormat preferred = device.preferredFormat();
-        const auto type = sampleTypeOf(preferred.sampleFormat());
-        if (!preferred.isValid() || !type) return std::nullopt;
-        const std::vector<std::uint8_t> pcm =
-            convertPcm(bytes, wav, {preferred.channelCount(), preferred.sampleRate(), *type});
-        if (pcm.empty()) return std::nullopt;
-        clip.format = preferred;
-        clip.pcm = QByteArray(reinterpret_cast<const char*>(pcm.data()),
-                              static_cast<qsizetype>(pcm.size()));
-    }
-    appendSilence(clip);
+    clip.format = format;
+    clip.samples.resize(pcm.size() / sizeof(float));
+    std::memcpy(clip.samples.data(), pcm.data(), clip.samples.size() * sizeof(float));
+    clip.frames = static_cast<qint64>(clip.samples.size()) / format.channelCount();
+    clip.durationUs = clip.frames * 1000000 / format.sampleRate();
+    clip.source = sound;
     return clip;
 }
 
