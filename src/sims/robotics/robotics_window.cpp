@@ -11,6 +11,7 @@
 #include "spin_button.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -33,6 +34,10 @@ RoboticsWindow::RoboticsWindow(const SimContext& context)
     picGrid_ = makePicture(this, QStringLiteral("picGrid"), {120, 840, 6015, 6015}, Qt::white, true,
                            tr("Grid with the robot arm"));
     picGrid_->setCursor(Qt::CrossCursor);
+    picGrid_->setFocusPolicy(Qt::StrongFocus);
+    picGrid_->setAccessibleDescription(
+        tr("Click the grid, or use the arrow keys, to set the point"));
+    picGrid_->installEventFilter(this);
     connect(picGrid_, &PictureBox::mouseDown, this, &RoboticsWindow::picGridMouseDown);
     buildModeFrames();
     buildArmPanel();
@@ -123,6 +128,23 @@ void RoboticsWindow::apply(const ArmEffect& effect) {
 void RoboticsWindow::picGridMouseDown(Qt::MouseButton, double x, double y) {
     model_.setEndPoint(static_cast<float>(x), static_cast<float>(y));
     refresh();
+}
+
+bool RoboticsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != picGrid_ || event->type() != QEvent::KeyPress)
+        return SimulationWindow::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const float step = 0.5f; // grid units
+    float dx = 0, dy = 0;
+    if (key == Qt::Key_Left) dx = -step;
+    if (key == Qt::Key_Right) dx = step;
+    if (key == Qt::Key_Up) dy = step;
+    if (key == Qt::Key_Down) dy = -step;
+    if (dx == 0 && dy == 0) return false;
+    const ArmSettings& s = model_.settings();
+    model_.setEndPoint(s.endX + dx, s.endY + dy);
+    refresh();
+    return true;
 }
 
 void RoboticsWindow::cmdPrintClick() {

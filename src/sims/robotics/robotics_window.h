@@ -49,6 +49,8 @@ class RoboticsWindow : public SimulationWindow {
     void apply(const ArmEffect& effect);
 
     void picGridMouseDown(Qt::MouseButton button, double x, double y);
+    // The keyboard's way to click the grid: arrows move the end point half a grid unit.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void cmdPrintClick();
 
     ArmModel model_;

@@ -8,6 +8,7 @@
 
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <algorithm>
 
@@ -92,6 +93,17 @@ TEST_F(RoboticsWindowTest, UnreachableClickShowsTheCriticalMessageAndPlaysUhOh) 
     EXPECT_EQ(env.sound.played[0].sound, LoadSoundBuffer(QStringLiteral("uhoh.wav")));
     EXPECT_EQ(env.sound.played[0].flags, 1);
     EXPECT_EQ(text(QStringLiteral("lblXInv")), QStringLiteral("5.0"));
+}
+
+TEST_F(RoboticsWindowTest, ArrowKeysOnTheGridMoveTheEndPoint) {
+    env.settings.robotMode = kInverse;
+    open();
+    auto* grid = find<PictureBox>(QStringLiteral("picGrid"));
+    QTest::keyClick(grid, Qt::Key_Left);
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(text(QStringLiteral("lblXInv")), QStringLiteral("4.5"));
+    EXPECT_EQ(text(QStringLiteral("lblYInv")), QStringLiteral("5.5"));
+    EXPECT_TRUE(env.dialogs.shown.empty());
 }
 
 TEST_F(RoboticsWindowTest, ClickedPointIsReachedByATimedMove) {
