@@ -1,0 +1,160 @@
+// The Robotics window's handlers: each command goes to the arm model, then refresh()
+// shows the model's state and draws what it asks for.
+#include "sims/robotics/robotics_window.h"
+
+#include "format.h"
+#include "paced_timer.h"
+#include "picture_box.h"
+#include "report.h"
+#include "settings_store.h"
+#include "sims/robotics/robotics_report.h"
+#include "spin_button.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace qx::robotics {
+namespace {
+
+QString masked(double v, const char* mask) {
+    return QString::fromStdString(formatMask(v, mask));
+}
+
+} // namespace
+
+RoboticsWindow::RoboticsWindow(const SimContext& context)
+    : SimulationWindow(context, "robotics", kWidthTwips, kHeightTwips),
+      model_(ArmSettings::load(*context.settings)) {
+    setObjectName(QStringLiteral("frmRobot"));
+    buildTitle();
+    makeHelpButton(this, 3600, 120, 1095, 495);
+    makeExitButton(this, 4800, 120, 1095, 495);
+    picGrid_ = makePicture(this, QStringLiteral("picGrid"), {120, 840, 6015, 6015}, Qt::white, true,
+                           tr("Grid with the robot arm"));
+    picGrid_->setCursor(Qt::CrossCursor);
+    picGrid_->setFocusPolicy(Qt::StrongFocus);
+    picGrid_->setAccessibleDescription(
+        tr("Click the grid, or use the arrow keys, to set the point"));
+    picGrid_->installEventFilter(this);
+    connect(picGrid_, &PictureBox::mouseDown, this, &RoboticsWindow::picGridMouseDown);
+    buildModeFrames();
+    buildArmPanel();
+    timer1_ = makeTimer(QStringLiteral("Timer1"), ArmModel::kMoveTickMs,
+                        [this] { model_.moveTick(), refresh(); });
+    for (const char* file : {"tada.wav", "ding.wav", "uhoh.wav"})
+        sound(QString::fromLatin1(file));
+
+    Surface& grid = picGrid_->surface();
+    grid.setFont(arialFont(8, true));
+    model_.open();
+    drawing_.attach(grid, model_.state().pose);
+    refresh();
+}
+
+RoboticsWindow::~RoboticsWindow() = default;
+
+const QImage& RoboticsWindow::gridImage() const {
+    return picGrid_->image();
+}
+
+void RoboticsWindow::refresh() {
+    const ArmSettings& s = model_.settings();
+    optMode_.select(s.mode);
+    optA1Dir_.select(s.direction[0]);
+    optA2Dir_.select(s.direction[1]);
+    optFirst_.select(s.moveOrder);
+    optElbow_.select(s.elbow);
+    showMode();
+    showLabels();
+    showMoveState();
+    for (const ArmEffect& e : model_.takeEffects())
+        apply(e);
+    s.save(settings());
+}
+
+void RoboticsWindow::showLabels() {
+    const ArmState& st = model_.state();
+    const ArmSettings& s = st.settings;
+    for (int j = 0; j < 2; ++j) {
+        lblA_[j]->setValue(masked(s.angle[static_cast<size_t>(j)], "###0"));
+        lblARes_[j]->setValue(masked(s.res(j), "##"));
+    }
+    lblX_->setValue(masked(st.pose.tipX, "##0.00"));
+    lblY_->setValue(masked(st.pose.tipY, "##0.00"));
+    lblL1_->setValue(masked(s.l1, "0"));
+    lblL2_->setValue(masked(s.l2, "0"));
+    lblXS_->setValue(masked(st.startX, "##0.00"));
+    lblYS_->setValue(masked(st.startY, "##0.00"));
+    lblXInv_->setValue(masked(s.endX, "##0.0"));
+    lblYInv_->setValue(masked(s.endY, "##0.0"));
+    lblNSteps_->setValue(masked(s.pathSteps, "##"));
+}
+
+void RoboticsWindow::showMode() {
+    const int mode = model_.settings().mode;
+    fraForward_->setVisible(mode == kForward);
+    fraInverse_->setVisible(mode != kForward);
+    fraInverse_->setTitle(mode == kPath ? tr("Path") : tr("Inverse"));
+    const bool path = mode == kPath;
+    lblSteps_->setVisible(path);
+    lblNSteps_->setVisible(path);
+    spnNSteps_->setVisible(path);
+}
+
+void RoboticsWindow::showMoveState() {
+    const bool moving = model_.moving();
+    cmdMove_->setText(moving ? tr("&Stop") : tr("&Move"));
+    for (SpinButton* spin :
+         {spnA_[0], spnA_[1], spnARes_[0], spnARes_[1], spnL1_, spnL2_, spnNSteps_})
+        spin->setEnabled(!moving);
+    if (moving && !timer1_->isActive()) timer1_->start();
+    if (!moving && timer1_->isActive()) timer1_->stop();
+}
+
+void RoboticsWindow::apply(const ArmEffect& effect) {
+    Surface& grid = picGrid_->surface();
+    std::visit(Overloaded{[&](const RedrawGrid& e) { drawing_.redrawGrid(grid, e.scene); },
+                          [&](const DrawArm& e) { drawing_.drawArm(grid, e.scene, e.trail); },
+                          [&](const EraseEndMarker& e) { drawing_.eraseEndMarker(grid, e.x, e.y); },
+                          [&](const DrawPathLine& e) {
+                              drawing_.drawPathLine(grid, e.x1, e.y1, e.x2, e.y2);
+                          },
+                          [this](const auto& shared) { SimulationWindow::apply(shared); }},
+               effect);
+}
+
+void RoboticsWindow::picGridMouseDown(Qt::MouseButton, double x, double y) {
+    model_.setEndPoint(static_cast<float>(x), static_cast<float>(y));
+    refresh();
+}
+
+bool RoboticsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != picGrid_ || event->type() != QEvent::KeyPress)
+        return SimulationWindow::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const float step = 0.5f; // grid units
+    float dx = 0, dy = 0;
+    if (key == Qt::Key_Left) dx = -step;
+    if (key == Qt::Key_Right) dx = step;
+    if (key == Qt::Key_Up) dy = step;
+    if (key == Qt::Key_Down) dy = -step;
+    if (dx == 0 && dy == 0) return false;
+    const ArmSettings& s = model_.settings();
+    model_.setEndPoint(s.endX + dx, s.endY + dy);
+    refresh();
+    return true;
+}
+
+void RoboticsWindow::cmdPrintClick() {
+    const QString header = tr("Robotics Simulation, printed %1").arg(reportDate());
+    const ArmState state = model_.state();
+    const QImage grid = gridImage();
+    printReport(services(), this, tr("Print Grid"), tr("Robotics"), PageOrientation::Portrait,
+                [&](PrintJob& job) { drawRoboticsReport(job.page(), header, state, grid); });
+}
+
+} // namespace qx::robotics
+
+QX_REGISTER_SIMULATION(qx::robotics::RoboticsWindow, "robotics")

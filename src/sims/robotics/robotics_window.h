@@ -1,0 +1,90 @@
+// The Robotics window (frmRobot): the grid with the arm, the joint, resolution and length
+// spin buttons, the mode choice, the Forward note or the Inverse/Path frame with its move
+// rules, Move/Stop and Return, and the printed report.
+#pragma once
+
+#include "controls.h"
+#include "sims/robotics/arm_model.h"
+#include "sims/robotics/robotics_drawing.h"
+#include "simulation_window.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace qx {
+class PacedTimer;
+class PictureBox;
+class SpinButton;
+} // namespace qx
+
+namespace qx::robotics {
+
+class RoboticsWindow : public SimulationWindow {
+    Q_OBJECT
+  public:
+    static constexpr int kWidthTwips = 9495;
+    static constexpr int kHeightTwips = 6975;
+
+    explicit RoboticsWindow(const SimContext& context);
+    ~RoboticsWindow() override;
+
+    const ArmModel& model() const { return model_; }
+    // The grid's persistent image, as the report prints it.
+    const QImage& gridImage() const;
+
+  private:
+    void buildTitle();
+    void buildArmPanel();
+    void buildModeFrames();
+    void buildInverseFrame();
+
+    // Shows the model's state and applies its effects; every handler ends here.
+    void refresh();
+    void showLabels();
+    void showMode();
+    void showMoveState();
+    void apply(const ArmEffect& effect);
+
+    void picGridMouseDown(Qt::MouseButton button, double x, double y);
+    // The keyboard's way to click the grid: arrows move the end point half a grid unit.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void cmdPrintClick();
+
+    ArmModel model_;
+    RoboticsDrawing drawing_;
+
+    PictureBox* picGrid_ = nullptr;
+    std::array<ValueLabel*, 2> lblA_{};
+    std::array<ValueLabel*, 2> lblARes_{};
+    ValueLabel* lblX_ = nullptr;
+    ValueLabel* lblY_ = nullptr;
+    ValueLabel* lblL1_ = nullptr;
+    ValueLabel* lblL2_ = nullptr;
+    ValueLabel* lblXS_ = nullptr;
+    ValueLabel* lblYS_ = nullptr;
+    ValueLabel* lblXInv_ = nullptr;
+    ValueLabel* lblYInv_ = nullptr;
+    ValueLabel* lblNSteps_ = nullptr;
+    QLabel* lblSteps_ = nullptr;
+    std::array<SpinButton*, 2> spnA_{};
+    std::array<SpinButton*, 2> spnARes_{};
+    SpinButton* spnL1_ = nullptr;
+    SpinButton* spnL2_ = nullptr;
+    SpinButton* spnNSteps_ = nullptr;
+    QGroupBox* fraForward_ = nullptr;
+    QGroupBox* fraInverse_ = nullptr;
+    QPushButton* cmdMove_ = nullptr;
+    QPushButton* cmdReturn_ = nullptr;
+    PacedTimer* timer1_ = nullptr;
+
+    OptionGroup optMode_;
+    OptionGroup optA1Dir_;
+    OptionGroup optA2Dir_;
+    OptionGroup optFirst_;
+    OptionGroup optElbow_;
+};
+
+} // namespace qx::robotics

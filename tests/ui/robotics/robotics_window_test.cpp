@@ -1,0 +1,219 @@
+// The Robotics window on fake services: frames per mode, grid clicks, a timed move,
+// stored values pulled into range, and what the report prints.
+#include "picture_box.h"
+#include "sims/robotics/robotics_window.h"
+#include "sound_buffer.h"
+#include "spin_button.h"
+#include "window_test.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+
+namespace qx::robotics {
+namespace {
+
+class RoboticsWindowTest : public test::WindowTest<RoboticsWindow> {
+  protected:
+    RoboticsWindowTest() {
+        auto& st = env.settings;
+        st.robotMode = kForward;
+        st.robotAngle = {0, 0};
+        st.robotResolution = {15, 15}; // 90 degrees a step
+        st.robotL1 = 5;
+        st.robotL2 = 5;
+        st.robotMoveOrder = kTogether;
+        st.robotDirection = {kShortest, kShortest};
+        st.robotElbow = kElbowUp;
+        st.robotEndX = 5;
+        st.robotEndY = 5;
+        st.robotPathSteps = 3;
+    }
+    void choose(const QString& option) { find<QRadioButton>(option)->click(); }
+    void clickGrid(double x, double y) {
+        emit find<PictureBox>(QStringLiteral("picGrid"))->mouseDown(Qt::LeftButton, x, y);
+    }
+    bool visible(const QString& name) { return find<QWidget>(name)->isVisible(); }
+    std::vector<QString> printedTexts() {
+        EXPECT_EQ(env.print.jobs.size(), 1u);
+        return env.print.jobs.empty() ? std::vector<QString>{}
+                                      : env.print.jobs.back().surface->texts();
+    }
+    static bool has(const std::vector<QString>& texts, const QString& start) {
+        return std::any_of(texts.begin(), texts.end(),
+                           [&](const QString& t) { return t.startsWith(start); });
+    }
+};
+
+TEST_F(RoboticsWindowTest, OpensWithTitleSizeAndHelpTopic) {
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Robotics"));
+    EXPECT_EQ(window->size(), QSize(tw(9495), tw(6975)));
+    click(QStringLiteral("cmdHelp"));
+    EXPECT_EQ(env.help.topics, std::vector<int>{7});
+    EXPECT_EQ(text(QStringLiteral("lblX")), QStringLiteral("10.00"));
+    EXPECT_EQ(text(QStringLiteral("lblARes_0")), QStringLiteral("90"));
+}
+
+TEST_F(RoboticsWindowTest, FramesFollowTheMode) {
+    open();
+    EXPECT_TRUE(visible(QStringLiteral("fraForward")));
+    EXPECT_FALSE(visible(QStringLiteral("fraInverse")));
+
+    choose(QStringLiteral("optMode_1"));
+    EXPECT_FALSE(visible(QStringLiteral("fraForward")));
+    EXPECT_TRUE(visible(QStringLiteral("fraInverse")));
+    EXPECT_EQ(find<QGroupBox>(QStringLiteral("fraInverse"))->title(), QStringLiteral("Inverse"));
+    EXPECT_FALSE(visible(QStringLiteral("spnNSteps")));
+    EXPECT_FALSE(visible(QStringLiteral("lblNSteps")));
+
+    choose(QStringLiteral("optMode_2"));
+    EXPECT_EQ(find<QGroupBox>(QStringLiteral("fraInverse"))->title(), QStringLiteral("Path"));
+    EXPECT_TRUE(visible(QStringLiteral("spnNSteps")));
+    EXPECT_TRUE(visible(QStringLiteral("lblSteps")));
+    EXPECT_EQ(env.settings.robotMode, kPath);
+
+    choose(QStringLiteral("optMode_0"));
+    EXPECT_TRUE(visible(QStringLiteral("fraForward")));
+    EXPECT_FALSE(visible(QStringLiteral("fraInverse")));
+}
+
+TEST_F(RoboticsWindowTest, UnreachableClickShowsTheCriticalMessageAndPlaysUhOh) {
+    env.settings.robotMode = kInverse;
+    open();
+    clickGrid(10.6, 0);
+    ASSERT_EQ(env.dialogs.shown.size(), 1u);
+    EXPECT_EQ(env.dialogs.shown[0].kind, test::DialogRecord::Critical);
+    EXPECT_EQ(env.dialogs.shown[0].title, QStringLiteral("Invalid Parameters"));
+    EXPECT_EQ(env.dialogs.shown[0].text,
+              QStringLiteral("Robot arm cannot reach desired end point"));
+    ASSERT_EQ(env.sound.played.size(), 1u);
+    EXPECT_EQ(env.sound.played[0].sound, LoadSoundBuffer(QStringLiteral("uhoh.wav")));
+    EXPECT_EQ(env.sound.played[0].flags, 1);
+    EXPECT_EQ(text(QStringLiteral("lblXInv")), QStringLiteral("5.0"));
+}
+
+TEST_F(RoboticsWindowTest, ArrowKeysOnTheGridMoveTheEndPoint) {
+    env.settings.robotMode = kInverse;
+    open();
+    auto* grid = find<PictureBox>(QStringLiteral("picGrid"));
+    QTest::keyClick(grid, Qt::Key_Left);
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(text(QStringLiteral("lblXInv")), QStringLiteral("4.5"));
+    EXPECT_EQ(text(QStringLiteral("lblYInv")), QStringLiteral("5.5"));
+    EXPECT_TRUE(env.dialogs.shown.empty());
+}
+
+TEST_F(RoboticsWindowTest, ClickedPointIsReachedByATimedMove) {
+    env.settings.robotMode = kInverse;
+    open();
+    clickGrid(0.04, 10.02); // rounds to (0.0, 10.0): A1 = 90, A2 = 0
+    EXPECT_EQ(text(QStringLiteral("lblXInv")), QStringLiteral("0.0"));
+    EXPECT_EQ(text(QStringLiteral("lblYInv")), QStringLiteral("10.0"));
+    click(QStringLiteral("cmdMove"));
+    EXPECT_EQ(button(QStringLiteral("cmdMove"))->text(), QStringLiteral("&Stop"));
+    EXPECT_FALSE(find<SpinButton>(QStringLiteral("spnA_0"))->isEnabled());
+    EXPECT_FALSE(find<SpinButton>(QStringLiteral("spnL1"))->isEnabled());
+    tick(QStringLiteral("Timer1")); // one 90-degree step
+    EXPECT_EQ(text(QStringLiteral("lblA_0")), QStringLiteral("90"));
+    EXPECT_EQ(button(QStringLiteral("cmdMove"))->text(), QStringLiteral("&Stop"));
+    tick(QStringLiteral("Timer1")); // arrival is noticed a tick later
+    EXPECT_EQ(button(QStringLiteral("cmdMove"))->text(), QStringLiteral("&Move"));
+    EXPECT_TRUE(find<SpinButton>(QStringLiteral("spnA_0"))->isEnabled());
+    EXPECT_EQ(text(QStringLiteral("lblY")), QStringLiteral("10.00"));
+    EXPECT_EQ(env.sound.played.back().sound, LoadSoundBuffer(QStringLiteral("tada.wav")));
+    EXPECT_EQ(env.settings.robotAngle[0], 90);
+
+    click(QStringLiteral("cmdReturn"));
+    EXPECT_EQ(text(QStringLiteral("lblA_0")), QStringLiteral("0"));
+    EXPECT_EQ(env.settings.robotAngle[0], 0);
+}
+
+TEST_F(RoboticsWindowTest, SpinButtonsStepAndStore) {
+    open();
+    find<SpinButton>(QStringLiteral("spnA_1"))->upButton()->click();
+    EXPECT_EQ(text(QStringLiteral("lblA_1")), QStringLiteral("90"));
+    EXPECT_EQ(env.settings.robotAngle[1], 90);
+    find<SpinButton>(QStringLiteral("spnL2"))->upButton()->click();
+    EXPECT_EQ(text(QStringLiteral("lblL1")), QStringLiteral("4"));
+    EXPECT_EQ(text(QStringLiteral("lblL2")), QStringLiteral("6"));
+    EXPECT_EQ(env.settings.robotL2, 6);
+    EXPECT_EQ(env.sound.played.back().sound, LoadSoundBuffer(QStringLiteral("ding.wav")));
+}
+
+TEST_F(RoboticsWindowTest, StoredValuesOutOfRangeArePulledInWhenTheWindowOpens) {
+    auto& st = env.settings;
+    st.robotMode = 9;
+    st.robotAngle = {500, 7};
+    st.robotResolution = {-1, 40};
+    st.robotL1 = 0;
+    st.robotL2 = 0;
+    st.robotPathSteps = 80;
+    st.robotEndX = std::numeric_limits<float>::quiet_NaN();
+    open();
+    EXPECT_EQ(st.robotMode, kPath);
+    EXPECT_EQ(st.robotAngle, (std::array<std::int16_t, 2>{180, 0}));
+    EXPECT_EQ(st.robotResolution, (std::array<std::int16_t, 2>{0, 15}));
+    EXPECT_EQ(st.robotL1, 1);
+    EXPECT_EQ(st.robotL2, 9);
+    EXPECT_EQ(st.robotPathSteps, 50);
+    EXPECT_EQ(st.robotEndX, -10);
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("optMode_2"))->isChecked());
+    EXPECT_EQ(text(QStringLiteral("lblNSteps")), QStringLiteral("50"));
+}
+
+TEST_F(RoboticsWindowTest, ForwardReportHasNoMoveLines) {
+    open();
+    click(QStringLiteral("cmdPrint"));
+    ASSERT_EQ(env.dialogs.shown.size(), 1u);
+    EXPECT_EQ(env.dialogs.shown[0].kind, test::DialogRecord::ConfirmPrint);
+    EXPECT_EQ(env.dialogs.shown[0].title, QStringLiteral("Print Grid"));
+    const auto texts = printedTexts();
+    ASSERT_EQ(texts.size(), 6u); // empty lines draw no text
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Robotics")));
+    EXPECT_EQ(texts[1], QStringLiteral("Forward Mode:"));
+    EXPECT_EQ(texts[2], QStringLiteral("A1 = 0 degrees, 90 degrees of resolution"));
+    EXPECT_EQ(texts[4], QStringLiteral("L1 = 5, L2 = 5"));
+    EXPECT_EQ(texts[5], QStringLiteral("Arm Position: X =10.00, Y =0.00"));
+    for (const DrawOp& op : env.print.jobs.back().surface->ops(DrawOp::Text))
+        EXPECT_EQ(op.font.underline(), op.text == QStringLiteral("Forward Mode:"))
+            << op.text.toStdString();
+    for (const char* absent : {"Start Point", "Desired Point", "Move ", "Number of Steps"})
+        EXPECT_FALSE(has(texts, QString::fromLatin1(absent))) << absent;
+    const auto pictures = env.print.jobs.back().surface->ops(DrawOp::Picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_DOUBLE_EQ(pictures[0].a.x(), 150);
+    EXPECT_DOUBLE_EQ(pictures[0].b.x() - pictures[0].a.x(), 550);
+}
+
+TEST_F(RoboticsWindowTest, PathReportNamesTheRules) {
+    auto& st = env.settings;
+    st.robotMode = kPath;
+    st.robotMoveOrder = kA2First;
+    st.robotElbow = kElbowDown;
+    st.robotDirection = {kCounterClockwise, kClockwise};
+    st.robotAngle = {-90, 0};
+    open();
+    click(QStringLiteral("cmdPrint"));
+    const auto texts = printedTexts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[1], QStringLiteral("Path Mode:"));
+    EXPECT_TRUE(has(texts, QStringLiteral("A1 =-90 degrees, 90 degrees of resolution")));
+    EXPECT_TRUE(has(texts, QStringLiteral("Start Point: X = 0.00, Y = -10.00")));
+    EXPECT_TRUE(has(texts, QStringLiteral("Desired Point: X = 5.0, Y = 5.0")));
+    EXPECT_TRUE(has(texts, QStringLiteral("Number of Steps on Path = 3")));
+    EXPECT_TRUE(has(texts, QStringLiteral("Move A2 First - Keep A2 < 0")));
+    EXPECT_TRUE(has(texts, QStringLiteral("Move A1 Counterclockwise - Move A2 Clockwise")));
+}
+
+TEST_F(RoboticsWindowTest, CancelledPrintPrintsNothing) {
+    env.dialogs.answers = {false};
+    open();
+    click(QStringLiteral("cmdPrint"));
+    EXPECT_TRUE(env.print.jobs.empty());
+}
+
+} // namespace
+} // namespace qx::robotics
