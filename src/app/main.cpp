@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
                      [&] { launcher.exitProgram(); });
     help.setOwner(&launcher);
     launcher.show();
+    QTimer::singleShot(200, &launcher, [&] { sound.warmUp(); });
     if (!load.message.isEmpty())
         QTimer::singleShot(0, &launcher, [&] {
             dialogs.information(&launcher, launcher.windowTitle(), load.message);

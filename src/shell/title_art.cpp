@@ -5,8 +5,9 @@
 #include <QPainterPath>
 
 namespace qx {
+namespace {
 
-QImage drawTitleArt() {
+QImage paintTitleArt() {
     QImage img(158, 190, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -63,6 +64,14 @@ QImage drawTitleArt() {
     p.setPen(QColor(255, 240, 120));
     p.drawText(QRect(0, 152, 158, 36), Qt::AlignCenter, QStringLiteral("Quorvex"));
     return img;
+}
+
+} // namespace
+
+QImage drawTitleArt() {
+    // The icon and the launcher show the same picture: it is painted once.
+    static const QImage art = paintTitleArt();
+    return art;
 }
 
 } // namespace qx

@@ -19,10 +19,24 @@ constexpr int kShutdownWaitMs = 3000;
 
 struct AudioSoundService::Impl {
     DeviceChooser chooser;
-    QThread* thread = new QThread;
-    AudioEngine* engine = new AudioEngine;
+    QThread* thread = nullptr;
+    AudioEngine* engine = nullptr;
 
+    // The sound thread and the sound server's connection start with the first sound, so
+    // the program's start does not wait for them.
+    void ensureStarted() {
+        if (thread) return;
+        // Meet the media back end here on the GUI thread, so its objects are not created
+        // on, and owned by, the sound thread.
+        (void)QMediaDevices::audioOutputs();
+        thread = new QThread;
+        engine = new AudioEngine;
+        thread->setObjectName(QStringLiteral("qx-sound"));
+        engine->moveToThread(thread);
+        thread->start();
+    }
     template <typename F> void post(F&& f) {
+        ensureStarted();
         QMetaObject::invokeMethod(engine, std::forward<F>(f), Qt::QueuedConnection);
     }
 };
@@ -32,15 +46,14 @@ AudioSoundService::AudioSoundService()
 
 AudioSoundService::AudioSoundService(DeviceChooser chooser) : d_(std::make_unique<Impl>()) {
     d_->chooser = std::move(chooser);
-    // Meet the media back end here on the GUI thread, so its objects are not created on,
-    // and owned by, the sound thread.
-    (void)QMediaDevices::audioOutputs();
-    d_->thread->setObjectName(QStringLiteral("qx-sound"));
-    d_->engine->moveToThread(d_->thread);
-    d_->thread->start();
+}
+
+void AudioSoundService::warmUp() {
+    d_->ensureStarted();
 }
 
 AudioSoundService::~AudioSoundService() {
+    if (!d_->thread) return;
     AudioEngine* engine = d_->engine;
     QThread* thread = d_->thread;
     // Whatever still sounds is cut off on the sound thread, then the thread ends.
@@ -59,6 +72,7 @@ AudioSoundService::~AudioSoundService() {
 }
 
 void AudioSoundService::play(const SoundBuffer& sound, int flags) {
+    d_->ensureStarted();
     const QAudioDevice device = d_->chooser ? d_->chooser() : QAudioDevice();
     std::optional<DeviceClip> clip;
     if (!sound.isEmpty()) clip = makeDeviceClip(sound, device);
@@ -74,6 +88,7 @@ void AudioSoundService::play(const SoundBuffer& sound, int flags) {
 
 void AudioSoundService::playAsync(const SoundBuffer& sound) {
     if (sound.isEmpty()) return;
+    d_->ensureStarted();
     std::optional<DeviceClip> clip =
         makeDeviceClip(sound, d_->chooser ? d_->chooser() : QAudioDevice());
     if (!clip) return;
