@@ -50,9 +50,18 @@ void PainterSurface::drawLine(QPointF a, QPointF b, const PenState& pen) {
     QPainter* p = acquirePainter();
     p->setRenderHint(QPainter::Antialiasing, smooth());
     p->setPen(qpen(pen));
-    p->drawLine(map(a), map(b));
+    const QPointF from = map(a), to = map(b);
+    p->drawLine(from, to);
     releasePainter(p);
-    changed(touched(QRectF(map(a), map(b)), pen.width));
+    // A long slanted line is reported as a chain of small boxes along it, not as the
+    // one box that holds it, so a repaint covers the line and little else.
+    const QPointF d = to - from;
+    const int pieces =
+        std::clamp(static_cast<int>(std::min(std::fabs(d.x()), std::fabs(d.y())) / 24), 1, 64);
+    for (int i = 0; i < pieces; ++i)
+        changed(
+            touched(QRectF(from + d * (double(i) / pieces), from + d * (double(i + 1) / pieces)),
+                    pen.width));
 }
 
 void PainterSurface::drawBox(QPointF a, QPointF b, const PenState& pen, const FillState& fill) {

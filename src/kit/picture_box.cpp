@@ -32,10 +32,14 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         p.fillRect(QRect(1, r.height() - 2, r.width() - 2, 1), QColor(192, 192, 192));
         p.fillRect(QRect(r.width() - 2, 1, 1, r.height() - 2), QColor(192, 192, 192));
     }
-    // Only the part asked for: a timer tick that drew one toothpick repaints a few pixels.
-    const QRect target =
-        event->rect().intersected(QRect(QPoint(border_, border_), surface_.image().size()));
-    p.drawImage(target, surface_.image(), target.translated(-border_, -border_));
+    // Only the parts asked for, rectangle by rectangle: a timer tick that drew one
+    // toothpick repaints a few pixels, not the box around everything drawn since.
+    const QImage& image = surface_.image();
+    const QRect inside(QPoint(border_, border_), image.size());
+    for (const QRect& r : event->region()) {
+        const QRect target = r.intersected(inside);
+        if (!target.isEmpty()) p.drawImage(target, image, target.translated(-border_, -border_));
+    }
 }
 
 void PictureBox::ensureSize() {

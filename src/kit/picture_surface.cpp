@@ -9,19 +9,25 @@ PictureSurface::PictureSurface(QSize pixels, const QColor& back)
 }
 
 void PictureSurface::resize(QSize pixels) {
+    flush();
     image_ = QImage(pixels.expandedTo({1, 1}), QImage::Format_RGB32);
     image_.fill(backColor());
     changed(image_.rect());
 }
 
 QPainter* PictureSurface::acquirePainter() {
-    painter_ = new QPainter(&image_);
+    if (!painter_) painter_ = new QPainter(&image_);
     return painter_;
 }
 
-void PictureSurface::releasePainter(QPainter* painter) {
-    painter->end();
-    delete painter;
+void PictureSurface::releasePainter(QPainter*) {
+    // Kept open for the next operation; image() ends it.
+}
+
+void PictureSurface::flush() const {
+    if (!painter_) return;
+    painter_->end();
+    delete painter_;
     painter_ = nullptr;
 }
 

@@ -13,8 +13,19 @@ class PictureSurface final : public PainterSurface {
   public:
     explicit PictureSurface(QSize pixels = {1, 1}, const QColor& back = Qt::white);
 
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
+    // The image as drawn so far. Drawing keeps one painter open on the image between
+    // operations (a painter per line cost more than the line); reading the image ends it.
+    QImage& image() {
+        flush();
+        return image_;
+    }
+    const QImage& image() const {
+        flush();
+        return image_;
+    }
+    ~PictureSurface() override { flush(); }
+    PictureSurface(const PictureSurface&) = delete;
+    PictureSurface& operator=(const PictureSurface&) = delete;
     // Resizes the image (contents cleared to the back colour).
     void resize(QSize pixels);
     QSizeF deviceSize() const override { return image_.size(); }
@@ -32,8 +43,9 @@ class PictureSurface final : public PainterSurface {
     const QPaintDevice* metricsDevice() const override { return &image_; }
 
   private:
+    void flush() const;
     QImage image_;
-    QPainter* painter_ = nullptr;
+    mutable QPainter* painter_ = nullptr;
     std::function<void(const QRect&)> onChanged_;
 };
 
