@@ -1,5 +1,6 @@
 #include "printer_service.h"
 
+#include "output_file.h"
 #include "painter_surface.h"
 #include "window_conventions.h"
 
@@ -85,13 +86,7 @@ PrinterService::PrinterService(QString pdfFolder, bool forcePdf)
     : pdfFolder_(std::move(pdfFolder)), forcePdf_(forcePdf) {}
 
 QString PrinterService::pdfFileName(const QString& reportName, const QDateTime& when) {
-    QString name = reportName;
-    for (QChar& c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') ||
-            c.unicode() < 32)
-            c = QLatin1Char('-');
-    return QStringLiteral("%1 %2.pdf")
-        .arg(name, when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")));
+    return outputFileName(reportName, when, QStringLiteral("pdf"));
 }
 
 std::unique_ptr<PrintJob> PrinterService::begin(const QString& reportName,
@@ -101,14 +96,8 @@ std::unique_ptr<PrintJob> PrinterService::begin(const QString& reportName,
     const QPrinterInfo def = QPrinterInfo::defaultPrinter();
     if (forcePdf_ || def.isNull()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
-        QString path =
-            QDir(pdfFolder_).filePath(pdfFileName(reportName, QDateTime::currentDateTime()));
-        // Two reports in the same second get distinct files.
-        for (int n = 2; QFileInfo::exists(path); ++n)
-            path = QDir(pdfFolder_)
-                       .filePath(pdfFileName(reportName + QStringLiteral(" (%1)").arg(n),
-                                             QDateTime::currentDateTime()));
-        pdfPath = path;
+        pdfPath = freeOutputPath(pdfFolder_, reportName, QDateTime::currentDateTime(),
+                                 QStringLiteral("pdf"));
         printer->setOutputFileName(pdfPath);
     } else {
         printer->setPrinterName(def.printerName());
