@@ -91,8 +91,8 @@ void WheelParametersDialog::buildControls() {
     }
     optUnits_ =
         makeOptionGroup(this, QStringLiteral("fraUnits"), tr("Units"), {1320, 4920, 2655, 735},
-                        {{QStringLiteral("optUnits_0"), tr("US (English)"), {120, 300, 1335, 315}},
-                         {QStringLiteral("optUnits_1"), tr("Metric"), {1560, 300, 975, 315}}},
+                        {{QStringLiteral("optUnits_0"), tr("US (English)"), {120, 300, 1500, 315}},
+                         {QStringLiteral("optUnits_1"), tr("Metric"), {1680, 300, 900, 315}}},
                         [this](int index) { optUnits(index); });
     auto* ok = makePictureButton(this, QStringLiteral("cmdOK"), tr("&OK"), {1560, 5760, 975, 495});
     connect(ok, &QPushButton::clicked, this, &QWidget::close);

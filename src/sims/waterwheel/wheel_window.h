@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sims/waterwheel/wheel_model.h"
+#include "sims/waterwheel/wheel_parameters_dialog.h"
 
 #include "simulation_window.h"
 
@@ -20,7 +21,6 @@ class PictureBox;
 class SpinButton;
 class TwinPicture;
 class ValueLabel;
-class WheelParametersDialog;
 
 class WheelWindow : public SimulationWindow {
     Q_OBJECT
