@@ -140,10 +140,11 @@ void WheelParametersDialog::txtValueLostFocus(int row) {
 
 void WheelParametersDialog::closeEvent(QCloseEvent* event) {
     // What was typed in the box last used counts, however the dialog is closed.
+    const bool wasOpen = isVisible();
     for (int i = 0; i < kWheelRowCount; ++i)
         if (txtValue_[static_cast<size_t>(i)]->hasFocus()) txtValueLostFocus(i);
     QWidget::closeEvent(event);
-    emit closed();
+    if (wasOpen) emit closed();
 }
 
 } // namespace qx

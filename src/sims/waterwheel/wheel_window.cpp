@@ -48,7 +48,9 @@ void WheelWindow::closeEvent(QCloseEvent* event) {
         model_.stopRun();
         refresh();
     }
+    closing_ = true;
     if (dialog_) dialog_->close();
+    closing_ = false;
     SimulationWindow::closeEvent(event);
 }
 
@@ -58,7 +60,9 @@ void WheelWindow::onExit() {
         refresh();
         return;
     }
+    closing_ = true;
     if (dialog_) dialog_->close();
+    closing_ = false;
     exitToLauncher();
 }
 
@@ -72,6 +76,7 @@ void WheelWindow::cmdParameters() {
         dialog_ = new WheelParametersDialog(settings(), this);
         connect(dialog_, &WheelParametersDialog::helpRequested, this, &WheelWindow::showHelp);
         connect(dialog_, &WheelParametersDialog::closed, this, [this] {
+            if (closing_) return; // the dialog closes with this window
             show();
             raise();
             activateWindow();

@@ -79,6 +79,7 @@ class WheelWindow : public SimulationWindow {
     QPushButton* cmdExit_ = nullptr;
     PacedTimer* timer1_ = nullptr;
     QPointer<WheelParametersDialog> dialog_;
+    bool closing_ = false; // closing this window, and the dialog with it
 };
 
 } // namespace qx

@@ -117,5 +117,13 @@ TEST_F(WheelDialog, HelpShowsTopicThreeAndExitClosesTheDialogToo) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(WheelDialog, TheWheelsCloseBoxClosesTheDialogAndStaysClosed) {
+    auto* d = openDialog();
+    window->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(window->isVisible());
+}
+
 } // namespace
 } // namespace qx::test
