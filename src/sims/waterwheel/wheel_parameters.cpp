@@ -64,13 +64,13 @@ void WheelParameters::loadRows() {
     const int u = units();
     const bool us = u == UnitsUS;
     for (int i = 0; i < kWheelRowCount; ++i) {
-        const auto& spec = wheelRows()[static_cast<size_t>(i)];
+        const auto& info = wheelRows()[static_cast<size_t>(i)];
         auto& row = rows_[static_cast<size_t>(i)];
-        row.minimum = us ? spec.usMin : spec.metricMin;
-        row.maximum = us ? spec.usMax : spec.metricMax;
+        row.minimum = us ? info.usMin : info.metricMin;
+        row.maximum = us ? info.usMax : info.metricMax;
         row.value = wheelFromMetric(i, u, wheelField(store_, i));
         // The count, the times and the friction keep their stored values here.
-        if (spec.kind == WheelRowKind::Length || spec.kind == WheelRowKind::Mass)
+        if (info.kind == WheelRowKind::Length || info.kind == WheelRowKind::Mass)
             row.value = clampInto(row.value, row.minimum, row.maximum);
         row.limits = wheelLimitsText(i, u);
     }
@@ -90,12 +90,12 @@ void WheelParameters::leaveRow(int row, std::string_view text) {
 }
 
 void WheelParameters::storeRow(int row) {
-    const auto& spec = wheelRows()[static_cast<size_t>(row)];
+    const auto& info = wheelRows()[static_cast<size_t>(row)];
     auto& r = rows_[static_cast<size_t>(row)];
     // A count shows what is stored: "2.5" would read "3" while 2 cans were kept.
-    if (spec.kind == WheelRowKind::Count) r.value = toSingle(roundHalfEven(r.value));
+    if (info.kind == WheelRowKind::Count) r.value = toSingle(roundHalfEven(r.value));
     setWheelField(store_, row, wheelToMetric(row, units(), r.value));
-    r.text = formatMask(r.value, spec.mask);
+    r.text = formatMask(r.value, info.mask);
 }
 
 } // namespace qx

@@ -7,9 +7,9 @@
 
 namespace qx {
 
-const std::array<WheelRowSpec, kWheelRowCount>& wheelRows() {
+const std::array<WheelRowInfo, kWheelRowCount>& wheelRows() {
     using K = WheelRowKind;
-    static const std::array<WheelRowSpec, kWheelRowCount> rows{{
+    static const std::array<WheelRowInfo, kWheelRowCount> rows{{
         {"N Cans", "N Cans", K::Count, 2, 6, 2, 6, "#"},
         {"L Stick (in)", "L Stick (cm)", K::Length, 4, 120, 10, 300, "###0.0"},
         {"M Stick (oz)", "M Stick (g)", K::Mass, 1, 80, 30, 2300, "###0.0"},

@@ -17,7 +17,7 @@ enum class WheelRowKind {
     Plain,  // stored as shown (seconds, friction)
 };
 
-struct WheelRowSpec {
+struct WheelRowInfo {
     const char* usCaption;     // caption in US units
     const char* metricCaption; // caption in metric units
     WheelRowKind kind;
@@ -31,7 +31,7 @@ inline constexpr int kWheelMaxCans = 6;
 
 // Rows 0..8: cans, stick length, stick mass, can diameter, can height, can mass, empty
 // time, fill time, friction.
-const std::array<WheelRowSpec, kWheelRowCount>& wheelRows();
+const std::array<WheelRowInfo, kWheelRowCount>& wheelRows();
 
 // Row `row`'s stored field, metric (the can count as a real).
 float wheelField(const SettingsStore& store, int row);
