@@ -1,0 +1,63 @@
+// The cost of one Water Wheel timer tick: ten Euler sub-steps alone, and in the window
+// with two wheel frames through the twin picture and three strip-chart scrolls.
+#include "sims/waterwheel/wheel_window.h"
+
+#include "fake_services.h"
+#include "paced_timer.h"
+#include "spin_button.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void sixCans(qx::SettingsStore& s) {
+    s.wheelUnits = 1;
+    s.wheelCans = 6;
+    s.wheelStickLength = 100;
+    s.wheelStickMass = 200;
+    s.wheelCanDiameter = 10;
+    s.wheelCanHeight = 15;
+    s.wheelCanMass = 50;
+    s.wheelEmptyTime = 10;
+    s.wheelFillTime = 5;
+    s.wheelFriction = 0.1f;
+}
+
+void BM_ModelTick(benchmark::State& state) {
+    qx::SettingsStore store;
+    sixCans(store);
+    qx::WheelModel model;
+    model.initWheel(qx::WheelSettings::load(store));
+    model.startRun();
+    for (int i = 0; i < 20; ++i)
+        model.flowUp();
+    for (auto _ : state) {
+        model.timerTick();
+        benchmark::DoNotOptimize(model.takeEffects());
+    }
+}
+BENCHMARK(BM_ModelTick);
+
+void BM_WindowTick(benchmark::State& state) {
+    qx::test::FakeEnvironment env;
+    sixCans(env.settings);
+    QWidget launcher;
+    qx::WheelWindow window(env.context(&launcher));
+    window.show();
+    QApplication::processEvents();
+    window.findChild<QPushButton*>(QStringLiteral("cmdStart"))->click();
+    auto* spin = window.findChild<qx::SpinButton*>(QStringLiteral("spnFlow"));
+    for (int i = 0; i < 20; ++i)
+        emit spin->spinUp();
+    auto* timer = window.findChild<qx::PacedTimer*>(QStringLiteral("Timer1"));
+    for (auto _ : state) {
+        env.clock.now += timer->period();
+        timer->fire();
+    }
+    QApplication::processEvents();
+}
+BENCHMARK(BM_WindowTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace

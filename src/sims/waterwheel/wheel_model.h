@@ -1,0 +1,61 @@
+// The water wheel: cans on the spokes of a wheel fill under a stream and drain through
+// their bottoms, and the weight of the water turns the wheel. Each 100 ms timer tick
+// takes two groups of five explicit Euler sub-steps of 0.01 s, a frame after each group.
+#pragma once
+
+#include "sims/waterwheel/wheel_settings.h"
+#include "sims/waterwheel/wheel_state.h"
+
+#include <string>
+#include <vector>
+
+namespace qx {
+
+class WheelModel {
+  public:
+    static constexpr float kGravity = 980;                    // cm/s^2
+    static constexpr double kDegToRad = 0.017453277777777776; // k, 3.14159 / 180
+    static constexpr float kSubStep = 0.05f / 5;              // s per Euler sub-step
+    static constexpr int kSubSteps = 5;                       // sub-steps per frame
+    static constexpr int kFramesPerTick = 2;
+    static constexpr int kTickPeriodMs = 100; // simulated (and real) time per tick, ms
+    static constexpr float kStartAngle = 91;  // degrees
+    static constexpr int kMaxFlowSetting = 20;
+    static constexpr float kSpeedLimit = 210; // degrees per second, speed chart's edges
+
+    // Derived quantities from `settings`, the wheel back at its start position (cans
+    // empty, angle 91, speed 0), a frame and the speed chart's zero line. The flow setting
+    // stays. The window calls this whenever it becomes active, also during a run.
+    void initWheel(const WheelSettings& settings);
+    // flow = flowSetting x flowStep.
+    void setFlow();
+    // The flow spin button; it acts only while running.
+    void flowUp();
+    void flowDown();
+    // Start / Restart: the click, flow 0, the wheel reset, charts cleared, timer on.
+    void startRun();
+    // One timer tick: ten sub-steps, two frames, one chart step. Nothing when idle.
+    void timerTick();
+    // Stop: flow 0, cans emptied (the wheel keeps its angle and speed), timer off.
+    void stopRun();
+
+    const WheelState& state() const { return state_; }
+    std::vector<WheelEffect> takeEffects() { return effects_.take(); }
+
+    // The flow label: "###0.0" ounces per second in US, "####0" grams per second in metric.
+    std::string flowText() const;
+    std::string flowUnitsText() const; // "oz/s" or "g/s"
+
+  private:
+    void post(WheelEffect&& effect);
+    void resetWheel();
+    void placeCan(int i);
+    void subStep();
+    void postFrame();
+    void postChartStep();
+
+    WheelState state_;
+    EffectQueue<WheelEffect> effects_;
+};
+
+} // namespace qx

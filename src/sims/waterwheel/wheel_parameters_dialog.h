@@ -1,0 +1,71 @@
+// The "Water Wheel Parameters" window: nine rows of text boxes with their limits and the
+// unit options; every value accepted goes straight into the settings store.
+#pragma once
+
+#include "sims/waterwheel/wheel_parameters.h"
+
+#include "controls.h"
+
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+
+class QLabel;
+
+namespace qx {
+
+struct SettingsStore;
+
+// A text box that takes digits, the period and backspace only; Enter and Tab ask for the
+// next row.
+class WheelValueBox : public QLineEdit {
+    Q_OBJECT
+  public:
+    using QLineEdit::QLineEdit;
+
+  signals:
+    void nextRow();
+    void left();
+
+  protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+class WheelParametersDialog : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kWidthTwips = 5355;
+    static constexpr int kHeightTwips = 6435;
+
+    WheelParametersDialog(SettingsStore& settings, QWidget* parent);
+
+    // Centres and shows the dialog with the rows loaded (or brings it forward).
+    void open();
+    const WheelParameters& rows() const { return rows_; }
+
+  signals:
+    void helpRequested();
+    void closed();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void buildControls();
+    void optUnits(int index);
+    void txtValueLostFocus(int row);
+    void loadRows();
+    void showRow(int row);
+
+    SettingsStore& settings_;
+    WheelParameters rows_;
+    std::array<QLabel*, kWheelRowCount> lblParameter_{};
+    std::array<WheelValueBox*, kWheelRowCount> txtValue_{};
+    std::array<QLabel*, kWheelRowCount> lblMinMax_{};
+    OptionGroup optUnits_;
+};
+
+} // namespace qx

@@ -1,0 +1,112 @@
+// The parameter row table and the unit conversions of the wheel's settings fields.
+#include "sims/waterwheel/wheel_rows.h"
+
+#include "format.h"
+#include "settings_store.h"
+#include "units.h"
+
+namespace qx {
+
+const std::array<WheelRowInfo, kWheelRowCount>& wheelRows() {
+    using K = WheelRowKind;
+    static const std::array<WheelRowInfo, kWheelRowCount> rows{{
+        {"N Cans", "N Cans", K::Count, 2, 6, 2, 6, "#"},
+        {"L Stick (in)", "L Stick (cm)", K::Length, 4, 120, 10, 300, "###0.0"},
+        {"M Stick (oz)", "M Stick (g)", K::Mass, 1, 80, 30, 2300, "###0.0"},
+        {"D Can (in)", "D Can (cm)", K::Length, 0.5f, 40, 1, 100, "###0.0"},
+        {"H Can (in)", "H Can (cm)", K::Length, 0.5f, 40, 1, 100, "###0.0"},
+        {"M Can (oz)", "M Can (g)", K::Mass, 1, 80, 30, 2300, "###0.0"},
+        {"T Empty (s)", "T Empty (s)", K::Plain, 0.1f, 1000, 0.1f, 1000, "###0.0"},
+        {"T Fill (s)", "T Fill (s)", K::Plain, 0.1f, 1000, 0.1f, 1000, "###0.0"},
+        {"Friction", "Friction", K::Plain, 0, 1, 0, 1, "0.##0"},
+    }};
+    return rows;
+}
+
+float wheelField(const SettingsStore& s, int row) {
+    switch (row) {
+    case 0:
+        return static_cast<float>(s.wheelCans);
+    case 1:
+        return s.wheelStickLength;
+    case 2:
+        return s.wheelStickMass;
+    case 3:
+        return s.wheelCanDiameter;
+    case 4:
+        return s.wheelCanHeight;
+    case 5:
+        return s.wheelCanMass;
+    case 6:
+        return s.wheelEmptyTime;
+    case 7:
+        return s.wheelFillTime;
+    default:
+        return s.wheelFriction;
+    }
+}
+
+void setWheelField(SettingsStore& s, int row, float v) {
+    switch (row) {
+    case 0:
+        s.wheelCans = toInt16(v);
+        break;
+    case 1:
+        s.wheelStickLength = v;
+        break;
+    case 2:
+        s.wheelStickMass = v;
+        break;
+    case 3:
+        s.wheelCanDiameter = v;
+        break;
+    case 4:
+        s.wheelCanHeight = v;
+        break;
+    case 5:
+        s.wheelCanMass = v;
+        break;
+    case 6:
+        s.wheelEmptyTime = v;
+        break;
+    case 7:
+        s.wheelFillTime = v;
+        break;
+    default:
+        s.wheelFriction = v;
+        break;
+    }
+}
+
+float wheelToMetric(int row, int units, float shown) {
+    if (units != UnitsUS) return shown;
+    switch (wheelRows()[static_cast<size_t>(row)].kind) {
+    case WheelRowKind::Length:
+        return toSingle(kCmPerInch * shown);
+    case WheelRowKind::Mass:
+        return toSingle(1000.0 * shown / kOuncesPerKg);
+    default:
+        return shown;
+    }
+}
+
+float wheelFromMetric(int row, int units, float metric) {
+    if (units != UnitsUS) return metric;
+    switch (wheelRows()[static_cast<size_t>(row)].kind) {
+    case WheelRowKind::Length:
+        return toSingle(metric / kCmPerInch);
+    case WheelRowKind::Mass:
+        return toSingle(metric * kOuncesPerKg / 1000.0);
+    default:
+        return metric;
+    }
+}
+
+std::string wheelLimitsText(int row, int units) {
+    const auto& r = wheelRows()[static_cast<size_t>(row)];
+    const bool us = units == UnitsUS;
+    return "(" + plainNumberText(us ? r.usMin : r.metricMin) + "-" +
+           plainNumberText(us ? r.usMax : r.metricMax) + ")";
+}
+
+} // namespace qx

@@ -1,0 +1,159 @@
+// The Water Wheel window's handlers: run control, activation, the frames and the charts.
+#include "sims/waterwheel/wheel_window.h"
+
+#include "sims/waterwheel/wheel_drawing.h"
+#include "sims/waterwheel/wheel_parameters_dialog.h"
+
+#include "controls.h"
+#include "gauge_panel.h"
+#include "paced_timer.h"
+#include "picture_box.h"
+#include "simulation_table.h"
+#include "spin_button.h"
+#include "twin_picture.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace qx {
+
+WheelWindow::WheelWindow(const SimContext& context, QWidget* parent)
+    : SimulationWindow(context, "waterwheel", kWidthTwips, kHeightTwips, parent) {
+    buildControls();
+    sound(QStringLiteral("ding.wav")); // loaded now, so no file is read during a run
+    // Stored values the formulas cannot take (a zero fill time...) are pulled into the
+    // dialog's limits once, here, and kept.
+    WheelSettings::load(settings()).save(settings());
+    activated();
+}
+
+WheelWindow::~WheelWindow() = default;
+
+void WheelWindow::activated() {
+    model_.initWheel(WheelSettings::load(settings()));
+    refresh();
+}
+
+void WheelWindow::changeEvent(QEvent* event) {
+    SimulationWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) activated();
+}
+
+void WheelWindow::closeEvent(QCloseEvent* event) {
+    // Closed by its close box during a run: the timer must not outlive the window's use.
+    if (model_.state().run == RunState::Running) {
+        model_.stopRun();
+        refresh();
+    }
+    closing_ = true;
+    if (dialog_) dialog_->close();
+    closing_ = false;
+    SimulationWindow::closeEvent(event);
+}
+
+void WheelWindow::onExit() {
+    if (model_.state().run == RunState::Running) {
+        model_.stopRun();
+        refresh();
+        return;
+    }
+    closing_ = true;
+    if (dialog_) dialog_->close();
+    closing_ = false;
+    exitToLauncher();
+}
+
+void WheelWindow::cmdStart() {
+    model_.startRun();
+    refresh();
+}
+
+void WheelWindow::cmdParameters() {
+    if (!dialog_) {
+        dialog_ = new WheelParametersDialog(settings(), this);
+        connect(dialog_, &WheelParametersDialog::helpRequested, this, &WheelWindow::showHelp);
+        connect(dialog_, &WheelParametersDialog::closed, this, [this] {
+            if (closing_) return; // the dialog closes with this window
+            show();
+            raise();
+            activateWindow();
+            activated(); // also where the window manager gives no activation
+        });
+    }
+    dialog_->open();
+}
+
+void WheelWindow::timer1() {
+    model_.timerTick();
+    refresh();
+}
+
+void WheelWindow::refresh() {
+    // Effects first: the start click sounds before the buttons change.
+    for (const WheelEffect& e : model_.takeEffects())
+        std::visit(Overloaded{[this](const fx::PlaySound& s) { apply(s); },
+                              [this](const DrawWheel& f) { apply(f); },
+                              [this](const ChartStep& s) { apply(s); },
+                              [this](const ClearCharts&) { clearCharts(); },
+                              [this](const DrawZeroLine&) { zeroLine(); },
+                              [this](const StartTimer& t) {
+                                  timer1_->setPeriod(t.periodMs);
+                                  timer1_->start();
+                              },
+                              [this](const StopTimer&) { timer1_->stop(); }},
+                   e);
+    const bool running = model_.state().run == RunState::Running;
+    showFlow();
+    spnFlow_->setEnabled(running);
+    cmdStart_->setText(running ? tr("&Restart") : tr("&Start"));
+    // While running, Start sits in the middle under the wheel.
+    const int left = running ? kWheelLeft + (kWheelWidth - kButtonWidth) / 2 : kStartLeft;
+    placeTw(cmdStart_, left, kStartTop, kButtonWidth, kButtonHeight);
+    cmdParameters_->setVisible(!running);
+    cmdExit_->setText(running ? tr("&Stop") : tr("E&xit"));
+}
+
+void WheelWindow::showFlow() {
+    const auto& w = model_.state();
+    pnlFlow_->setFloodPercent(w.flowPercent());
+    lblFlow_->setValue(QString::fromStdString(model_.flowText()));
+    lblUnits_->setText(tr(model_.flowUnitsText().c_str()));
+    const QRectF gauge(pnlFlow_->geometry().translated(-2, -2)); // inside the border
+    auto& s = picFlow_->surface();
+    drawStream(s, gauge, w.flowSetting);
+}
+
+void WheelWindow::apply(const DrawWheel& frame) {
+    const auto& w = model_.state();
+    const WheelScale sc = wheelScale(w);
+    twin_->scale(sc.x1, sc.y1, sc.x2, sc.y2);
+    drawWheel(twin_->buffer(), frame, w);
+    twin_->present();
+}
+
+void WheelWindow::apply(const ChartStep& step) {
+    const auto& w = model_.state();
+    for (PictureBox* chart : {picSpeed_, picHeight_, picLevel_})
+        scrollStripChart(chart->image(), chart->surface().backColor());
+    drawSpeedColumn(picSpeed_->surface(), step);
+    drawHeightColumn(picHeight_->surface(), step, w);
+    drawLevelColumn(picLevel_->surface(), step, w);
+    for (PictureBox* chart : {picSpeed_, picHeight_, picLevel_})
+        chart->surface().notifyChanged();
+}
+
+void WheelWindow::clearCharts() {
+    for (PictureBox* chart : {picSpeed_, picHeight_, picLevel_})
+        chart->surface().cls();
+}
+
+void WheelWindow::zeroLine() {
+    drawSpeedZeroLine(picSpeed_->surface());
+}
+
+} // namespace qx
+
+QX_REGISTER_SIMULATION(qx::WheelWindow, "waterwheel")

@@ -1,0 +1,129 @@
+// The parameter dialog on the window: keys, leaving a box, units, OK and Help.
+#include "wheel_window_fixture.h"
+
+#include "sims/waterwheel/wheel_parameters_dialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+namespace qx::test {
+namespace {
+
+class WheelDialog : public WheelWindowTest {
+  protected:
+    WheelParametersDialog* openDialog() {
+        open();
+        click("cmdParameters");
+        auto* d = window->parametersDialog();
+        EXPECT_NE(d, nullptr);
+        QApplication::setActiveWindow(d);
+        QApplication::processEvents();
+        return d;
+    }
+    QLineEdit* box(WheelParametersDialog* d, int row) const {
+        return d->findChild<QLineEdit*>(QStringLiteral("txtValue_%1").arg(row));
+    }
+    QString label(WheelParametersDialog* d, const QString& name) const {
+        return d->findChild<QLabel*>(name)->text();
+    }
+};
+
+TEST_F(WheelDialog, OpensWithTheStoredValuesTheirLimitsAndTheFocusOnTheFirstRow) {
+    auto* d = openDialog();
+    EXPECT_EQ(d->windowTitle(), "Water Wheel Parameters");
+    EXPECT_EQ(box(d, 0)->text(), "4");
+    EXPECT_EQ(box(d, 8)->text(), "0.100");
+    EXPECT_EQ(label(d, "lblParameter_1"), "L Stick (cm)");
+    EXPECT_EQ(label(d, "lblMinMax_6"), "(.1-1000)");
+    EXPECT_TRUE(d->findChild<QRadioButton*>(QStringLiteral("optUnits_1"))->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), box(d, 0));
+}
+
+TEST_F(WheelDialog, OnlyNumberKeysAreTakenAndTabStoresTheClampedValue) {
+    auto* d = openDialog();
+    QLineEdit* cans = box(d, 0);
+    cans->selectAll();
+    QTest::keyClicks(cans, "x9-e");
+    EXPECT_EQ(cans->text(), "9");
+    QTest::keyClick(cans, Qt::Key_Tab);
+    EXPECT_EQ(cans->text(), "6");
+    EXPECT_EQ(env.settings.wheelCans, 6);
+    EXPECT_EQ(QApplication::focusWidget(), box(d, 1));
+}
+
+TEST_F(WheelDialog, EnterOnTheLastRowGoesBackToTheFirst) {
+    auto* d = openDialog();
+    box(d, 8)->setFocus();
+    QTest::keyClick(box(d, 8), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), box(d, 0));
+}
+
+TEST_F(WheelDialog, ZeroFillTimeIsStoredAsTheMinimum) {
+    auto* d = openDialog();
+    QLineEdit* fill = box(d, 7);
+    fill->setFocus();
+    fill->selectAll();
+    QTest::keyClicks(fill, "0");
+    QTest::keyClick(fill, Qt::Key_Tab);
+    EXPECT_EQ(fill->text(), "0.1");
+    EXPECT_FLOAT_EQ(env.settings.wheelFillTime, 0.1f);
+}
+
+TEST_F(WheelDialog, UsUnitsConvertTheRowsAndTabbingStoresWhatIsShown) {
+    auto* d = openDialog();
+    d->findChild<QRadioButton*>(QStringLiteral("optUnits_0"))->click();
+    EXPECT_EQ(env.settings.wheelUnits, 0);
+    EXPECT_EQ(label(d, "lblParameter_3"), "D Can (in)");
+    EXPECT_EQ(label(d, "lblMinMax_3"), "(.5-40)");
+    EXPECT_EQ(box(d, 3)->text(), "3.9");
+    EXPECT_NEAR(env.settings.wheelCanDiameter, 10.0, 1e-4);
+    box(d, 3)->setFocus();
+    QTest::keyClick(box(d, 3), Qt::Key_Tab);
+    EXPECT_NEAR(env.settings.wheelCanDiameter, 9.906, 1e-4);
+}
+
+TEST_F(WheelDialog, OkClosesItAndTheWheelIsRebuiltFromTheNewValues) {
+    auto* d = openDialog();
+    QLineEdit* cans = box(d, 0);
+    cans->selectAll();
+    QTest::keyClicks(cans, "3");
+    d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(env.settings.wheelCans, 3) << "the box being edited counts when OK closes";
+    EXPECT_EQ(wheel().cans, 3);
+}
+
+TEST_F(WheelDialog, TheCloseBoxKeepsWhatWasTyped) {
+    auto* d = openDialog();
+    QLineEdit* height = box(d, 4);
+    height->setFocus();
+    height->selectAll();
+    QTest::keyClicks(height, "25");
+    d->close();
+    EXPECT_FLOAT_EQ(env.settings.wheelCanHeight, 25);
+    EXPECT_FLOAT_EQ(wheel().canHeight, 25);
+}
+
+TEST_F(WheelDialog, HelpShowsTopicThreeAndExitClosesTheDialogToo) {
+    auto* d = openDialog();
+    d->findChild<QPushButton*>(QStringLiteral("cmdHelp"))->click();
+    ASSERT_EQ(env.help.topics.size(), 1u);
+    EXPECT_EQ(env.help.topics[0], 3);
+    click("cmdExit");
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WheelDialog, TheWheelsCloseBoxClosesTheDialogAndStaysClosed) {
+    auto* d = openDialog();
+    window->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+} // namespace qx::test

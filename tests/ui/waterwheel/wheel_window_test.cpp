@@ -1,0 +1,164 @@
+// The Water Wheel window: run states, the flow control and stream, the charts, the
+// stored values pulled into range on opening and activation.
+#include "wheel_window_fixture.h"
+
+#include "gauge_panel.h"
+#include "palette.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace qx::test {
+namespace {
+
+using WheelStates = WheelWindowTest;
+
+TEST_F(WheelStates, StartTurnsTheButtonsIntoRunControlsAndStopTurnsThemBack) {
+    open();
+    const QRect design = button("cmdStart")->geometry();
+    EXPECT_FALSE(find<SpinButton>(QStringLiteral("spnFlow"))->isEnabled());
+    click("cmdStart");
+    EXPECT_EQ(button("cmdStart")->text(), "&Restart");
+    EXPECT_EQ(button("cmdExit")->text(), "&Stop");
+    EXPECT_FALSE(button("cmdParameters")->isVisible());
+    EXPECT_TRUE(find<SpinButton>(QStringLiteral("spnFlow"))->isEnabled());
+    // Under the middle of the wheel while running.
+    const QRect wheelRect = picture("picWheel_1")->geometry();
+    EXPECT_NEAR(button("cmdStart")->geometry().center().x(), wheelRect.center().x(), 1);
+    ASSERT_EQ(env.sound.played.size(), 1u);
+    EXPECT_EQ(env.sound.played[0].flags, 0) << "the click holds the window until it has sounded";
+    EXPECT_TRUE(find<PacedTimer>(QStringLiteral("Timer1"))->isActive());
+
+    click("cmdExit"); // Stop
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(button("cmdStart")->text(), "&Start");
+    EXPECT_EQ(button("cmdExit")->text(), "E&xit");
+    EXPECT_TRUE(button("cmdParameters")->isVisible());
+    EXPECT_EQ(button("cmdStart")->geometry(), design);
+    EXPECT_FALSE(find<SpinButton>(QStringLiteral("spnFlow"))->isEnabled());
+    EXPECT_FALSE(find<PacedTimer>(QStringLiteral("Timer1"))->isActive());
+
+    click("cmdExit");
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WheelStates, TheGaugeLabelAndStreamFollowTheFlow) {
+    open();
+    click("cmdStart");
+    auto* gauge = find<GaugePanel>(QStringLiteral("pnlFlow"));
+    auto& image = picture("picFlow")->image();
+    // Stream pixels in the row just above the bottom of the stream area.
+    const auto streamPixels = [&] {
+        int n = 0;
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, image.height() - 2) == qbColor(11);
+        return n;
+    };
+    EXPECT_EQ(streamPixels(), 0);
+
+    flowUp(3);
+    EXPECT_EQ(gauge->floodPercent(), 15);
+    EXPECT_EQ(text("lblFlow"), "12"); // 3 x 3.927 g/s
+    EXPECT_EQ(text("lblUnits"), "g/s");
+    EXPECT_GE(streamPixels(), 5) << "five lines fan out below the gauge";
+
+    flowDown(3);
+    EXPECT_EQ(gauge->floodPercent(), 0);
+    EXPECT_EQ(text("lblFlow"), "0");
+    EXPECT_EQ(streamPixels(), 0);
+}
+
+TEST_F(WheelStates, UsUnitsShowOuncesPerSecond) {
+    env.settings.wheelUnits = 0;
+    open();
+    EXPECT_EQ(text("lblFlow"), "0.0");
+    EXPECT_EQ(text("lblUnits"), "oz/s");
+    click("cmdStart");
+    flowUp(20);
+    EXPECT_EQ(text("lblFlow"), "2.8");
+}
+
+TEST_F(WheelStates, AWheelFasterThanTheChartDrawsAFlatTraceAtItsEdge) {
+    auto& s = env.settings;
+    s.wheelCans = 2;
+    s.wheelFriction = 0;
+    s.wheelFillTime = 0.1f;
+    s.wheelEmptyTime = 1000;
+    s.wheelStickMass = 30;
+    s.wheelCanMass = 30;
+    open();
+    click("cmdStart");
+    flowUp(20);
+    auto& chart = picture("picSpeed")->image();
+    const int w = chart.width(), h = chart.height();
+    int flat = 0;
+    for (int i = 0; i < 200 && flat < 5; ++i) {
+        const float before = wheel().prevSpeed;
+        ticks(1);
+        if (std::fabs(wheel().wheelSpeed) > 210 && std::fabs(before) >= 210) {
+            const int row = wheel().wheelSpeed > 0 ? 0 : h - 1;
+            EXPECT_EQ(chart.pixelColor(w - 1, row), qbColor(15)) << "tick " << i;
+            EXPECT_EQ(chart.pixelColor(w - 2, row), qbColor(15)) << "tick " << i;
+            ++flat;
+        }
+    }
+    EXPECT_EQ(flat, 5) << "the wheel never ran past 210 degrees per second";
+}
+
+TEST_F(WheelStates, EachTickScrollsTheChartsOnePixelAndGrowsTheZeroLine) {
+    open();
+    click("cmdStart");
+    auto& chart = picture("picSpeed")->image();
+    const int mid = (chart.height() - 1) / 2;
+    EXPECT_EQ(chart.pixelColor(0, mid), qbColor(14));
+    EXPECT_EQ(chart.pixelColor(chart.width() - 1, mid), qbColor(14));
+    chart.setPixelColor(chart.width() - 1, 2, Qt::red); // a marker to follow
+    ticks(3);
+    EXPECT_EQ(chart.pixelColor(chart.width() - 4, 2), QColor(Qt::red));
+    EXPECT_EQ(chart.pixelColor(chart.width() - 1, mid), qbColor(15)) << "the still wheel's trace";
+}
+
+TEST_F(WheelStates, StoredValuesThatWouldDivideByZeroArePulledInOnOpening) {
+    env.settings.wheelFillTime = 0;
+    env.settings.wheelEmptyTime = 0;
+    env.settings.wheelCanDiameter = 0;
+    env.settings.wheelStickLength = 0;
+    open();
+    EXPECT_FLOAT_EQ(env.settings.wheelFillTime, 0.1f);
+    EXPECT_FLOAT_EQ(env.settings.wheelEmptyTime, 0.1f);
+    EXPECT_FLOAT_EQ(env.settings.wheelCanDiameter, 1);
+    EXPECT_FLOAT_EQ(env.settings.wheelStickLength, 10);
+    click("cmdStart");
+    flowUp(20);
+    ticks(20);
+    EXPECT_TRUE(std::isfinite(wheel().wheelAngle));
+    EXPECT_TRUE(std::isfinite(wheel().wheelSpeed));
+}
+
+TEST_F(WheelStates, ActivationDuringARunPutsTheWheelBackAtItsStart) {
+    open();
+    click("cmdStart");
+    flowUp(10);
+    ticks(30);
+    ASSERT_NE(wheel().wheelAngle, 91);
+    env.settings.wheelCans = 6; // changed meanwhile in the parameter dialog
+    window->activated();
+    EXPECT_EQ(wheel().cans, 6);
+    EXPECT_FLOAT_EQ(wheel().wheelAngle, 91);
+    EXPECT_FLOAT_EQ(wheel().wheelSpeed, 0);
+    EXPECT_EQ(wheel().run, RunState::Running);
+    EXPECT_EQ(find<GaugePanel>(QStringLiteral("pnlFlow"))->floodPercent(), 50);
+    ticks(1);
+    EXPECT_GT(wheel().wheelTime, 0);
+}
+
+TEST_F(WheelStates, HelpShowsTopicThree) {
+    open();
+    click("cmdHelp");
+    ASSERT_EQ(env.help.topics.size(), 1u);
+    EXPECT_EQ(env.help.topics[0], 3);
+    EXPECT_EQ(window->windowTitle(), "Water Wheel");
+}
+
+} // namespace
+} // namespace qx::test
