@@ -40,7 +40,7 @@ QFont noticeFont() {
     return f;
 }
 
-constexpr int kPaletteButton = 32; // palette picture button, px
+constexpr int kPaletteButton = 36; // palette picture button, px
 constexpr int kPaletteGap = 3;     // px
 
 } // namespace
@@ -90,17 +90,17 @@ void CircuitsWindow::buildControls() {
     txtMessage_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtMessage_->setAccessibleName(tr("Hint"));
     setColours(txtMessage_, Qt::white, Qt::black);
-    placeTw(txtMessage_, 120, 6090, 2730, 630);
+    placeTw(txtMessage_, 120, 6090, 2460, 630);
     txtMessage_->hide();
 
     cmdSim_ = makeButton(this, QStringLiteral("cmdSim"), tr("&Simulate Circuit"),
-                         {2940, 6135, 1440, 480});
+                         {2640, 6135, 1530, 480});
     cmdClear_ =
-        makeButton(this, QStringLiteral("cmdClear"), tr("&Clear Circuit"), {4440, 6135, 1170, 480});
+        makeButton(this, QStringLiteral("cmdClear"), tr("&Clear Circuit"), {4215, 6135, 1260, 480});
     cmdPrint_ =
-        makeButton(this, QStringLiteral("cmdPrint"), tr("&Print Circuit"), {5670, 6135, 1170, 480});
-    cmdHelp_ = makeHelpButton(this, 6900, 6135, 780, 480, ButtonLook::Raised);
-    cmdExit_ = makeExitButton(this, 7740, 6135, 780, 480, ButtonLook::Raised);
+        makeButton(this, QStringLiteral("cmdPrint"), tr("&Print Circuit"), {5520, 6135, 1260, 480});
+    cmdHelp_ = makeHelpButton(this, 6825, 6135, 810, 480, ButtonLook::Raised);
+    cmdExit_ = makeExitButton(this, 7680, 6135, 810, 480, ButtonLook::Raised);
     cmdHelp_->setAccessibleName(tr("Help"));
     cmdExit_->setAccessibleName(tr("Exit"));
     connect(cmdSim_, &QPushButton::clicked, this, [this] { cmdSimClick(); });
