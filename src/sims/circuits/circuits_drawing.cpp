@@ -1,8 +1,8 @@
 // Every element routine with its coordinates, in board units from the element's anchor.
 #include "sims/circuits/circuits_drawing.h"
 
+#include "drawing_commands.h"
 #include "palette.h"
-#include "sims/circuits/circuits_commands.h"
 
 #include <QPolygonF>
 #include <cmath>
@@ -53,7 +53,10 @@ void figure(Surface& s, double x, double y, const QColor& c, std::string_view te
             const BoardInk& ink) {
     s.pset(x, y, c);
     s.setForeColor(c);
-    commands(s, text, ink.board && ink.printing ? *ink.board : s);
+    if (ink.printing && ink.board)
+        drawCommands(FigureTarget(s, *ink.board, true), text);
+    else
+        drawCommands(s, text);
 }
 
 void path(Surface& s, std::initializer_list<QPointF> points, const QColor& c) {
