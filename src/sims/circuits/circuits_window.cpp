@@ -55,6 +55,9 @@ void CircuitsWindow::showPalette() {
     cmdElement_[kButtonBatteryA]->setPicture(imgicon_[upright ? 0 : 2]);
     cmdElement_[kButtonBatteryB]->setPicture(imgicon_[upright ? 1 : 3]);
     cmdElement_[kButtonWire]->setPicture(imgicon_[upright ? 4 : 5]);
+    // The pictures are drawn at the screen's pixel ratio; show them at their logical size.
+    for (PictureButton* b : cmdElement_)
+        b->setIconSize(imgicon_[0].deviceIndependentSize().toSize());
     cmdElement_[kButtonBatteryA]->setAccessibleName(upright ? tr("Battery, positive end up")
                                                             : tr("Battery, positive end right"));
     cmdElement_[kButtonBatteryB]->setAccessibleName(upright ? tr("Battery, positive end down")

@@ -8,6 +8,7 @@
 #include "sound_buffer.h"
 #include "window_test.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QTest>
@@ -179,6 +180,18 @@ TEST_F(CircuitsWindowTest, PrintDrawsTheBoardInBlackWithoutVoltagesOrMarks) {
     }
     EXPECT_GT(black, 20);
     EXPECT_TRUE(job.surface->ops(DrawOp::Polygon).empty()) << "the bulb is an outline only";
+}
+
+TEST_F(CircuitsWindowTest, ThePositionNumberKeysClickTheBoard) {
+    openWith({});
+    board()->setFocus();
+    QTest::keyClick(board(), Qt::Key_4);
+    EXPECT_TRUE(paletteShown());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), "cmdElement_0");
+    QTest::keyClick(focused, Qt::Key_Space);
+    EXPECT_EQ(stored(4), kBatteryDown) << "the first battery button on a top position";
 }
 
 } // namespace
