@@ -1,0 +1,179 @@
+// The Circuits window's behaviour: every handler calls the model and then refresh(),
+// which redraws the board and sets the controls from the model's state.
+#include "sims/circuits/circuits_window.h"
+
+#include "palette.h"
+#include "picture_box.h"
+#include "picture_button.h"
+#include "report.h"
+#include "settings_store.h"
+#include "sims/circuits/circuits_drawing.h"
+#include "sims/circuits/circuits_report.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace qx {
+
+using namespace circuit;
+namespace draw = circuits_drawing;
+
+CircuitsWindow::CircuitsWindow(const SimContext& context, QWidget* parent)
+    : SimulationWindow(context, "circuits", 8625, 6825, parent), model_(*context.settings) {
+    setObjectName(QStringLiteral("frmCircuit"));
+    buildControls();
+    sound(QString::fromLatin1(CircuitsModel::kDingSound));
+    sound(QString::fromLatin1(CircuitsModel::kUhOhSound));
+    refresh();
+}
+
+CircuitsWindow::~CircuitsWindow() = default;
+
+void CircuitsWindow::redrawBoard() {
+    const CircuitsState& st = model_.state();
+    Surface& s = picCirc_->surface();
+    s.cls();
+    draw::BoardInk ink;
+    ink.outlines = st.buildMode();
+    ink.back = qbColor(draw::kBoardColour);
+    ink.board = &s;
+    draw::drawBoard(s, draw::kWireColour, st.grid, ink);
+    if (!st.buildMode()) draw::drawMarks(s, st.grid, st.solution, ink);
+}
+
+void CircuitsWindow::showPalette() {
+    const CircuitsState& st = model_.state();
+    if (!st.paletteVisible) {
+        fraElement_->hide();
+        return;
+    }
+    const bool upright = st.paletteUpright;
+    cmdElement_[kButtonBatteryA]->setPicture(imgicon_[upright ? 0 : 2]);
+    cmdElement_[kButtonBatteryB]->setPicture(imgicon_[upright ? 1 : 3]);
+    cmdElement_[kButtonWire]->setPicture(imgicon_[upright ? 4 : 5]);
+    // The pictures are drawn at the screen's pixel ratio; show them at their logical size.
+    for (PictureButton* b : cmdElement_)
+        b->setIconSize(imgicon_[0].deviceIndependentSize().toSize());
+    cmdElement_[kButtonBatteryA]->setAccessibleName(upright ? tr("Battery, positive end up")
+                                                            : tr("Battery, positive end right"));
+    cmdElement_[kButtonBatteryB]->setAccessibleName(upright ? tr("Battery, positive end down")
+                                                            : tr("Battery, positive end left"));
+    for (int i = 0; i < 5; ++i) {
+        PictureButton* b = cmdElement_[static_cast<std::size_t>(i)];
+        b->setEnabled(st.buttonEnabled[static_cast<std::size_t>(i)]);
+        b->setToolTip(b->accessibleName());
+    }
+    // Its top at posY - 2, centred on posX + 25, kept on the board.
+    const std::size_t k = static_cast<std::size_t>(st.currentPosition);
+    const QPointF at = picCirc_->surface().toDevice(posX[k] + 25, posY[k] - 2) + QPointF(2, 2);
+    const int left = std::clamp(static_cast<int>(at.x()) - fraElement_->width() / 2, 0,
+                                picCirc_->width() - fraElement_->width());
+    const int top =
+        std::clamp(static_cast<int>(at.y()), 0, picCirc_->height() - fraElement_->height());
+    fraElement_->move(left, top);
+    fraElement_->show();
+    fraElement_->raise();
+}
+
+void CircuitsWindow::refresh() {
+    const CircuitsState& st = model_.state();
+    const bool building = st.buildMode();
+    redrawBoard();
+    showPalette();
+    for (std::size_t i = 0; i < 5; ++i) {
+        lblVolt_[i]->setText(QString::fromStdString(st.voltText[i]));
+        lblVolt_[i]->setVisible(!building);
+        imgarrow_[i]->setVisible(!building);
+    }
+    lblShort_->setVisible(st.shortNoticeVisible);
+    txtMessage_->setVisible(!building);
+    cmdSim_->setEnabled(building);
+    cmdClear_->setEnabled(building);
+    cmdPrint_->setEnabled(!building);
+    cmdExit_->setText(building ? tr("E&xit") : tr("&Stop"));
+    cmdExit_->setAccessibleName(building ? tr("Exit") : tr("Stop"));
+    for (const CircuitsEffect& e : model_.takeEffects())
+        std::visit(Overloaded{[this](const fx::PlaySound& s) { apply(s); }}, e);
+}
+
+bool CircuitsWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The keyboard way to click a position: its number.
+    if (watched == picCirc_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key >= Qt::Key_1 && key <= Qt::Key_9) {
+            const auto k = static_cast<std::size_t>(key - Qt::Key_0);
+            picCircMouseDown(posX[k] + kBoxWidth / 2.0, posY[k] + kBoxHeight / 2.0);
+            if (fraElement_->isVisible()) {
+                for (PictureButton* b : cmdElement_)
+                    if (b->isEnabled()) {
+                        b->setFocus();
+                        break;
+                    }
+            }
+            return true;
+        }
+    }
+    return SimulationWindow::eventFilter(watched, event);
+}
+
+void CircuitsWindow::picCircMouseDown(double x, double y) {
+    model_.clickBoard(x, y);
+    refresh();
+}
+
+void CircuitsWindow::cmdElementClick(int index) {
+    model_.chooseElement(index);
+    refresh();
+    picCirc_->setFocus();
+}
+
+void CircuitsWindow::cmdCancelEClick() {
+    model_.hidePalette();
+    refresh();
+    picCirc_->setFocus();
+}
+
+void CircuitsWindow::cmdSimClick() {
+    model_.simulate();
+    refresh();
+    picCirc_->setFocus();
+}
+
+void CircuitsWindow::cmdClearClick() {
+    model_.hidePalette();
+    refresh();
+    if (!services().dialogs ||
+        !services().dialogs->question(this, tr("Clear Circuit"),
+                                      tr("Are you sure you want to clear the entire circuit?")))
+        return;
+    model_.clearCircuit();
+    refresh();
+}
+
+void CircuitsWindow::cmdPrintClick() {
+    if (model_.state().buildMode()) return;
+    const Grid grid = model_.state().grid;
+    const QString header = tr("Circuits: the circuit board, printed %1").arg(reportDate());
+    Surface& board = picCirc_->surface();
+    printReport(services(), this, tr("Print Circuit"), QStringLiteral("Circuits"),
+                PageOrientation::Landscape,
+                [&](PrintJob& job) { drawCircuitReport(job.page(), grid, header, board); });
+    // A colour command while printing may have changed the board's colour.
+    board.setForeColor(qbColor(draw::kWireColour));
+}
+
+void CircuitsWindow::onExit() {
+    if (model_.stop()) {
+        refresh();
+        return;
+    }
+    exitToLauncher();
+}
+
+} // namespace qx
+
+QX_REGISTER_SIMULATION(qx::CircuitsWindow, "circuits")

@@ -1,0 +1,197 @@
+// The Circuits window on fake services: clicks on the board in build and simulation
+// mode, the palette's limits, Stop's repairs, Clear's question, the notice, the printed
+// circuit and the board pixels of a lit lamp.
+#include "picture_box.h"
+#include "picture_button.h"
+#include "recorder_surface.h"
+#include "sims/circuits/circuits_window.h"
+#include "sound_buffer.h"
+#include "window_test.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+using namespace qx;
+using namespace qx::circuit;
+
+class CircuitsWindowTest : public test::WindowTest<CircuitsWindow> {
+  protected:
+    void openWith(std::initializer_list<std::pair<int, int>> elements) {
+        for (int k = 1; k <= kPositions; ++k)
+            env.settings.circuitGrid[static_cast<std::size_t>(k)] = kEmpty;
+        for (auto [k, code] : elements)
+            env.settings.circuitGrid[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(code);
+        open();
+    }
+    PictureBox* board() const { return find<PictureBox>("picCirc"); }
+    // A mouse press in the middle of position k's box.
+    void clickPosition(int k) {
+        const QPointF p = board()->surface().toDevice(posX[static_cast<std::size_t>(k)] + 24.5,
+                                                      posY[static_cast<std::size_t>(k)] + 20.5);
+        QTest::mousePress(board(), Qt::LeftButton, {}, (p + QPointF(2, 2)).toPoint());
+    }
+    bool paletteShown() const { return find<QFrame>("fraElement")->isVisible(); }
+    bool elementEnabled(int i) const {
+        return find<PictureButton>(QStringLiteral("cmdElement_%1").arg(i))->isEnabled();
+    }
+    QString volt(int i) const { return text(QStringLiteral("lblVolt_%1").arg(i)); }
+    int timesPlayed(const char* file) const {
+        const SoundBuffer wanted = LoadSoundBuffer(QString::fromLatin1(file));
+        int n = 0;
+        for (const auto& p : env.sound.played)
+            if (p.sound == wanted && p.flags == 1) ++n;
+        return n;
+    }
+    std::int16_t stored(int k) const {
+        return env.settings.circuitGrid[static_cast<std::size_t>(k)];
+    }
+};
+
+TEST_F(CircuitsWindowTest, OpensInBuildModeWithTheStoredBoard) {
+    openWith({{1, kBatteryUp}, {3, kLamp}});
+    EXPECT_EQ(window->objectName(), "frmCircuit");
+    EXPECT_EQ(window->windowTitle(), "Circuits");
+    EXPECT_FALSE(button("cmdPrint")->isEnabled());
+    EXPECT_TRUE(button("cmdSim")->isEnabled());
+    EXPECT_EQ(button("cmdExit")->text(), "E&xit");
+    EXPECT_FALSE(find<QLabel>("lblVolt_0")->isVisible());
+    EXPECT_FALSE(find<QWidget>("txtMessage")->isVisible());
+    EXPECT_FALSE(paletteShown());
+    click("cmdHelp");
+    EXPECT_EQ(env.help.topics, std::vector<int>{6});
+}
+
+TEST_F(CircuitsWindowTest, AClickOnAnOccupiedPositionRemovesItsElementAtOnce) {
+    openWith({{1, kBatteryUp}, {3, kLamp}});
+    clickPosition(3);
+    EXPECT_EQ(stored(3), kEmpty);
+    EXPECT_TRUE(paletteShown());
+    EXPECT_EQ(timesPlayed("ding.wav"), 1);
+    click("cmdCancelE");
+    EXPECT_FALSE(paletteShown());
+    EXPECT_EQ(stored(3), kEmpty);
+    clickPosition(3);
+    click("cmdElement_4");
+    EXPECT_EQ(stored(3), kWire);
+    EXPECT_FALSE(paletteShown());
+}
+
+TEST_F(CircuitsWindowTest, WithTwoBatteriesBothBatteryButtonsAreDisabled) {
+    openWith({{1, kBatteryUp}, {2, kBatteryDown}});
+    clickPosition(5);
+    EXPECT_FALSE(elementEnabled(0));
+    EXPECT_FALSE(elementEnabled(1));
+    EXPECT_TRUE(elementEnabled(2));
+    EXPECT_TRUE(elementEnabled(3));
+    EXPECT_TRUE(elementEnabled(4));
+    click("cmdCancelE");
+    clickPosition(2); // removes one battery
+    EXPECT_TRUE(elementEnabled(0));
+    EXPECT_TRUE(elementEnabled(1));
+}
+
+TEST_F(CircuitsWindowTest, SimulatingShowsVoltagesAndStopRepairsLampsAndReopensSwitches) {
+    openWith({{1, kBatteryUp}, {2, kOpenSwitch}, {3, kLamp}});
+    click("cmdSim");
+    EXPECT_EQ(volt(0), "0.00 V");
+    EXPECT_TRUE(find<QLabel>("lblVolt_0")->isVisible());
+    EXPECT_TRUE(find<QWidget>("txtMessage")->isVisible());
+    EXPECT_TRUE(button("cmdPrint")->isEnabled());
+    EXPECT_FALSE(button("cmdSim")->isEnabled());
+    EXPECT_FALSE(button("cmdClear")->isEnabled());
+    EXPECT_EQ(button("cmdExit")->text(), "&Stop");
+    clickPosition(2); // closes the switch
+    EXPECT_EQ(volt(0), "1.50 V");
+    EXPECT_EQ(volt(1), "1.50 V");
+    EXPECT_EQ(volt(2), "0.00 V");
+    clickPosition(3); // burns the lamp out
+    EXPECT_EQ(stored(3), kBurntLamp);
+    EXPECT_EQ(volt(1), "0.00 V");
+    click("cmdExit");
+    EXPECT_EQ(stored(2), kOpenSwitch);
+    EXPECT_EQ(stored(3), kLamp);
+    EXPECT_EQ(button("cmdExit")->text(), "E&xit");
+    EXPECT_FALSE(find<QLabel>("lblVolt_0")->isVisible());
+    EXPECT_TRUE(window->isVisible()) << "Stop leaves the window open";
+    click("cmdExit");
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(CircuitsWindowTest, ALitLampIsFilledWithItsShadeOnTheBoard) {
+    openWith({{1, kBatteryUp}, {2, kWire}, {3, kLamp}});
+    click("cmdSim");
+    const QImage& image = board()->image();
+    // Inside the glass of position 3, left of the filament.
+    const QPoint glass = board()->surface().toDevice(72 + 11, 52 + 12).toPoint();
+    EXPECT_EQ(image.pixelColor(glass), QColor(222, 222, 222));
+    click("cmdExit");
+    EXPECT_EQ(board()->image().pixelColor(glass), QColor(Qt::black)) << "a dark bulb";
+}
+
+TEST_F(CircuitsWindowTest, AShortCircuitShowsItsNoticeUntilTheNextClick) {
+    openWith({{1, kBatteryUp}, {2, kWire}, {3, kWire}});
+    click("cmdSim");
+    EXPECT_TRUE(find<QLabel>("lblShort")->isVisible());
+    EXPECT_EQ(text("lblShort"), "Short Circuit!");
+    EXPECT_EQ(timesPlayed("uhoh.wav"), 1);
+    clickPosition(1); // a battery: uh-oh, nothing toggles
+    EXPECT_FALSE(find<QLabel>("lblShort")->isVisible());
+    EXPECT_EQ(timesPlayed("uhoh.wav"), 2);
+}
+
+TEST_F(CircuitsWindowTest, ClearAsksAndEmptiesTheBoardOnlyOnYes) {
+    openWith({{1, kBatteryUp}, {3, kLamp}});
+    env.dialogs.answers = {false, true};
+    click("cmdClear");
+    ASSERT_EQ(env.dialogs.shown.size(), 1u);
+    EXPECT_EQ(env.dialogs.shown[0].title, "Clear Circuit");
+    EXPECT_EQ(env.dialogs.shown[0].text, "Are you sure you want to clear the entire circuit?");
+    EXPECT_EQ(stored(1), kBatteryUp);
+    click("cmdClear");
+    for (int k = 1; k <= kPositions; ++k)
+        EXPECT_EQ(stored(k), kEmpty);
+}
+
+TEST_F(CircuitsWindowTest, PrintDrawsTheBoardInBlackWithoutVoltagesOrMarks) {
+    openWith({{1, kBatteryUp}, {2, kWire}, {3, kLamp}});
+    click("cmdSim");
+    env.dialogs.answers = {true};
+    click("cmdPrint");
+    ASSERT_EQ(env.print.jobs.size(), 1u);
+    EXPECT_EQ(env.dialogs.shown.at(0).title, "Print Circuit");
+    const auto& job = env.print.jobs[0];
+    EXPECT_EQ(job.orientation, PageOrientation::Landscape);
+    EXPECT_TRUE(job.finished);
+    const auto texts = job.surface->texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].startsWith("Circuits")) << texts[0].toStdString();
+    EXPECT_DOUBLE_EQ(job.surface->scaleLeft(), -60);
+    EXPECT_DOUBLE_EQ(job.surface->scaleWidth(), 440);
+    int black = 0;
+    for (const auto& op : job.surface->ops(DrawOp::Line)) {
+        EXPECT_NE(op.pen.color, QColor(255, 0, 0)) << "no current marks on paper";
+        if (op.pen.color == QColor(Qt::black)) ++black;
+    }
+    EXPECT_GT(black, 20);
+    EXPECT_TRUE(job.surface->ops(DrawOp::Polygon).empty()) << "the bulb is an outline only";
+}
+
+TEST_F(CircuitsWindowTest, ThePositionNumberKeysClickTheBoard) {
+    openWith({});
+    board()->setFocus();
+    QTest::keyClick(board(), Qt::Key_4);
+    EXPECT_TRUE(paletteShown());
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->objectName(), "cmdElement_0");
+    QTest::keyClick(focused, Qt::Key_Space);
+    EXPECT_EQ(stored(4), kBatteryDown) << "the first battery button on a top position";
+}
+
+} // namespace
