@@ -217,8 +217,12 @@ void LeverWindow::hideTip() {
 
 bool LeverWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        for (std::size_t i = 0; i < tools_.size(); ++i)
-            if (watched == tools_[i]) toolHover(static_cast<int>(i));
+        for (std::size_t i = 0; i < tools_.size(); ++i) {
+            if (watched != tools_[i]) continue;
+            toolHover(static_cast<int>(i));
+            // Passed on, the window would take it for a move over its background.
+            return true;
+        }
     }
     return SimulationWindow::eventFilter(watched, event);
 }
