@@ -1,0 +1,90 @@
+// Lesson pictures and texts.
+#include "sims/levers/lever_lesson_drawing.h"
+
+#include "palette.h"
+#include "sims/levers/lever_drawing.h"
+#include "sims/levers/lever_lesson.h"
+
+#include <QCoreApplication>
+
+namespace qx {
+
+namespace {
+
+void printText(Surface& s, int column, int row, int colour, const char* text, int raise = 0) {
+    s.setCurrent(textX(column), textY(row) - raise);
+    s.setForeColor(qbColor(colour));
+    s.printInline(QCoreApplication::translate("Levers", text));
+}
+
+void clearCell(Surface& s, int column, int row, double width) {
+    s.box(textX(column), textY(row), textX(column) + width, textY(row) + 8, s.backColor(),
+          BoxMode::Filled);
+}
+
+void pictureWithLever(Surface& s, const LeverState& state) {
+    drawLeverScene(s, false);
+    drawLever(s, state);
+    s.box(1, 98, 318, 105, s.backColor(), BoxMode::Filled);
+    s.line(0, 98, 319, 98, qbColor(12));
+}
+
+void labelledPicture(Surface& s) {
+    printText(s, 3, 4, 14, "Effort");
+    printText(s, 34, 3, 14, "Load");
+    printText(s, 23, 10, 14, "Fulcrum");
+    printText(s, 18, 7, 14, "Lever");
+}
+
+void distancePicture(const FigureTarget& t) {
+    Surface& s = t.surface;
+    clearCell(s, 3, 4, 48);
+    clearCell(s, 34, 3, 32);
+    clearCell(s, 18, 7, 40);
+    printText(s, 8, 7, 14, "Effort");
+    printText(s, 28, 7, 14, "Load");
+    const QColor white = qbColor(15);
+    s.setForeColor(white);
+    s.line(160, 3, 160, 56);
+    s.line(280, 3, 280, 33);
+    s.line(40, 3, 40, 36);
+    s.line(280, 11, 160, 11);
+    s.line(40, 11, 160, 11);
+    for (double x : {159.0, 279.0}) {
+        s.pset(x, 11);
+        drawCommands(t, "h3f3g3");
+    }
+    for (double x : {41.0, 161.0}) {
+        s.pset(x, 11);
+        drawCommands(t, "e3g3f3");
+    }
+    clearCell(s, 9, 2, 64);
+    clearCell(s, 25, 2, 48);
+    printText(s, 9, 2, 15, "D Effort");
+    printText(s, 25, 2, 15, "D Load");
+}
+
+} // namespace
+
+void drawLessonScreen(const FigureTarget& t, const LeverState& state, int screen, bool clearText) {
+    Surface& s = t.surface;
+    const QColor fore = s.foreColor();
+    if (clearText) s.box(1, 100, 318, 196, s.backColor(), BoxMode::Filled);
+    const LessonScreen& page = lessonScreen(screen);
+    if (page.classScreen) s.box(1, 1, 318, 97, s.backColor(), BoxMode::Filled);
+    if (page.picture) pictureWithLever(s, state);
+    if (page.labelled) labelledPicture(s);
+    if (page.distances) distancePicture(t);
+    if (page.classScreen) drawLeverDimensions(t, state);
+    for (const LessonText& line : page.texts) {
+        if (line.sameLine) {
+            s.setForeColor(qbColor(line.colour));
+            s.printInline(QCoreApplication::translate("Levers", line.text));
+        } else {
+            printText(s, line.column, line.row, line.colour, line.text, line.raise);
+        }
+    }
+    s.setForeColor(fore);
+}
+
+} // namespace qx

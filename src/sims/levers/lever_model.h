@@ -1,0 +1,66 @@
+// The lever bench and lesson behind the Levers window: the topic chosen, the five scroll
+// bars turned into positions and forces, the change and effort modes, the damped,
+// spring-restored rotation stepped every 0.2 s, and the paging of the lesson.
+#pragma once
+
+#include "sims/levers/lever_state.h"
+
+#include <vector>
+
+namespace qx {
+
+// The rounding a dimension label applies: tenths, the integer part of |v| x 10 + k.
+inline constexpr float kLabelFine = 0.005f; // effort distance and fulcrum position
+inline constexpr float kLabelLoad = 0.05f;  // load distance
+float labelRounded(float value, float k);
+
+class LeverModel {
+  public:
+    static constexpr const char* kMoveSound = "move.wav";
+
+    // The bench opens on the user's stored lever: scroll bars set from it, classified.
+    explicit LeverModel(const LeverSettings& settings);
+
+    // Topic 1 "Learn About Levers", 2 "Work With Levers"; from the topic menu only.
+    void chooseTopic(int topic);
+    // The Stop tool button: back to the topic menu (after a lesson, the user's lever back).
+    void stop();
+
+    // The bench's scroll bars (positions 0..100 in tenths along the beam; load and
+    // effort 0..200). Positions and load act in the change mode only.
+    void moveFulcrum(int value);
+    void moveEffort(int value);
+    void moveLoad(int value);
+    void changeLoad(int value);
+    void applyEffort(int value);
+    // The options button: change mode <-> effort mode.
+    void toggleBenchMode();
+    // One motion step (the effort mode's timer).
+    void step();
+
+    // Lesson paging; Next past the last screen ends the lesson.
+    void nextScreen();
+    void previousScreen();
+
+    const LeverState& state() const { return state_; }
+    std::vector<LeverEffect> takeEffects() { return effects_.take(); }
+    // The user's own lever, as the settings store keeps it (never the lesson's).
+    const LeverSettings& settings() const { return bench_; }
+
+  private:
+    void setLever(const LeverSettings& lever);
+    void classify();
+    void placeLevel();
+    void roundToLabels();
+    void enterChangeMode();
+    void enterApplyMode();
+    void showScreen(int screen, bool clearText);
+    void benchChanged();
+    bool changing() const;
+
+    LeverState state_;
+    LeverSettings bench_;
+    EffectQueue<LeverEffect> effects_;
+};
+
+} // namespace qx

@@ -1,0 +1,245 @@
+// The Levers window's handlers: topics, tool buttons with their delayed tips, the bench
+// controls, and applying the model's state and effects to the screen.
+#include "sims/levers/lever_window.h"
+
+#include "controls.h"
+#include "format.h"
+#include "paced_timer.h"
+#include "picture_box.h"
+#include "picture_button.h"
+#include "report.h"
+#include "sims/levers/lever_drawing.h"
+#include "sims/levers/lever_lesson_drawing.h"
+#include "sims/levers/lever_report.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+namespace qx {
+
+namespace {
+
+QFont screenFont() {
+    return courierFont(15.75, true);
+}
+
+// The client size: 40 x 25 characters of the window font, in twips.
+QSize clientTwips() {
+    const QFontMetrics fm(screenFont());
+    return {40 * fm.horizontalAdvance(QLatin1Char('A')) * kTwipsPerPixel,
+            25 * fm.height() * kTwipsPerPixel};
+}
+
+QString masked(double value, const char* mask) {
+    return QString::fromStdString(formatMask(value, mask));
+}
+
+} // namespace
+
+LeverWindow::LeverWindow(const SimContext& context, QWidget* parent)
+    : SimulationWindow(context, "levers", clientTwips().width(), clientTwips().height(), parent),
+      model_(LeverSettings::load(*context.settings)) {
+    setObjectName(QStringLiteral("frmLever"));
+    clientW_ = tw(clientTwips().width());
+    clientH_ = tw(clientTwips().height());
+    setFont(arialFont(9.75, true));
+    setMouseTracking(true);
+    sound(QString::fromLatin1(LeverModel::kMoveSound));
+
+    savedBack_ = palette().color(QPalette::Window);
+    pic_ = new PictureBox(this, savedBack_);
+    pic_->setObjectName(QStringLiteral("picScreen"));
+    pic_->setAccessibleName(tr("Lever picture"));
+    pic_->setGeometry(0, 0, clientW_, clientH_);
+    pic_->setMouseTracking(true);
+    pic_->surface().scale(0, 0, 319, 199);
+    pic_->surface().setFont(screenFont());
+    pic_->surface().setBackColor(savedBack_);
+    pic_->surface().cls();
+    connect(pic_, &PictureBox::mouseMove, this, [this] { hideTip(); });
+
+    timer1_ = makeTimer(QStringLiteral("Timer1"), 500, [this] { tipTimer(); });
+    timer2_ = makeTimer(QStringLiteral("Timer2"), lever::kStepPeriodMs, [this] {
+        model_.step();
+        refresh();
+    });
+
+    buildMenu();
+    buildTools();
+    buildBench();
+    refresh();
+}
+
+LeverWindow::~LeverWindow() = default;
+
+void LeverWindow::refresh() {
+    showControls();
+    for (const LeverEffect& e : model_.takeEffects())
+        applyEffect(e);
+    const LeverState& s = model_.state();
+    if (s.motionRunning && !timer2_->isActive()) timer2_->start();
+    if (!s.motionRunning && timer2_->isActive()) timer2_->stop();
+    model_.settings().save(settings());
+}
+
+void LeverWindow::showControls() {
+    const LeverState& s = model_.state();
+    const bool menu = s.topic == LeverTopic::Menu;
+    const bool work = s.topic == LeverTopic::Work;
+    const bool change = work && s.mode == BenchMode::Change;
+    shpMain_->setVisible(menu);
+    fraMain_->setVisible(menu);
+    placeTools(s.topic);
+    fraValues_->setVisible(work);
+    cmdOptions_->setVisible(work);
+    for (QGroupBox* f : {fraMFulcrum_, fraMEffort_, fraMLoad_, fraCLoad_})
+        f->setVisible(change);
+    fraAEffort_->setVisible(work && !change);
+    cmdOptions_->setText(change ? tr("Apply Effort") : tr("Change Values"));
+    cmdOptions_->move(cmdOptions_->x(), change ? optionsTopChange_ : optionsTopApply_);
+
+    fraValues_->setTitle(tr("%1 Class Lever").arg(tr(s.className.c_str())));
+    lblEffort_->setValue(masked(s.effortForce, "##0"));
+    lblDEffort_->setValue(masked(std::fabs(s.lever.effortPos), "#0.0"));
+    lblLoad_->setValue(masked(s.lever.loadWeight, "##0"));
+    lblDLoad_->setValue(masked(std::fabs(s.lever.loadPos), "#0.0"));
+    const std::pair<QScrollBar*, int> bars[] = {{hsbMFulcrum_, s.fulcrumBar},
+                                                {hsbMEffort_, s.effortBar},
+                                                {hsbMLoad_, s.loadBar},
+                                                {hsbCLoad_, s.loadWeightBar},
+                                                {hsbAEffort_, s.effortForceBar}};
+    for (const auto& [bar, value] : bars) {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(value);
+    }
+}
+
+void LeverWindow::applyEffect(const LeverEffect& effect) {
+    Surface& screen = pic_->surface();
+    const LeverState& s = model_.state();
+    std::visit(Overloaded{
+                   [this](const fx::PlaySound& e) { apply(e); },
+                   [&](const fx::TopicStarted&) {
+                       screen.setBackColor(Qt::black);
+                       screen.cls();
+                   },
+                   [&](const fx::TopicEnded&) {
+                       timer1_->stop();
+                       hideTip();
+                       screen.setBackColor(savedBack_);
+                       screen.cls();
+                   },
+                   [&](const fx::BenchDrawn&) {
+                       drawLeverScene(screen, true);
+                       drawLever(screen, s);
+                       drawLeverDimensions(FigureTarget(screen), s);
+                   },
+                   [&](const fx::BenchRedrawn&) {
+                       clearLeverArea(screen);
+                       drawLever(screen, s);
+                       drawLeverDimensions(FigureTarget(screen), s);
+                   },
+                   [&](const fx::DimensionsRemoved&) {
+                       clearLeverArea(screen);
+                       drawFulcrum(screen, s.xs.fulcrumX);
+                   },
+                   [&](const fx::LeverMoved& e) {
+                       drawLeverShapes(screen, e.from, s.leverClass, s.loadBoxShown, false, true);
+                       drawFulcrum(screen, s.xs.fulcrumX);
+                       drawLeverShapes(screen, e.to, s.leverClass, s.loadBoxShown,
+                                       s.lever.loadWeight > 0);
+                   },
+                   [&](const fx::LessonScreenShown& e) {
+                       drawLessonScreen(FigureTarget(screen), s, e.screen, e.clearText);
+                   },
+               },
+               effect);
+    pic_->update();
+}
+
+void LeverWindow::toolClicked(int tool) {
+    lblTip_->hide();
+    timer1_->stop();
+    switch (tool) {
+    case kPrint:
+        printLever();
+        break;
+    case kNext:
+        model_.nextScreen();
+        break;
+    case kHelp:
+        showHelp();
+        break;
+    case kStop:
+        model_.stop();
+        break;
+    case kPrevious:
+        model_.previousScreen();
+        break;
+    default:
+        break;
+    }
+    refresh();
+}
+
+void LeverWindow::toolHover(int tool) {
+    if (tool == lastTip_) return;
+    lblTip_->hide();
+    pendingTip_ = tool;
+    timer1_->start();
+}
+
+void LeverWindow::tipTimer() {
+    timer1_->stop();
+    if (pendingTip_ == lastTip_ || pendingTip_ < 0) return;
+    lastTip_ = pendingTip_;
+    static const char* const kTips[5] = {" Print Lever ", " Next Screen ", " Help ", " Stop ",
+                                         " Previous Screen "};
+    lblTip_->setText(tr(kTips[lastTip_]));
+    lblTip_->adjustSize();
+    const QWidget* b = tools_[static_cast<std::size_t>(lastTip_)];
+    lblTip_->move(b->x() + (b->width() - lblTip_->width()) / 2, b->y() - uy(1) - lblTip_->height());
+    lblTip_->raise();
+    lblTip_->show();
+}
+
+void LeverWindow::hideTip() {
+    lastTip_ = -1;
+    timer1_->stop();
+    lblTip_->hide();
+}
+
+bool LeverWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        for (std::size_t i = 0; i < tools_.size(); ++i) {
+            if (watched != tools_[i]) continue;
+            toolHover(static_cast<int>(i));
+            // Passed on, the window would take it for a move over its background.
+            return true;
+        }
+    }
+    return SimulationWindow::eventFilter(watched, event);
+}
+
+void LeverWindow::mouseMoveEvent(QMouseEvent* event) {
+    hideTip();
+    SimulationWindow::mouseMoveEvent(event);
+}
+
+void LeverWindow::printLever() {
+    printReport(services(), this, tr("Print Lever"), tr("Levers"), PageOrientation::Portrait,
+                [this](PrintJob& job) {
+                    printLeverReport(job.page(), pic_->surface(), model_.state(),
+                                     QStringLiteral("   ") + reportDate());
+                });
+}
+
+} // namespace qx
+
+QX_REGISTER_SIMULATION(qx::LeverWindow, "levers")

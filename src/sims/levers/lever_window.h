@@ -1,0 +1,89 @@
+// The Levers window (frmLever): a 40 x 25 character screen drawn in a 320 x 200 unit
+// space showing the topic menu, the lesson or the lever bench with its controls.
+#pragma once
+
+#include "sims/levers/lever_model.h"
+#include "simulation_window.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+
+namespace qx {
+
+class PacedTimer;
+class PictureBox;
+class PictureButton;
+class ValueLabel;
+
+class LeverWindow : public SimulationWindow {
+    Q_OBJECT
+  public:
+    explicit LeverWindow(const SimContext& context, QWidget* parent = nullptr);
+    ~LeverWindow() override;
+
+    const LeverModel& model() const { return model_; }
+    PictureBox* screen() const { return pic_; }
+
+    // Tool buttons by index.
+    static constexpr int kPrint = 0, kNext = 1, kHelp = 2, kStop = 3, kPrevious = 4;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    // Layout (lever_window_layout.cpp).
+    void buildMenu();
+    void buildTools();
+    void buildBench();
+    void placeTools(LeverTopic topic);
+    int ux(double units) const; // unit x -> client pixels
+    int uy(double units) const; // unit y -> client pixels
+
+    void refresh();
+    void showControls();
+    void applyEffect(const LeverEffect& effect);
+    void toolClicked(int tool);
+    void toolHover(int tool);
+    void tipTimer();
+    void hideTip();
+    void printLever();
+
+    LeverModel model_;
+    int clientW_ = 0, clientH_ = 0; // client area, pixels
+    PictureBox* pic_ = nullptr;
+    QColor savedBack_;
+    QGroupBox* fraMain_ = nullptr;
+    QWidget* shpMain_ = nullptr;
+    std::array<PictureButton*, 5> tools_{};
+    QLabel* lblTip_ = nullptr;
+    PacedTimer* timer1_ = nullptr; // tooltip delay
+    PacedTimer* timer2_ = nullptr; // lever motion
+    int lastTip_ = -1;
+    int pendingTip_ = -1;
+    int x1_ = 0, x2_ = 0; // where the lesson's and the bench's tool rows start, pixels
+
+    QGroupBox* fraValues_ = nullptr;
+    ValueLabel* lblEffort_ = nullptr;
+    ValueLabel* lblDEffort_ = nullptr;
+    ValueLabel* lblLoad_ = nullptr;
+    ValueLabel* lblDLoad_ = nullptr;
+    QGroupBox* fraMFulcrum_ = nullptr;
+    QGroupBox* fraMEffort_ = nullptr;
+    QGroupBox* fraMLoad_ = nullptr;
+    QGroupBox* fraCLoad_ = nullptr;
+    QGroupBox* fraAEffort_ = nullptr;
+    QScrollBar* hsbMFulcrum_ = nullptr;
+    QScrollBar* hsbMEffort_ = nullptr;
+    QScrollBar* hsbMLoad_ = nullptr;
+    QScrollBar* hsbCLoad_ = nullptr;
+    QScrollBar* hsbAEffort_ = nullptr;
+    QPushButton* cmdOptions_ = nullptr;
+    int optionsTopChange_ = 0, optionsTopApply_ = 0; // pixels
+};
+
+} // namespace qx
