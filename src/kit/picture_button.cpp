@@ -9,7 +9,7 @@ PictureButton::PictureButton(const QString& caption, QWidget* parent)
 
 void PictureButton::setPicture(const QPixmap& picture) {
     setIcon(QIcon(picture));
-    setIconSize(picture.size());
+    setIconSize(picture.deviceIndependentSize().toSize());
 }
 
 QString PictureButton::plainCaption(const QString& caption) {

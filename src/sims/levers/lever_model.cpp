@@ -7,12 +7,6 @@
 
 #include <cmath>
 
-// GCC 12 reports the moves of effect variants into the queue as reading uninitialised
-// members (a known false report for std::variant holding std::string).
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
 namespace qx {
 
 float labelRounded(float value, float k) {
