@@ -5,7 +5,9 @@
 #include "sound_buffer.h"
 #include "window_conventions.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -125,6 +127,19 @@ void SimulationWindow::centre() {
     const QRect avail = screen->geometry();
     move(avail.x() + (avail.width() - frame.width()) / 2,
          avail.y() + (avail.height() - frame.height()) / 2);
+}
+
+void SimulationWindow::keyPressEvent(QKeyEvent* event) {
+    // A button outside a dialog leaves Return to its parent; it ends up here.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (auto* b = qobject_cast<QAbstractButton*>(focusWidget());
+            b && b->isEnabled() && b->isVisible()) {
+            b->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void SimulationWindow::showEvent(QShowEvent* event) {

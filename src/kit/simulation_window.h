@@ -68,6 +68,8 @@ class SimulationWindow : public QWidget {
                                 const QString& name = QStringLiteral("cmdExit"));
 
     void showEvent(QShowEvent* event) override;
+    // Return and Enter press the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void centre();

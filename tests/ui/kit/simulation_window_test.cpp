@@ -68,6 +68,13 @@ TEST_F(SimulationWindowTest, ExitClosesAndBringsTheLauncherBack) {
     EXPECT_TRUE(launcher.isVisible());
 }
 
+TEST_F(SimulationWindowTest, ReturnPressesTheFocusedButton) {
+    open();
+    button(QStringLiteral("cmdHelp"))->setFocus();
+    QTest::keyClick(button(QStringLiteral("cmdHelp")), Qt::Key_Return);
+    EXPECT_EQ(env.help.topics, (std::vector<int>{9}));
+}
+
 TEST_F(SimulationWindowTest, FirstShownRunsOnceAfterTheWindowAppears) {
     open();
     QApplication::processEvents();
