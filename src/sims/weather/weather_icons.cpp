@@ -49,8 +49,8 @@ QPixmap weatherIcon(WeatherIcon icon, int size, qreal pixelRatio) {
         p.setBrush(QColor(255, 255, 0));
         p.drawRect(QRectF(0.1 * s, 0.3 * s, 0.7 * s, 0.55 * s));
         p.setBrush(QColor(192, 192, 0));
-        const QPointF lid[] = {{0.1 * s, 0.85 * s}, {0.25 * s, 0.45 * s}, {0.92 * s, 0.45 * s},
-                               {0.8 * s, 0.85 * s}};
+        const QPointF lid[] = {
+            {0.1 * s, 0.85 * s}, {0.25 * s, 0.45 * s}, {0.92 * s, 0.45 * s}, {0.8 * s, 0.85 * s}};
         p.drawPolygon(lid, 4);
         break;
     }
@@ -68,7 +68,9 @@ QPixmap weatherIcon(WeatherIcon icon, int size, qreal pixelRatio) {
     case WeatherIcon::PrintPlots:
         printer(p, s);
         p.setPen(QPen(QColor(255, 0, 0), 1.2));
-        p.drawPolyline(QPolygonF({{0.34 * s, 0.38 * s}, {0.45 * s, 0.25 * s}, {0.55 * s, 0.32 * s},
+        p.drawPolyline(QPolygonF({{0.34 * s, 0.38 * s},
+                                  {0.45 * s, 0.25 * s},
+                                  {0.55 * s, 0.32 * s},
                                   {0.66 * s, 0.18 * s}}));
         break;
     }

@@ -9,9 +9,9 @@
 namespace qx {
 namespace {
 
-constexpr double kTableLeft = 90;   // x0 of the table report
+constexpr double kTableLeft = 90; // x0 of the table report
 constexpr int kDaysPerPage = 20;
-constexpr double kPlotLeft = 100;   // left edge of the plot report
+constexpr double kPlotLeft = 100; // left edge of the plot report
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -101,8 +101,8 @@ QString twoColumns(const QString& first, const QString& second) {
 }
 
 // A plot picture at (150, y) with its axis labels right-aligned to x 140.
-void printPlot(Surface& page, const QImage& picture, double y, double height, const std::string& top,
-               const std::string& bottom) {
+void printPlot(Surface& page, const QImage& picture, double y, double height,
+               const std::string& top, const std::string& bottom) {
     printFramedPicture(page, picture, 150, y, 550, height, 2);
     const QString t = qs(top), b = qs(bottom);
     page.setCurrent(140 - page.textWidth(t), y - page.textHeight(t) / 2);

@@ -227,7 +227,8 @@ WeatherPlotPictures WeatherWindow::plotPictures() {
 bool WeatherWindow::askToLoseData(const QString& title, const QString& question) {
     if (model_.state().dataSaved) return true;
     return services().dialogs->question(
-        this, title, tr("Data in unsaved file will be lost.  Do you still want to %1").arg(question));
+        this, title,
+        tr("Data in unsaved file will be lost.  Do you still want to %1").arg(question));
 }
 
 void WeatherWindow::cmdNewClick() {
@@ -297,10 +298,9 @@ void WeatherWindow::cmdCancelClick() {
 }
 
 void WeatherWindow::cmdPrintClick() {
-    printReport(services(), this, tr("Print File"), tr("Weather Watch Data"),
-                PageOrientation::Landscape, [this](PrintJob& job) {
-                    drawTableReport(job, model_.state(), weatherReportHeader());
-                });
+    printReport(
+        services(), this, tr("Print File"), tr("Weather Watch Data"), PageOrientation::Landscape,
+        [this](PrintJob& job) { drawTableReport(job, model_.state(), weatherReportHeader()); });
     focusEditor();
 }
 

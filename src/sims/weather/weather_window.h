@@ -81,8 +81,8 @@ class WeatherWindow : public SimulationWindow {
     QScrollBar* vsbRow_ = nullptr;
     std::array<QPushButton*, 4> fileButtons_{}; // cmdNew, cmdOpen, cmdSave, cmdPrint
     QGroupBox* fraFiles_ = nullptr;
-    QLineEdit* cboFiles_ = nullptr;    // the name field of the file combo
-    QListWidget* lstFiles_ = nullptr;  // the combo's list of data file names
+    QLineEdit* cboFiles_ = nullptr;   // the name field of the file combo
+    QListWidget* lstFiles_ = nullptr; // the combo's list of data file names
     PictureBox* picTemp_ = nullptr;
     PictureBox* picPrec_ = nullptr;
     PictureBox* picPress_ = nullptr;

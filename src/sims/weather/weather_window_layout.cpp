@@ -20,8 +20,8 @@ namespace qx {
 namespace {
 
 constexpr int kGridLeft = 240, kGridTop = 480, kGridHeight = 4575; // twips
-constexpr int kDayColumnWidth = 540;                                // twips
-constexpr int kButtonSize = 735;                                    // picture buttons, twips
+constexpr int kDayColumnWidth = 540;                               // twips
+constexpr int kButtonSize = 735;                                   // picture buttons, twips
 
 // Black on white whatever the desktop theme: the editor and the grid's cells.
 void fixColours(QWidget* w, const QColor& back = Qt::white) {
@@ -38,7 +38,8 @@ void fixColours(QWidget* w, const QColor& back = Qt::white) {
 // A picture button with its caption on a label below it.
 QPushButton* pictureButton(QWidget* page, const QString& name, const QString& caption,
                            WeatherIcon icon, int left, int top) {
-    PictureButton* b = makePictureButton(page, name, QString(), {left, top, kButtonSize, kButtonSize});
+    PictureButton* b =
+        makePictureButton(page, name, QString(), {left, top, kButtonSize, kButtonSize});
     b->setAccessibleName(caption);
     b->setToolTip(caption);
     // Drawn at twice the size at least, so the picture stays sharp on a high-density screen.
@@ -98,7 +99,8 @@ void WeatherWindow::buildRecordPage(QWidget* page) {
         for (int f = 1; f <= kWeatherFields; ++f) {
             auto* cell = new QTableWidgetItem;
             cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            cell->setTextAlignment(f == kComment ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            cell->setTextAlignment(f == kComment ? Qt::AlignLeft | Qt::AlignVCenter
+                                                 : Qt::AlignCenter);
             grdData_->setItem(d - 1, f, cell);
         }
     }
@@ -112,9 +114,9 @@ void WeatherWindow::buildRecordPage(QWidget* page) {
     });
     grdData_->viewport()->installEventFilter(this);
 
-    vsbRow_ = makeScrollBar(page, QStringLiteral("vsbRow"), tr("Day rows"), Qt::Vertical,
-                            {0, 0, 255, 0}, 1, kWeatherLastTopRow, 1, 15,
-                            [this](int v) { vsbRowChange(v); });
+    vsbRow_ =
+        makeScrollBar(page, QStringLiteral("vsbRow"), tr("Day rows"), Qt::Vertical, {0, 0, 255, 0},
+                      1, kWeatherLastTopRow, 1, 15, [this](int v) { vsbRowChange(v); });
     vsbRow_->setGeometry(grdData_->geometry().right() + 1, grdData_->y(), tw(255), height);
 
     txtEdit_ = new QLineEdit(page);
@@ -140,8 +142,8 @@ void WeatherWindow::buildRecordPage(QWidget* page) {
     connect(fileButtons_[2], &QPushButton::clicked, this, &WeatherWindow::cmdSaveClick);
     connect(fileButtons_[3], &QPushButton::clicked, this, &WeatherWindow::cmdPrintClick);
 
-    QPushButton* help = makeHelpButton(page, 240, 5640, 1215, 495, ButtonLook::Plain,
-                                       QStringLiteral("cmdHelp_0"));
+    QPushButton* help =
+        makeHelpButton(page, 240, 5640, 1215, 495, ButtonLook::Plain, QStringLiteral("cmdHelp_0"));
     connect(help, &QPushButton::clicked, this, &WeatherWindow::focusEditor);
     makeExitButton(page, 1575, 5640, 1215, 495, ButtonLook::Plain, QStringLiteral("cmdExit_0"));
     buildFilePanel(page);
@@ -153,7 +155,8 @@ void WeatherWindow::buildFilePanel(QWidget* page) {
     fraFiles_ = new QGroupBox(tr("Open File"), page);
     fraFiles_->setObjectName(QStringLiteral("fraFiles"));
     fraFiles_->setAutoFillBackground(true);
-    fraFiles_->setGeometry(grid.center().x() - tw(w) / 2, grid.center().y() - tw(h) / 2, tw(w), tw(h));
+    fraFiles_->setGeometry(grid.center().x() - tw(w) / 2, grid.center().y() - tw(h) / 2, tw(w),
+                           tw(h));
     cboFiles_ = new QLineEdit(fraFiles_);
     cboFiles_->setObjectName(QStringLiteral("cboFiles"));
     cboFiles_->setAccessibleName(tr("File name"));
@@ -167,7 +170,8 @@ void WeatherWindow::buildFilePanel(QWidget* page) {
     });
     connect(lstFiles_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { cboFilesDblClick(item->text()); });
-    QPushButton* ok = makeButton(fraFiles_, QStringLiteral("cmdOK"), tr("&OK"), {2520, 360, 1035, 375});
+    QPushButton* ok =
+        makeButton(fraFiles_, QStringLiteral("cmdOK"), tr("&OK"), {2520, 360, 1035, 375});
     ok->setDefault(true);
     QPushButton* cancel =
         makeButton(fraFiles_, QStringLiteral("cmdCancel"), tr("&Cancel"), {2520, 840, 1035, 375});
@@ -190,15 +194,15 @@ void WeatherWindow::buildPlotPage(QWidget* page) {
 
     picTemp_ = makePicture(page, QStringLiteral("picTemp"), {720, 720, 5055, 2295}, Qt::white, true,
                            tr("Temperature plot"));
-    picPrec_ = makePicture(page, QStringLiteral("picPrec"), {720, 3360, 5055, 1455}, Qt::white, true,
-                           tr("Precipitation plot"));
+    picPrec_ = makePicture(page, QStringLiteral("picPrec"), {720, 3360, 5055, 1455}, Qt::white,
+                           true, tr("Precipitation plot"));
     picPress_ = makePicture(page, QStringLiteral("picPress"), {720, 5160, 5055, 1335}, Qt::white,
                             true, tr("Pressure plot"));
 
     using S = WeatherSummary;
     const auto axis = [&](const char* name, std::string S::*field, int top) {
-        QLabel* l = makeLabel(page, QString::fromLatin1(name), QString(), {60, top, 600, 255}, small,
-                              Qt::AlignRight);
+        QLabel* l = makeLabel(page, QString::fromLatin1(name), QString(), {60, top, 600, 255},
+                              small, Qt::AlignRight);
         if (field) summaryLabels_.push_back({l, field});
         return l;
     };
@@ -210,12 +214,16 @@ void WeatherWindow::buildPlotPage(QWidget* page) {
     axis("lblPressL", &S::lblPressL, 5160 + 1335 - 255);
 
     const int x = 6120;
-    makeLabel(page, QStringLiteral("Tem_5"), tr("Temperature Summary"), {x, 420, 3240, 285}, caption);
-    makeLabel(page, QStringLiteral("Tem_6"), tr("High"), {x + 1080, 720, 900, 255}, small, Qt::AlignHCenter);
-    makeLabel(page, QStringLiteral("Tem_7"), tr("Low"), {x + 2160, 720, 900, 255}, small, Qt::AlignHCenter);
+    makeLabel(page, QStringLiteral("Tem_5"), tr("Temperature Summary"), {x, 420, 3240, 285},
+              caption);
+    makeLabel(page, QStringLiteral("Tem_6"), tr("High"), {x + 1080, 720, 900, 255}, small,
+              Qt::AlignHCenter);
+    makeLabel(page, QStringLiteral("Tem_7"), tr("Low"), {x + 2160, 720, 900, 255}, small,
+              Qt::AlignHCenter);
     const auto row = [&](const char* name, const QString& heading, const QString& what,
                          std::string S::*field, int left, int top) {
-        ValueLabel* l = makeValueLabel(page, QString::fromLatin1(name), what, {left, top, 900, 285}, value);
+        ValueLabel* l =
+            makeValueLabel(page, QString::fromLatin1(name), what, {left, top, 900, 285}, value);
         summaryLabels_.push_back({l, field});
         if (!heading.isEmpty())
             makeLabel(page, QString::fromLatin1(name) + QStringLiteral("Caption"), heading,
@@ -230,7 +238,8 @@ void WeatherWindow::buildPlotPage(QWidget* page) {
     row("lblTAL", {}, tr("Average low temperature"), &S::lblTAL, x + 2160, 1365);
     row("lblTLL", {}, tr("Lowest low temperature"), &S::lblTLL, x + 2160, 1710);
     row("lblLT", {}, tr("Trend of the low temperatures"), &S::lblLT, x + 2160, 2055);
-    makeLabel(page, QStringLiteral("Tem_8"), tr("Precipitation Summary"), {x, 2520, 3240, 285}, caption);
+    makeLabel(page, QStringLiteral("Tem_8"), tr("Precipitation Summary"), {x, 2520, 3240, 285},
+              caption);
     row("lblPH", hi, tr("Highest precipitation"), &S::lblPH, x + 1080, 2880);
     row("lblPT", tr("Total"), tr("Total precipitation"), &S::lblPT, x + 1080, 3225);
     makeLabel(page, QStringLiteral("Tem_9"), tr("Pressure Summary"), {x, 3690, 3240, 285}, caption);
