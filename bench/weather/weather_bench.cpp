@@ -18,8 +18,9 @@ qx::DayRecords fullTable() {
     qx::DayRecords r;
     for (int d = 0; d < qx::kWeatherDays; ++d) {
         auto& day = r[static_cast<std::size_t>(d)];
-        day = {"May " + std::to_string(d + 1), std::to_string(60 + d % 17), std::to_string(40 + d % 11),
-               "0." + std::to_string(d % 10), "30." + std::to_string(d % 9), "partly cloudy, light wind"};
+        day = {"May " + std::to_string(d + 1), std::to_string(60 + d % 17),
+               std::to_string(40 + d % 11),    "0." + std::to_string(d % 10),
+               "30." + std::to_string(d % 9),  "partly cloudy, light wind"};
     }
     return r;
 }
