@@ -134,8 +134,8 @@ TEST(TypingFilter, FieldsTakeTheirCharactersUpToTheirLength) {
 class DataFolder : public ::testing::Test {
   protected:
     DataFolder() {
-        char pattern[] = "/tmp/weather-test-XXXXXX";
-        dir = ::mkdtemp(pattern);
+        std::string pattern = (fs::temp_directory_path() / "weather-test-XXXXXX").string();
+        dir = ::mkdtemp(pattern.data());
         folder = std::make_unique<qx::WeatherDataFolder>(dir.string() + "/");
     }
     ~DataFolder() override {
