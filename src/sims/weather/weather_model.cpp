@@ -1,0 +1,173 @@
+// The Weather Watch model: table editing, cursor moves, the file commands with their
+// error path, and PlotWeather.
+#include "sims/weather/weather_model.h"
+
+#include "clamp.h"
+
+#include <algorithm>
+
+namespace qx {
+namespace {
+
+constexpr const char* kOpenError = "Error Opening File";
+constexpr const char* kSaveError = "Error Saving File";
+
+bool endsWithWwd(const std::string& name) {
+    return name.size() > 4 && upperAscii(name.substr(name.size() - 4)) == ".WWD";
+}
+
+} // namespace
+
+WeatherModel::WeatherModel(WeatherFiles& files) : files_(files) {
+    state_.title = std::string(kTitlePrefix) + state_.currentFileName;
+    listDataFiles();
+    resetCursor();
+}
+
+std::string& WeatherModel::cell(int day, int field) {
+    return state_
+        .dayRecords[static_cast<std::size_t>(day - 1)][static_cast<std::size_t>(field - 1)];
+}
+
+void WeatherModel::editText(const std::string& text) {
+    std::string& current = cell(state_.editRow, state_.editColumn);
+    if (current == text) return;
+    current = text;
+    state_.dataSaved = false;
+}
+
+void WeatherModel::selectCell(int day, int field) {
+    day = clampInto(day, 1, kWeatherDays);
+    field = clampInto(field, 1, kWeatherFields);
+    // The editor is reloaded with the new cell's text; a different text is a change.
+    if (cell(day, field) != cell(state_.editRow, state_.editColumn)) state_.dataSaved = false;
+    state_.editRow = day;
+    state_.editColumn = field;
+}
+
+void WeatherModel::moveKey(WeatherKey key) {
+    int r = state_.editRow, c = state_.editColumn;
+    switch (key) {
+    case WeatherKey::TabOrEnter:
+        if (++c > kWeatherFields) {
+            if (r < kWeatherDays) {
+                ++r;
+                c = 1;
+            } else {
+                c = kWeatherFields;
+            }
+        }
+        break;
+    case WeatherKey::ShiftTab:
+        if (--c < 1) {
+            if (r > 1) {
+                --r;
+                c = kWeatherFields;
+            } else {
+                c = 1;
+            }
+        }
+        break;
+    case WeatherKey::Down:
+        r = std::min(r + 1, kWeatherDays);
+        break;
+    case WeatherKey::Up:
+        r = std::max(r - 1, 1);
+        break;
+    }
+    if (r < state_.topRow)
+        state_.topRow = r;
+    else if (r >= state_.topRow + kWeatherVisibleRows)
+        state_.topRow = std::min(state_.topRow + 1, kWeatherLastTopRow);
+    selectCell(r, c);
+}
+
+void WeatherModel::scrollTo(int top) {
+    top = clampInto(top, 1, kWeatherLastTopRow);
+    const int d = state_.editRow - state_.topRow;
+    state_.topRow = top;
+    selectCell(top + d, state_.editColumn);
+}
+
+void WeatherModel::listDataFiles() {
+    std::vector<std::string> names;
+    for (const std::string& entry : files_.entries())
+        if (endsWithWwd(entry)) names.push_back(upperAscii(entry.substr(0, entry.size() - 4)));
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    state_.fileNames = std::move(names);
+}
+
+void WeatherModel::fail(const char* title, const std::string& error) {
+    effects_.post(fx::ShowMessage{title, error + ".", fx::ShowMessage::Icon::Information});
+}
+
+void WeatherModel::loadDataFile(const std::string& name) {
+    if (!validDataFileName(name)) {
+        fail(kOpenError, "The name \"" + name + "\" cannot name a file in this folder");
+        return;
+    }
+    const DataFileRead read = files_.read(name);
+    if (!read.opened) {
+        fail(kOpenError, read.error);
+        return;
+    }
+    state_.currentFileName = name;
+    state_.title = std::string(kTitlePrefix) + name;
+    // Whole days only, so the table and the grid never disagree about a day.
+    const std::size_t days = read.fields.fields.size() / kWeatherFields;
+    for (std::size_t d = 0; d < days; ++d)
+        for (std::size_t f = 0; f < kWeatherFields; ++f)
+            state_.dayRecords[d][f] = read.fields.fields[d * kWeatherFields + f];
+    if (!read.fields.complete()) {
+        fail(kOpenError,
+             read.error.empty() ? "The file ends before the data of day 60" : read.error);
+        return;
+    }
+    resetCursor();
+    state_.dataSaved = true;
+}
+
+bool WeatherModel::saveReplacesListedFile(const std::string& typed) const {
+    const std::string name = normaliseSaveName(typed);
+    return std::find(state_.fileNames.begin(), state_.fileNames.end(), name) !=
+           state_.fileNames.end();
+}
+
+void WeatherModel::saveDataFile(const std::string& typed) {
+    const std::string name = normaliseSaveName(typed);
+    state_.currentFileName = name;
+    if (!validDataFileName(name)) {
+        fail(kSaveError, "The name \"" + name + "\" cannot name a file in this folder");
+        return;
+    }
+    const DataFileWrite written = files_.write(name, formatDataFile(state_.dayRecords));
+    if (!written.ok) {
+        // The old file is intact and the table is still not in any file.
+        fail(kSaveError, written.error);
+        return;
+    }
+    state_.title = std::string(kTitlePrefix) + name;
+    state_.dataSaved = true;
+    listDataFiles();
+}
+
+void WeatherModel::clearRecords() {
+    for (DayRecord& day : state_.dayRecords)
+        for (std::string& field : day)
+            field.clear();
+    resetCursor();
+    state_.dataSaved = true;
+}
+
+void WeatherModel::resetCursor() {
+    state_.editRow = 1;
+    state_.editColumn = 1;
+    state_.topRow = 1;
+}
+
+void WeatherModel::plotWeather() {
+    state_.summary = summariseWeather(state_.dayRecords, state_.summary);
+}
+
+} // namespace qx

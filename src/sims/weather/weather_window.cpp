@@ -1,0 +1,337 @@
+// The Weather Watch window's handlers: editing in the grid through the one cell editor,
+// scrolling, the file buttons and panel with their questions, the page change that
+// plots, the two reports, and Exit or the close box with unsaved data.
+#include "sims/weather/weather_window.h"
+
+#include "controls.h"
+#include "paths.h"
+#include "picture_box.h"
+#include "sims/weather/weather_drawing.h"
+#include "window_conventions.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace qx {
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+std::string folderOf(const QString& base) {
+    return QFile::encodeName(base).toStdString();
+}
+
+} // namespace
+
+WeatherWindow::WeatherWindow(const SimContext& context, QWidget* parent)
+    : SimulationWindow(context, "weather", 9480, 6900, parent), folder_(folderOf(BasePath())),
+      model_(folder_) {
+    auto* frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    for (QWidget*& page : pages_) {
+        page = new QWidget(this);
+        page->setGeometry(rect());
+    }
+    pages_[0]->setObjectName(QStringLiteral("pageRecord"));
+    pages_[1]->setObjectName(QStringLiteral("pagePlot"));
+    SSTab1_ = new QTabBar(this);
+    SSTab1_->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1_->setAccessibleName(tr("Pages"));
+    SSTab1_->addTab(tr("Record Weather Data"));
+    SSTab1_->addTab(tr("Plot Weather Data"));
+    SSTab1_->setDrawBase(false);
+    SSTab1_->move(tw(60), tw(60));
+    SSTab1_->resize(SSTab1_->sizeHint());
+    frame->setGeometry(tw(60), SSTab1_->geometry().bottom() - 1, tw(9360),
+                       tw(6840) - SSTab1_->geometry().bottom());
+    buildRecordPage(pages_[0]);
+    buildPlotPage(pages_[1]);
+    pages_[1]->hide();
+    SSTab1_->raise();
+    connect(SSTab1_, &QTabBar::currentChanged, this, &WeatherWindow::SSTab1Click);
+    auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(nextPage, &QShortcut::activated, this,
+            [this] { SSTab1_->setCurrentIndex(1 - SSTab1_->currentIndex()); });
+    refresh();
+}
+
+WeatherWindow::~WeatherWindow() = default;
+
+void WeatherWindow::firstShown() {
+    placeEditor();
+    focusEditor();
+}
+
+void WeatherWindow::refresh() {
+    const WeatherState& st = model_.state();
+    setWindowTitle(qs(st.title));
+    bulkUpdate_ = true;
+    for (int d = 1; d <= kWeatherDays; ++d)
+        for (int f = 1; f <= kWeatherFields; ++f) {
+            QTableWidgetItem* item = grdData_->item(d - 1, f);
+            const QString text = qs(st.text(d, f));
+            if (item->text() != text) item->setText(text);
+        }
+    grdData_->setCurrentCell(st.editRow - 1, st.editColumn);
+    grdData_->verticalScrollBar()->setValue(st.topRow - 1);
+    vsbRow_->setValue(st.topRow);
+    txtEdit_->setMaxLength(weatherMaxLength(st.editColumn));
+    txtEdit_->setAlignment(st.editColumn == kComment ? Qt::AlignLeft : Qt::AlignHCenter);
+    const QString cell = qs(st.text(st.editRow, st.editColumn));
+    if (txtEdit_->text() != cell) txtEdit_->setText(cell);
+    placeEditor();
+
+    QStringList names;
+    for (const std::string& n : st.fileNames)
+        names << qs(n);
+    QStringList shown;
+    for (int i = 0; i < lstFiles_->count(); ++i)
+        shown << lstFiles_->item(i)->text();
+    if (names != shown) {
+        lstFiles_->clear();
+        lstFiles_->addItems(names);
+        if (!names.isEmpty()) lstFiles_->setCurrentRow(0);
+    }
+    for (const auto& [label, field] : summaryLabels_) {
+        const QString text = qs(st.summary.*field);
+        if (auto* v = qobject_cast<ValueLabel*>(label))
+            v->setValue(text);
+        else
+            label->setText(text);
+    }
+    bulkUpdate_ = false;
+
+    bool message = false;
+    for (const WeatherEffect& e : model_.takeEffects()) {
+        std::visit(Overloaded{[&](const fx::ShowMessage& m) {
+                       apply(m);
+                       message = true;
+                   }},
+                   e);
+    }
+    if (message) focusEditor();
+}
+
+void WeatherWindow::placeEditor() {
+    const WeatherState& st = model_.state();
+    QTableWidgetItem* item = grdData_->item(st.editRow - 1, st.editColumn);
+    const QRect cell = grdData_->visualItemRect(item);
+    const QPoint at = grdData_->viewport()->mapTo(pages_[0], cell.topLeft());
+    txtEdit_->setGeometry(at.x() - 1, at.y() - 1, cell.width() + 2, rowHeight_ + 1);
+    txtEdit_->raise();
+}
+
+void WeatherWindow::focusEditor() {
+    if (SSTab1_->currentIndex() == 0 && txtEdit_->isEnabled()) txtEdit_->setFocus();
+}
+
+bool WeatherWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtEdit_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (txtEditKeyDown(key->key(), key->modifiers())) return true;
+        if (txtEditKeyPress(key->text())) return true;
+    }
+    // A click on the grid moves the cell and leaves the keys with the editor.
+    if (watched == grdData_->viewport() && event->type() == QEvent::MouseButtonRelease)
+        QTimer::singleShot(0, this, &WeatherWindow::focusEditor);
+    return SimulationWindow::eventFilter(watched, event);
+}
+
+bool WeatherWindow::txtEditKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const bool shift = modifiers & Qt::ShiftModifier;
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    WeatherKey move;
+    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && shift))
+        move = WeatherKey::ShiftTab;
+    else if ((key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter) && !shift)
+        move = WeatherKey::TabOrEnter;
+    else if (key == Qt::Key_Down && !shift)
+        move = WeatherKey::Down;
+    else if (key == Qt::Key_Up && !shift)
+        move = WeatherKey::Up;
+    else
+        return key == Qt::Key_Tab; // Tab never takes the keys away from the table
+    model_.moveKey(move);
+    refresh();
+    return true;
+}
+
+bool WeatherWindow::txtEditKeyPress(const QString& typed) {
+    if (typed.size() != 1 || typed[0].unicode() < 0x20) return false;
+    return !weatherAccepts(model_.state().editColumn, typed[0].unicode());
+}
+
+void WeatherWindow::txtEditChange(const QString& text) {
+    if (bulkUpdate_) return;
+    // Pasted text passes the same filter as typed keys: a double quote would break the file.
+    const std::string kept = weatherFiltered(model_.state().editColumn, text.toStdString());
+    if (qs(kept) != text) {
+        const int at = txtEdit_->cursorPosition();
+        txtEdit_->setText(qs(kept));
+        txtEdit_->setCursorPosition(std::min<int>(at, txtEdit_->text().size()));
+    }
+    model_.editText(kept);
+    refresh();
+}
+
+void WeatherWindow::grdDataSelChange(int row, int column) {
+    if (bulkUpdate_ || row < 0) return;
+    if (column >= 1) model_.selectCell(row + 1, column);
+    refresh();
+}
+
+void WeatherWindow::vsbRowChange(int value) {
+    if (bulkUpdate_) return;
+    model_.scrollTo(value);
+    refresh();
+    focusEditor();
+}
+
+void WeatherWindow::SSTab1Click(int page) {
+    pages_[static_cast<std::size_t>(page)]->show();
+    pages_[static_cast<std::size_t>(1 - page)]->hide();
+    if (!fraFiles_->isHidden()) return;
+    if (page == 1) {
+        model_.plotWeather();
+        refresh();
+        showPlots();
+    } else {
+        focusEditor();
+    }
+}
+
+void WeatherWindow::showPlots() {
+    const WeatherSummary& s = model_.state().summary;
+    drawTemperaturePlot(picTemp_->surface(), s);
+    drawPrecipitationPlot(picPrec_->surface(), s);
+    drawPressurePlot(picPress_->surface(), s);
+}
+
+WeatherPlotPictures WeatherWindow::plotPictures() {
+    return {picTemp_->image(), picPrec_->image(), picPress_->image()};
+}
+
+bool WeatherWindow::askToLoseData(const QString& title, const QString& question) {
+    if (model_.state().dataSaved) return true;
+    return services().dialogs->question(
+        this, title,
+        tr("Data in unsaved file will be lost.  Do you still want to %1").arg(question));
+}
+
+void WeatherWindow::cmdNewClick() {
+    if (!askToLoseData(tr("New File"), tr("start a new file?"))) return;
+    model_.clearRecords();
+    refresh();
+    focusEditor();
+}
+
+void WeatherWindow::cmdOpenClick() {
+    if (!askToLoseData(tr("Open File"), tr("open a file?"))) return;
+    showFilePanel(WeatherFileMode::Open);
+}
+
+void WeatherWindow::cmdSaveClick() {
+    showFilePanel(WeatherFileMode::Save);
+}
+
+void WeatherWindow::setFileControlsEnabled(bool on) {
+    for (QPushButton* b : fileButtons_)
+        b->setEnabled(on);
+    grdData_->setEnabled(on);
+    txtEdit_->setEnabled(on);
+    vsbRow_->setEnabled(on);
+}
+
+void WeatherWindow::showFilePanel(WeatherFileMode mode) {
+    model_.setFileMode(mode);
+    fraFiles_->setTitle(mode == WeatherFileMode::Open ? tr("Open File") : tr("Save File"));
+    setFileControlsEnabled(false);
+    fraFiles_->show();
+    fraFiles_->raise();
+    cboFiles_->setText(qs(model_.state().currentFileName));
+    cboFiles_->selectAll();
+    cboFiles_->setFocus();
+}
+
+void WeatherWindow::cmdOKClick() {
+    if (fraFiles_->isHidden()) return;
+    const std::string name = cboFiles_->text().toStdString();
+    model_.setCurrentFileName(name);
+    fraFiles_->hide();
+    txtEdit_->setEnabled(true);
+    if (model_.state().fileMode == WeatherFileMode::Open) {
+        model_.loadDataFile(name);
+    } else if (!model_.saveReplacesListedFile(name) ||
+               services().dialogs->question(this, tr("File Already Exists"),
+                                            tr("Overwrite existing file?"))) {
+        model_.saveDataFile(name);
+    }
+    setFileControlsEnabled(true);
+    refresh();
+    focusEditor();
+}
+
+void WeatherWindow::cboFilesDblClick(const QString& name) {
+    cboFiles_->setText(name);
+    model_.setFileMode(WeatherFileMode::Open);
+    cmdOKClick();
+}
+
+void WeatherWindow::cmdCancelClick() {
+    setFileControlsEnabled(true);
+    SSTab1_->setEnabled(true);
+    fraFiles_->hide();
+    focusEditor();
+}
+
+void WeatherWindow::cmdPrintClick() {
+    printReport(
+        services(), this, tr("Print File"), tr("Weather Watch Data"), PageOrientation::Landscape,
+        [this](PrintJob& job) { drawTableReport(job, model_.state(), weatherReportHeader()); });
+    focusEditor();
+}
+
+void WeatherWindow::cmdPrintPlotsClick() {
+    printReport(services(), this, tr("Print Plots"), tr("Weather Watch Plots"),
+                PageOrientation::Portrait, [this](PrintJob& job) {
+                    drawPlotReport(job.page(), model_.state(), plotPictures(),
+                                   weatherReportHeader());
+                });
+}
+
+void WeatherWindow::onExit() {
+    if (!askToLoseData(tr("Exit Program"), tr("exit?"))) {
+        focusEditor();
+        return;
+    }
+    leaving_ = true;
+    exitToLauncher();
+}
+
+void WeatherWindow::closeEvent(QCloseEvent* event) {
+    // The close box asks the same question as Exit, so a table is never lost unasked.
+    if (!leaving_ && !askToLoseData(tr("Exit Program"), tr("exit?"))) {
+        event->ignore();
+        return;
+    }
+    if (!leaving_) showLauncher(context().launcher);
+    leaving_ = true;
+    SimulationWindow::closeEvent(event);
+}
+
+} // namespace qx
+
+QX_REGISTER_SIMULATION(qx::WeatherWindow, "weather")

@@ -1,0 +1,93 @@
+// The Weather Watch window (frmWatch): a record page with the 60-day grid, its one
+// floating cell editor, the row scroll bar, the file buttons and the file panel, and a
+// plot page with the three plots, the summary panel and Print Plots.
+#pragma once
+
+#include "sims/weather/weather_data_folder.h"
+#include "sims/weather/weather_model.h"
+#include "sims/weather/weather_report.h"
+#include "simulation_window.h"
+
+#include <QString>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QScrollBar;
+class QTabBar;
+class QTableWidget;
+
+namespace qx {
+
+class PictureBox;
+class ValueLabel;
+
+class WeatherWindow : public SimulationWindow {
+    Q_OBJECT
+  public:
+    explicit WeatherWindow(const SimContext& context, QWidget* parent = nullptr);
+    ~WeatherWindow() override;
+
+    const WeatherModel& model() const { return model_; }
+    // Shows the model's snapshot: title, grid, editor, scroll bar, lists and labels.
+    void refresh();
+    // The three plots as the plot page shows them (for the report).
+    WeatherPlotPictures plotPictures();
+
+  protected:
+    void onExit() override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void firstShown() override;
+
+  private:
+    void buildRecordPage(QWidget* page);
+    void buildFilePanel(QWidget* page);
+    void buildPlotPage(QWidget* page);
+    void placeEditor();
+    void showPlots();
+    bool askToLoseData(const QString& title, const QString& question);
+    void focusEditor();
+
+    // Handlers.
+    void SSTab1Click(int page);
+    void grdDataSelChange(int row, int column);
+    void txtEditChange(const QString& text);
+    bool txtEditKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    bool txtEditKeyPress(const QString& typed);
+    void vsbRowChange(int value);
+    void cmdNewClick();
+    void cmdOpenClick();
+    void cmdSaveClick();
+    void cmdPrintClick();
+    void cmdPrintPlotsClick();
+    void cmdOKClick();
+    void cmdCancelClick();
+    void cboFilesDblClick(const QString& name);
+    void showFilePanel(WeatherFileMode mode);
+    void setFileControlsEnabled(bool on);
+
+    WeatherDataFolder folder_;
+    WeatherModel model_;
+    bool bulkUpdate_ = false; // the program itself is moving the grid and editor
+    bool leaving_ = false;    // Exit has asked already; the close goes ahead
+
+    QTabBar* SSTab1_ = nullptr;
+    std::array<QWidget*, 2> pages_{};
+    QTableWidget* grdData_ = nullptr;
+    QLineEdit* txtEdit_ = nullptr;
+    QScrollBar* vsbRow_ = nullptr;
+    std::array<QPushButton*, 4> fileButtons_{}; // cmdNew, cmdOpen, cmdSave, cmdPrint
+    QGroupBox* fraFiles_ = nullptr;
+    QLineEdit* cboFiles_ = nullptr;   // the name field of the file combo
+    QListWidget* lstFiles_ = nullptr; // the combo's list of data file names
+    PictureBox* picTemp_ = nullptr;
+    PictureBox* picPrec_ = nullptr;
+    PictureBox* picPress_ = nullptr;
+    std::vector<std::pair<QLabel*, std::string WeatherSummary::*>> summaryLabels_;
+    int rowHeight_ = 19; // pixels, the heading row and every day row
+};
+
+} // namespace qx

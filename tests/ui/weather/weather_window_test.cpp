@@ -1,0 +1,244 @@
+// The Weather Watch window on fake services: moving through the grid with the keys and
+// the scroll bar, the typing filter, the file panel and its questions, the unsaved-data
+// questions of Exit and the close box, and the two printed reports.
+#include "paths.h"
+#include "recorder_surface.h"
+#include "sims/weather/weather_window.h"
+#include "window_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace qx {
+namespace {
+
+class WeatherWindowTest : public test::WindowTest<WeatherWindow> {
+  protected:
+    WeatherWindowTest() { setBasePath(base.path()); }
+    void SetUp() override { open(); }
+
+    QLineEdit* editor() const { return find<QLineEdit>(QStringLiteral("txtEdit")); }
+    QTableWidget* grid() const { return find<QTableWidget>(QStringLiteral("grdData")); }
+    QScrollBar* rowBar() const { return find<QScrollBar>(QStringLiteral("vsbRow")); }
+    const WeatherState& state() const { return window->model().state(); }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(editor(), k, m);
+    }
+    void type(const QString& text) { QTest::keyClicks(editor(), text); }
+    // Moves the cursor to (day, field) the way a user would: the scroll bar, then a click.
+    void goTo(int day, int field) {
+        rowBar()->setValue(std::min(day, kWeatherLastTopRow));
+        rowBar()->setValue(std::min(day, kWeatherLastTopRow)); // keeps the distance: row 1
+        grid()->setCurrentCell(day - 1, field);
+    }
+    void writeFile(const QString& name, const QByteArray& text) {
+        QFile f(QDir(base.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QByteArray fileText(const QString& name) {
+        QFile f(QDir(base.path()).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir base;
+};
+
+TEST_F(WeatherWindowTest, OpensOnDayOneDateWithTheTitleNamingNew) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Weather Watch, Current File: NEW"));
+    EXPECT_EQ(grid()->rowCount(), 60);
+    EXPECT_EQ(grid()->columnCount(), 7);
+    EXPECT_EQ(grid()->horizontalHeaderItem(6)->text(), QStringLiteral("Comment"));
+    EXPECT_EQ(grid()->item(59, 0)->text(), QStringLiteral("60"));
+    EXPECT_EQ(rowBar()->minimum(), 1);
+    EXPECT_EQ(rowBar()->maximum(), 46);
+    EXPECT_EQ(editor()->maxLength(), 10);
+    EXPECT_EQ(window->size(), QSize(tw(9480), tw(6900)));
+}
+
+TEST_F(WeatherWindowTest, EnterInACommentGoesToTheNextDateAndStopsAtDaySixty) {
+    goTo(5, 6);
+    key(Qt::Key_Return);
+    EXPECT_EQ(state().editRow, 6);
+    EXPECT_EQ(state().editColumn, 1);
+    EXPECT_EQ(grid()->currentRow(), 5);
+    goTo(60, 6);
+    key(Qt::Key_Enter);
+    EXPECT_EQ(state().editRow, 60);
+    EXPECT_EQ(state().editColumn, 6);
+}
+
+TEST_F(WeatherWindowTest, ShiftTabAtTheFirstDateStaysInDayOne) {
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(state().editRow, 1);
+    EXPECT_EQ(state().editColumn, 1);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(state().editColumn, 3);
+    EXPECT_EQ(editor()->maxLength(), 5);
+}
+
+TEST_F(WeatherWindowTest, DownFromTheLastVisibleRowScrollsOneRow) {
+    grid()->setCurrentCell(14, 2);
+    const int editorY = editor()->y();
+    key(Qt::Key_Down);
+    EXPECT_EQ(state().editRow, 16);
+    EXPECT_EQ(rowBar()->value(), 2);
+    EXPECT_EQ(grid()->verticalScrollBar()->value(), 1);
+    EXPECT_EQ(editor()->y(), editorY); // still over the last visible row
+}
+
+TEST_F(WeatherWindowTest, ScrollBarAtTheEndFromTheThirdVisibleRowGoesToDay48) {
+    grid()->setCurrentCell(2, 4);
+    rowBar()->setValue(46);
+    EXPECT_EQ(state().editRow, 48);
+    EXPECT_EQ(grid()->currentRow(), 47);
+    EXPECT_EQ(grid()->currentColumn(), 4);
+}
+
+TEST_F(WeatherWindowTest, TypingFilterDropsKeysAndPastedQuotes) {
+    grid()->setCurrentCell(0, 2);
+    type(QStringLiteral("7a2.-"));
+    EXPECT_EQ(editor()->text(), QStringLiteral("72-"));
+    EXPECT_EQ(grid()->item(0, 2)->text(), QStringLiteral("72-"));
+    grid()->setCurrentCell(0, 6);
+    editor()->insert(QStringLiteral("say \"hi\""));
+    emit editor()->textEdited(editor()->text());
+    EXPECT_EQ(state().text(1, 6), "say hi");
+}
+
+TEST_F(WeatherWindowTest, ExitAfterTypingAsksAndNoKeepsTheData) {
+    type(QStringLiteral("May 1"));
+    env.dialogs.answers = {false};
+    click(QStringLiteral("cmdExit_0"));
+    ASSERT_EQ(env.dialogs.shown.size(), 1u);
+    EXPECT_EQ(env.dialogs.shown[0].title, QStringLiteral("Exit Program"));
+    EXPECT_EQ(env.dialogs.shown[0].text,
+              QStringLiteral("Data in unsaved file will be lost.  Do you still want to exit?"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(state().text(1, 1), "May 1");
+}
+
+TEST_F(WeatherWindowTest, CloseBoxWithUnsavedDataAsksTheSameQuestion) {
+    type(QStringLiteral("x"));
+    env.dialogs.answers = {false};
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(env.dialogs.shown.size(), 1u);
+    EXPECT_EQ(env.dialogs.shown[0].title, QStringLiteral("Exit Program"));
+    env.dialogs.answers = {true};
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WeatherWindowTest, ExitWithNothingTypedAsksNothing) {
+    click(QStringLiteral("cmdExit_1"));
+    EXPECT_TRUE(env.dialogs.shown.empty());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WeatherWindowTest, SaveThroughThePanelWritesTheFileAndRenames) {
+    type(QStringLiteral("May 1"));
+    click(QStringLiteral("cmdSave"));
+    auto* panel = find<QGroupBox>(QStringLiteral("fraFiles"));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->title(), QStringLiteral("Save File"));
+    EXPECT_FALSE(grid()->isEnabled());
+    find<QLineEdit>(QStringLiteral("cboFiles"))->setText(QStringLiteral("mydata"));
+    click(QStringLiteral("cmdOK"));
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Weather Watch, Current File: MYDATA"));
+    EXPECT_TRUE(fileText(QStringLiteral("MYDATA.wwd")).startsWith("\"May 1\",\"\","));
+    EXPECT_TRUE(state().dataSaved);
+    auto* list = find<QListWidget>(QStringLiteral("cboFiles_list"));
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("MYDATA"));
+
+    // The same name again: the overwrite question, and No writes nothing.
+    type(QStringLiteral("!"));
+    env.dialogs.answers = {false};
+    click(QStringLiteral("cmdSave"));
+    click(QStringLiteral("cmdOK"));
+    EXPECT_EQ(env.dialogs.shown.back().title, QStringLiteral("File Already Exists"));
+    EXPECT_TRUE(fileText(QStringLiteral("MYDATA.wwd")).startsWith("\"May 1\","));
+    EXPECT_FALSE(state().dataSaved);
+}
+
+TEST_F(WeatherWindowTest, DoubleClickInTheSavePanelOpensTheFile) {
+    QByteArray text = "\"June 2\",\"75\",\"60\",\"0\",\"30.1\",\"warm\"\r\n";
+    for (int d = 2; d <= 60; ++d)
+        text += "\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    writeFile(QStringLiteral("JUNE.wwd"), text);
+    window->close();
+    open(); // the list is read when the window opens
+    click(QStringLiteral("cmdSave"));
+    auto* list = find<QListWidget>(QStringLiteral("cboFiles_list"));
+    ASSERT_EQ(list->count(), 1);
+    emit list->itemDoubleClicked(list->item(0));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Weather Watch, Current File: JUNE"));
+    EXPECT_EQ(grid()->item(0, 1)->text(), QStringLiteral("June 2"));
+    EXPECT_EQ(editor()->text(), QStringLiteral("June 2"));
+    EXPECT_TRUE(env.dialogs.shown.empty());
+}
+
+TEST_F(WeatherWindowTest, ShortFileShowsTheErrorAndTheDaysItHad) {
+    QByteArray text;
+    for (int d = 1; d <= 59; ++d)
+        text += "\"" + QByteArray::number(d) + "\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    writeFile(QStringLiteral("SHORT.wwd"), text);
+    click(QStringLiteral("cmdOpen"));
+    find<QLineEdit>(QStringLiteral("cboFiles"))->setText(QStringLiteral("SHORT"));
+    click(QStringLiteral("cmdOK"));
+    ASSERT_EQ(env.dialogs.shown.size(), 1u);
+    EXPECT_EQ(env.dialogs.shown[0].title, QStringLiteral("Error Opening File"));
+    EXPECT_TRUE(env.dialogs.shown[0].text.endsWith(QLatin1Char('.')));
+    EXPECT_EQ(grid()->item(58, 1)->text(), QStringLiteral("59"));
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("cmdNew"))->isEnabled());
+}
+
+TEST_F(WeatherWindowTest, PlotPageShowsTheSummaryAndPrintsBothReports) {
+    for (const char* cells : {"May 1\t72\t50\t0.25\t29.8\tsunny", "May 2\t74\t52\t0\t30.2\train"}) {
+        for (const QString& cell : QString::fromLatin1(cells).split(QLatin1Char('\t'))) {
+            type(cell);
+            key(Qt::Key_Tab);
+        }
+    }
+    find<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    EXPECT_EQ(text(QStringLiteral("lblPresH")), QStringLiteral("30.20"));
+    EXPECT_EQ(text(QStringLiteral("lblPressL")), QStringLiteral("29.8"));
+    EXPECT_EQ(text(QStringLiteral("lblHT")), QStringLiteral("> 60"));
+    EXPECT_EQ(text(QStringLiteral("lblPT")), QStringLiteral("0.25"));
+
+    click(QStringLiteral("cmdPrintPlots"));
+    ASSERT_EQ(env.print.jobs.size(), 1u);
+    const auto& plots = *env.print.jobs[0].surface;
+    EXPECT_EQ(env.print.jobs[0].orientation, PageOrientation::Portrait);
+    EXPECT_EQ(plots.ops(DrawOp::Picture).size(), 3u);
+    const auto texts = plots.texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        QString(15, QLatin1Char(' ')) + QStringLiteral("  High  = 74") +
+                            QString(12, QLatin1Char(' ')) + QStringLiteral("  High  = 52")),
+              texts.end());
+
+    find<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    click(QStringLiteral("cmdPrint"));
+    ASSERT_EQ(env.print.jobs.size(), 2u);
+    const auto& table = *env.print.jobs[1].surface;
+    EXPECT_EQ(env.print.jobs[1].orientation, PageOrientation::Landscape);
+    EXPECT_EQ(table.ops(DrawOp::NewPage).size(), 2u);
+    const auto rows = table.texts();
+    EXPECT_NE(std::find(rows.begin(), rows.end(), QStringLiteral("File: NEW, Page 3")), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), QStringLiteral("29.80")), rows.end());
+    EXPECT_NE(std::find(rows.begin(), rows.end(), QStringLiteral("60")), rows.end());
+}
+
+} // namespace
+} // namespace qx

@@ -1,0 +1,207 @@
+// Weather statistics: the leading-number conversion, NiceAxis, the trends and the
+// empty-data rules of the summary labels.
+#include "sims/weather/weather_stats.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace {
+
+using qx::AxisRange;
+using qx::DayRecords;
+
+struct AxisCase {
+    const char* name;
+    float low, high;
+    float axisLow, axisHigh;
+};
+void PrintTo(const AxisCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NiceAxisRows : public ::testing::TestWithParam<AxisCase> {};
+
+TEST_P(NiceAxisRows, PicksTheRange) {
+    const AxisCase& c = GetParam();
+    const AxisRange r = qx::niceAxis(4, c.low, c.high);
+    EXPECT_NEAR(r.low, c.axisLow, 1e-4f);
+    EXPECT_NEAR(r.high, c.axisHigh, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, NiceAxisRows,
+                         ::testing::Values(AxisCase{"temperatureFallback", 30, 70, 30, 70},
+                                           AxisCase{"pressureFallback", 25, 30, 25, 30},
+                                           AxisCase{"oneAndAQuarter", 0, 1.25f, 0, 1.4f},
+                                           AxisCase{"twoPointThree", 0, 2.3f, 0, 2.5f},
+                                           AxisCase{"rescaledOnce", 12, 95, 0, 100},
+                                           AxisCase{"belowZero", -5, 40, -10, 40},
+                                           AxisCase{"aroundZero", -20, 15, -20, 20},
+                                           AxisCase{"wholeInches", 28.1f, 30.9f, 28, 31},
+                                           AxisCase{"tenthsOfInches", 29.5f, 30.4f, 29.4f, 30.4f},
+                                           AxisCase{"twoPressures", 29.8f, 30.2f, 29.8f, 30.2f},
+                                           AxisCase{"mildTemperatures", 50, 72, 50, 75},
+                                           AxisCase{"wideTemperatures", 45, 88, 40, 90},
+                                           AxisCase{"equalEndsWidenDown", 10, 10, 9, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NiceAxis, EndsOnARangeNoTableGivesInsteadOfLooping) {
+    const AxisRange r = qx::niceAxis(4, -1e30f, 1e30f);
+    EXPECT_TRUE(std::isfinite(r.low) && std::isfinite(r.high));
+}
+
+struct NumberCase {
+    const char* name;
+    const char* text;
+    float value;
+};
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class LeadingNumberRows : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(LeadingNumberRows, ReadsTheNumberAtTheStart) {
+    EXPECT_FLOAT_EQ(qx::leadingNumber(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LeadingNumberRows,
+    ::testing::Values(NumberCase{"plain", "72", 72}, NumberCase{"negative", "-5", -5},
+                      NumberCase{"blanksFirst", "  30.25", 30.25f},
+                      NumberCase{"secondPointEnds", "1.2.3", 1.2f},
+                      NumberCase{"minusAfterDigitsEnds", "7-3", 7},
+                      NumberCase{"letters", "warm", 0}, NumberCase{"empty", "", 0},
+                      NumberCase{"minusAlone", "-", 0}, NumberCase{"pointFirst", ".5", 0.5f},
+                      NumberCase{"hugeSaturates", "9999999999999999999999999999999999999999",
+                                 1e30f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A table with the given (day, field, text) cells filled.
+struct Cell {
+    int day, field;
+    const char* text;
+};
+DayRecords table(std::initializer_list<Cell> cells) {
+    DayRecords r;
+    for (const Cell& c : cells)
+        r[static_cast<std::size_t>(c.day - 1)][static_cast<std::size_t>(c.field - 1)] = c.text;
+    return r;
+}
+
+TEST(WeatherSummary, EmptyTableShowsFallbackAxesAndDashes) {
+    qx::WeatherSummary previous;
+    previous.lblHT = "+2.0";
+    previous.lblLT = "-1.0";
+    const qx::WeatherSummary s = qx::summariseWeather(DayRecords{}, previous);
+    EXPECT_EQ(s.lblTempH, "70");
+    EXPECT_EQ(s.lblTempL, "30");
+    EXPECT_EQ(s.lblPressH, "30");
+    EXPECT_EQ(s.lblPressL, "25");
+    EXPECT_EQ(s.lblPrecH, "1.0");
+    for (const std::string* v : {&s.lblTHH, &s.lblTAH, &s.lblTLH, &s.lblTHL, &s.lblTAL, &s.lblTLL,
+                                 &s.lblPresH, &s.lblPresL})
+        EXPECT_EQ(*v, "---");
+    EXPECT_EQ(s.lblPH, "0.00");
+    EXPECT_EQ(s.lblPT, "0.00");
+    EXPECT_EQ(s.lblHT, "+2.0");
+    EXPECT_EQ(s.lblLT, "-1.0");
+    EXPECT_TRUE(s.highs.empty() && s.lows.empty() && s.pressures.empty());
+    EXPECT_TRUE(s.precipitation.empty());
+    EXPECT_FALSE(s.highTrend || s.lowTrend);
+}
+
+TEST(WeatherSummary, SteepRiseShowsAboveSixty) {
+    const auto s = qx::summariseWeather(table(
+        {{1, 2, "70"}, {2, 2, "72"}, {3, 2, "74"}, {1, 3, "50"}, {2, 3, "51"}, {3, 3, "52"}}));
+    EXPECT_EQ(s.lblHT, "> 60");
+    EXPECT_EQ(s.lblLT, "+59.0");
+    EXPECT_EQ(s.lblTHH, "74");
+    EXPECT_EQ(s.lblTAH, "72");
+    EXPECT_EQ(s.lblTLL, "50");
+    EXPECT_EQ(s.highs.size(), 3u);
+}
+
+TEST(WeatherSummary, TrendCountsEntriesNotDays) {
+    const auto s =
+        qx::summariseWeather(table({{1, 2, "70"}, {10, 2, "71"}, {1, 3, "50"}, {10, 3, "50"}}));
+    EXPECT_EQ(s.lblHT, "+59.0");
+    ASSERT_TRUE(s.highTrend);
+    EXPECT_FLOAT_EQ(s.highTrend->start, 70);
+    EXPECT_FLOAT_EQ(s.highTrend->end, 129);
+    EXPECT_EQ(s.lblLT, "+0.0");
+}
+
+TEST(WeatherSummary, FallingByOneADayShowsMinusFiftyNine) {
+    DayRecords r;
+    for (int d = 1; d <= 10; ++d) {
+        r[static_cast<std::size_t>(d - 1)][1] = std::to_string(80 - d);
+        r[static_cast<std::size_t>(d - 1)][2] = "40";
+    }
+    EXPECT_EQ(qx::summariseWeather(r).lblHT, "-59.0");
+}
+
+TEST(WeatherSummary, OneHighKeepsTheTrendLabel) {
+    qx::WeatherSummary previous;
+    previous.lblHT = "+1.5";
+    const auto s = qx::summariseWeather(table({{4, 2, "70"}, {4, 3, "50"}}), previous);
+    EXPECT_EQ(s.lblHT, "+1.5");
+    EXPECT_FALSE(s.highTrend);
+    EXPECT_EQ(s.lblTHH, "70");
+}
+
+TEST(WeatherSummary, PrecipitationWithoutAHighIsNotCounted) {
+    const auto s = qx::summariseWeather(
+        table({{1, 4, "0.25"}, {2, 2, "70"}, {2, 4, "0.1"}, {3, 2, "71"}, {3, 4, "0.05"}}));
+    EXPECT_EQ(s.lblPH, "0.25");
+    EXPECT_EQ(s.lblPT, "0.15");
+    ASSERT_EQ(s.precipitation.size(), 2u);
+    EXPECT_EQ(s.precipitation[0].day, 2);
+    EXPECT_EQ(s.lblPrecH, "0.3");
+}
+
+TEST(WeatherSummary, OnlyNegativePrecipitationIsNoData) {
+    DayRecords r;
+    for (auto& day : r)
+        day[3] = "-1";
+    const auto s = qx::summariseWeather(r);
+    EXPECT_EQ(s.lblPH, "---");
+    EXPECT_EQ(s.lblPT, "---");
+    EXPECT_EQ(s.precAxis.high, 1.0f);
+}
+
+TEST(WeatherSummary, SinglePressureIsNoData) {
+    const auto s = qx::summariseWeather(table({{3, 5, "30.1"}}));
+    EXPECT_EQ(s.lblPresH, "---");
+    EXPECT_EQ(s.lblPresL, "---");
+    EXPECT_TRUE(s.pressures.empty());
+}
+
+TEST(WeatherSummary, TwoPressuresSetExtremesAndTenthsOnTheAxis) {
+    const auto s = qx::summariseWeather(table({{1, 5, "29.8"}, {2, 5, "30.2"}}));
+    EXPECT_EQ(s.lblPresH, "30.20");
+    EXPECT_EQ(s.lblPresL, "29.80");
+    EXPECT_EQ(s.lblPressH, "30.2");
+    EXPECT_EQ(s.lblPressL, "29.8");
+    EXPECT_EQ(s.pressures.size(), 2u);
+}
+
+TEST(WeatherSummary, MillibarsUseWholeNumbers) {
+    const auto s = qx::summariseWeather(table({{1, 5, "1002.5"}, {2, 5, "1020"}}));
+    EXPECT_EQ(s.lblPresH, "1020.0");
+    EXPECT_EQ(s.lblPressH, "1020");
+    EXPECT_EQ(s.lblPressL, "1000");
+}
+
+TEST(WeatherSummary, TemperatureAxisFromLowestLowToHighestHigh) {
+    const auto s = qx::summariseWeather(table({{1, 2, "72"}, {1, 3, "50"}}));
+    EXPECT_EQ(s.lblTempH, "75");
+    EXPECT_EQ(s.lblTempL, "50");
+}
+
+TEST(WeatherSummary, HighEqualToLowIsNoData) {
+    const auto s = qx::summariseWeather(table({{1, 2, "60"}, {1, 3, "60"}}));
+    EXPECT_EQ(s.lblTHH, "---");
+    EXPECT_TRUE(s.highs.empty());
+}
+
+} // namespace
