@@ -118,6 +118,8 @@ e2e_shot() { import -window root "$1"; }
 e2e_wait_file() {
     local pattern=$1 timeout=${2:-20} f
     local end=$((SECONDS + timeout))
+    # Split on nothing but line ends, so a pattern may hold spaces ("Weather Data *.pdf").
+    local IFS=$'\n'
     while [ $SECONDS -lt $end ]; do
         for f in "$E2E_BASE"/$pattern; do
             if [ -s "$f" ]; then
