@@ -28,13 +28,13 @@ struct FlightDerived {
 FlightDerived computeFlight(float thrust, float burnTime, float mass, bool chute);
 
 // Phases of a flight.
-inline constexpr int kPowered = 1;    // the motor burns
-inline constexpr int kCoasting = 0;   // coasting up and falling freely
+inline constexpr int kPowered = 1;     // the motor burns
+inline constexpr int kCoasting = 0;    // coasting up and falling freely
 inline constexpr int kDescending = -1; // descending at constant speed
 
 // The flight at one moment.
 struct FlightPoint {
-    float time = 0;     // flightTime, s since launch
+    float time = 0; // flightTime, s since launch
     int phase = kPowered;
     float speed = 0;    // upward speed, m/s
     float altitude = 0; // m

@@ -13,11 +13,11 @@ namespace qx::rocketry {
 inline constexpr float kGravity = 9.81f; // m/s^2
 
 // Scroll-bar positions: thrust and burn time in tenths, mass in whole grams.
-inline constexpr int kThrustMin = 20; // 2.0 N
+inline constexpr int kThrustMin = 20;  // 2.0 N
 inline constexpr int kThrustMax = 100; // 10.0 N
-inline constexpr int kBurnMin = 5;    // 0.5 s
-inline constexpr int kBurnMax = 50;   // 5.0 s
-inline constexpr int kLargeStep = 10; // every bar's large step
+inline constexpr int kBurnMin = 5;     // 0.5 s
+inline constexpr int kBurnMax = 50;    // 5.0 s
+inline constexpr int kLargeStep = 10;  // every bar's large step
 
 // The mass bar's range for a thrust, grams: the weight between 20 % and 70 % of it.
 int massMinimum(float thrust);
@@ -30,9 +30,9 @@ struct RocketSettings {
     bool chute = true;          // a parachute is fitted
     int units = 1;              // 0 US (English), 1 Metric
 
-    float thrust() const { return static_cast<float>(thrustPos) / 10; }  // N
+    float thrust() const { return static_cast<float>(thrustPos) / 10; } // N
     float burnTime() const { return static_cast<float>(burnPos) / 10; } // s
-    float mass() const { return static_cast<float>(massPos); }           // g
+    float mass() const { return static_cast<float>(massPos); }          // g
 
     // Stored thrust and burn time pulled onto their bars (nearest tenth, 2..10 N and
     // 0.5..5 s), the mass into the range the thrust allows (whole grams), the choices

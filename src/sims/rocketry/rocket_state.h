@@ -11,9 +11,9 @@ namespace qx::rocketry {
 
 // The plots' value ranges, fixed at launch; time runs from 0 to `timeEnd` on all three.
 struct PlotScales {
-    float timeEnd = 1;                        // s
-    float forceTop = 1, forceBottom = -1;     // N
-    float speedTop = 1, speedBottom = -1;     // m/s
+    float timeEnd = 1;                         // s
+    float forceTop = 1, forceBottom = -1;      // N
+    float speedTop = 1, speedBottom = -1;      // m/s
     float altitudeTop = 1, altitudeBottom = 0; // m
     bool operator==(const PlotScales&) const = default;
 };

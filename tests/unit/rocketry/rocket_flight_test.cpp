@@ -50,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         Figure{"Small_ApogeeTime", 2, 1, 100, true, &FlightDerived::apogeeTime, 2.04, 0.005},
         // The free fall lands at 3.49 s at -14.28 m/s, slower than the limit.
         Figure{"Small_LandTime", 2, 1, 100, true, &FlightDerived::landTime, 3.49, 0.005},
-        Figure{"Small_DescentSpeed", 2, 1, 100, true, &FlightDerived::descentSpeed, -14.28,
-               0.005},
+        Figure{"Small_DescentSpeed", 2, 1, 100, true, &FlightDerived::descentSpeed, -14.28, 0.005},
         Figure{"Small_LimitTimeIsLandTime", 2, 1, 100, true, &FlightDerived::limitTime, 3.49,
                0.005},
         Figure{"Small_LimitAltIsGround", 2, 1, 100, true, &FlightDerived::limitAlt, 0, 0}));
@@ -82,12 +81,13 @@ TEST_P(ResultLabels, ShowTheRoundedFigures) {
     EXPECT_EQ(len(d.burnoutSpeed, u.speedUnit), s.maxSpeed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Labels, ResultLabels,
-    ::testing::Values(
-        Shown{"BigMetric", 10, 5, 204, true, 1, "-15 m/s", "189.0 s", "2449 m", "196 m/s"},
-        Shown{"BigUS", 10, 5, 204, true, 0, "-49 ft/s", "189.0 s", "8035 ft", "643 ft/s"},
-        Shown{"SmallMetric", 2, 1, 100, true, 1, "-14 m/s", "3.5 s", "10 m", "10 m/s"}));
+INSTANTIATE_TEST_SUITE_P(Labels, ResultLabels,
+                         ::testing::Values(Shown{"BigMetric", 10, 5, 204, true, 1, "-15 m/s",
+                                                 "189.0 s", "2449 m", "196 m/s"},
+                                           Shown{"BigUS", 10, 5, 204, true, 0, "-49 ft/s",
+                                                 "189.0 s", "8035 ft", "643 ft/s"},
+                                           Shown{"SmallMetric", 2, 1, 100, true, 1, "-14 m/s",
+                                                 "3.5 s", "10 m", "10 m/s"}));
 
 TEST(FlightState, FollowsThePhasesToTouchdown) {
     const FlightDerived d = computeFlight(10, 5, 204, true);

@@ -32,7 +32,8 @@ std::vector<Sound> fly(RocketModel& m, int limit = 10000) {
         for (const RocketEffect& e : m.takeEffects()) {
             if (const auto* p = std::get_if<fx::PlaySound>(&e))
                 sounds.push_back({p->file, m.state().flight.time});
-            if (std::holds_alternative<fx::StopSound>(e)) sounds.push_back({"", m.state().flight.time});
+            if (std::holds_alternative<fx::StopSound>(e))
+                sounds.push_back({"", m.state().flight.time});
         }
     }
     return sounds;
