@@ -269,14 +269,17 @@ TEST_F(RocketryWindowTest, LaunchingAgainStartsFromThePad) {
 }
 
 TEST_F(RocketryWindowTest, RepaintingThePlotsKeepsPrintAvailable) {
+    store(10, 5, 204, 1, 1); // the longest flight: many steps to a pixel
     open();
     launch();
     flyToTheEnd();
-    auto* plot = find<PictureBox>(QStringLiteral("picAltitude"));
-    const QImage flown = plot->image().copy();
-    plot->surface().cls();
-    window->picThrustPaint();
-    EXPECT_EQ(plot->image(), flown); // the replay draws the flight just as it flew
+    for (const char* name : {"picAltitude", "picSpeed", "picThrust"}) {
+        auto* plot = find<PictureBox>(QLatin1String(name));
+        const QImage flown = plot->image().copy();
+        plot->surface().cls();
+        window->picThrustPaint();
+        EXPECT_EQ(plot->image(), flown) << name; // the replay draws the flight as it flew
+    }
     EXPECT_TRUE(enabled(QStringLiteral("cmdPrint")));
     EXPECT_TRUE(window->model().state().plotsValid);
 }
