@@ -1,0 +1,62 @@
+// What the rocket model shows its window (the snapshot) and asks it to do (the effects).
+#pragma once
+
+#include "effects.h"
+#include "sims/rocketry/rocket_flight.h"
+#include "sims/rocketry/rocket_settings.h"
+
+#include <variant>
+
+namespace qx::rocketry {
+
+// The plots' value ranges, fixed at launch; time runs from 0 to `timeEnd` on all three.
+struct PlotScales {
+    float timeEnd = 1;                         // s
+    float forceTop = 1, forceBottom = -1;      // N
+    float speedTop = 1, speedBottom = -1;      // m/s
+    float altitudeTop = 1, altitudeBottom = 0; // m
+    bool operator==(const PlotScales&) const = default;
+};
+
+PlotScales plotScales(const FlightDerived& d);
+
+// Clear the three plots, give them these ranges, put their zero lines from 0 to the
+// end time and start each plot's line at (0, 0).
+struct ClearPlots {
+    PlotScales scales;
+    bool operator==(const ClearPlots&) const = default;
+};
+// One segment on each plot, from its last point to this moment's force, speed and
+// altitude.
+struct PlotTo {
+    FlightPoint point;
+    bool operator==(const PlotTo&) const = default;
+};
+// The launch button takes the keyboard focus.
+struct FocusLaunch {
+    bool operator==(const FocusLaunch&) const = default;
+};
+
+using RocketEffect = std::variant<fx::PlaySound, fx::StopSound, ClearPlots, PlotTo, FocusLaunch>;
+
+struct RocketState {
+    RocketSettings settings; // bar positions, parachute and units, as stored
+    int massMin = 0;         // mass bar's range for the thrust, g
+    int massMax = 0;
+    FlightDerived derived; // the results of computeFlight
+    FlightPoint flight;    // the flight now
+    PlotScales scales;     // set at the last launch
+
+    bool flying = false;     // the timer runs
+    bool replaying = false;  // a repaint or the report is replaying the flight
+    bool loading = false;    // the window is opening
+    bool plotsValid = false; // a flight ended or was stopped: replay and Print allowed
+    bool landed = false;     // the last flight ended by touching down
+
+    // The sky pictures: the altitude they stand for (m) and which are showing.
+    float pictureAltitude = 0;
+    bool smokeShown = true;
+    bool chuteShown = false;
+};
+
+} // namespace qx::rocketry

@@ -1,0 +1,43 @@
+// Formatting the model's values for the labels and the report.
+#include "sims/rocketry/rocketry_texts.h"
+
+#include "format.h"
+#include "sims/rocketry/rocket_units.h"
+
+#include <QCoreApplication>
+
+namespace qx::rocketry {
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Rocketry", text);
+}
+
+QString masked(double v, const char* mask) {
+    return QString::fromStdString(formatMask(v, mask));
+}
+
+} // namespace
+
+ParameterTexts parameterTexts(const RocketSettings& s) {
+    const UnitInfo u = unitInfo(s.units);
+    return {masked(s.thrust(), "###0.0"), masked(s.burnTime(), "###0.0"),
+            masked(s.mass() * u.massFactor, "###0.0"), tr(u.massHeading)};
+}
+
+ResultTexts resultTexts(const FlightDerived& d, int units) {
+    const UnitInfo u = unitInfo(units);
+    const QString speed = QLatin1Char(' ') + tr(u.speedUnit);
+    const QString seconds = tr(" s");
+    ResultTexts r;
+    r.flightTime = masked(d.landTime, "###0.0") + seconds;
+    r.maxAltitude =
+        masked(d.maxAlt * u.lengthFactor, "####0") + QLatin1Char(' ') + tr(u.distanceUnit);
+    r.apogeeTime = masked(d.apogeeTime, "###0.0") + seconds;
+    r.maxSpeed = masked(d.burnoutSpeed * u.lengthFactor, "####0") + speed;
+    r.descentSpeed = masked(d.descentSpeed * u.lengthFactor, "####0") + speed;
+    r.limitTime = masked(d.limitTime, "###0.0") + seconds;
+    return r;
+}
+
+} // namespace qx::rocketry

@@ -1,0 +1,27 @@
+// The texts the Rocketry window and its report show for the model's values: the three
+// parameter labels, the unit captions and the six results, in the display units.
+#pragma once
+
+#include "sims/rocketry/rocket_state.h"
+
+#include <QString>
+
+namespace qx::rocketry {
+
+struct ParameterTexts {
+    QString thrust, burnTime, mass; // "###0.0"; the mass in grams or ounces
+    QString massHeading;            // "Mass (g)" / "Mass (oz)"
+};
+ParameterTexts parameterTexts(const RocketSettings& s);
+
+struct ResultTexts {
+    QString flightTime;   // lblTCSpeed
+    QString maxAltitude;  // lblAMax
+    QString apogeeTime;   // lblTAMax
+    QString maxSpeed;     // lblMaxSpeed
+    QString descentSpeed; // lblCSpeed
+    QString limitTime;    // lblTDS
+};
+ResultTexts resultTexts(const FlightDerived& d, int units);
+
+} // namespace qx::rocketry

@@ -1,0 +1,201 @@
+// The Rocketry window's handlers: each command goes to the rocket model, then refresh()
+// shows the model's state and draws what it asks for.
+#include "sims/rocketry/rocketry_window.h"
+
+#include "paced_timer.h"
+#include "picture_box.h"
+#include "picture_button.h"
+#include "report.h"
+#include "settings_store.h"
+#include "sims/rocketry/rocket_units.h"
+#include "sims/rocketry/rocketry_artwork.h"
+#include "sims/rocketry/rocketry_drawing.h"
+#include "sims/rocketry/rocketry_report.h"
+#include "sims/rocketry/rocketry_texts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QWindowStateChangeEvent>
+
+namespace qx::rocketry {
+namespace {
+
+constexpr int kBorder = 2; // the sunken border of a picture, pixels
+
+// A bar shows a position without calling its handler back.
+void setBar(QScrollBar* bar, int minimum, int maximum, int value) {
+    const QSignalBlocker block(bar);
+    bar->setRange(minimum, maximum);
+    bar->setValue(value);
+}
+
+} // namespace
+
+RocketryWindow::RocketryWindow(const SimContext& context)
+    : SimulationWindow(context, "rocketry", kWidthTwips, kHeightTwips),
+      model_(RocketSettings::load(*context.settings)) {
+    setObjectName(QStringLiteral("frmRocket"));
+    // Drawn at twice the size, so they stay sharp on a high-density screen.
+    imgGo_ = goPicture(2);
+    imgStop_ = stopPicture(2);
+    buildSky();
+    buildParameterPanel();
+    buildLaunchPanel();
+    buildPlots();
+    buildResults();
+    timer1_ = makeTimer(QStringLiteral("Timer1"), RocketModel::kTickMs,
+                        [this] { model_.timerTick(), refresh(); });
+    for (const char* file :
+         {RocketModel::kMotorSound, RocketModel::kChuteSound, RocketModel::kLandingSound})
+        sound(QString::fromLatin1(file));
+    model_.open();
+    refresh();
+}
+
+RocketryWindow::~RocketryWindow() = default;
+
+void RocketryWindow::refresh() {
+    showParameters();
+    showResults();
+    showFlightState();
+    placePictures();
+    for (const RocketEffect& e : model_.takeEffects())
+        apply(e);
+    model_.settings().save(settings());
+}
+
+void RocketryWindow::showParameters() {
+    const RocketState& st = model_.state();
+    const RocketSettings& s = st.settings;
+    setBar(hsbThrust_, kThrustMin, kThrustMax, s.thrustPos);
+    setBar(hsbBurn_, kBurnMin, kBurnMax, s.burnPos);
+    setBar(hsbWeight_, st.massMin, st.massMax, s.massPos);
+    const ParameterTexts t = parameterTexts(s);
+    lblThrust_->setValue(t.thrust);
+    lblBurn_->setValue(t.burnTime);
+    lblWeight_->setValue(t.mass);
+    lblWHead_->setText(t.massHeading);
+    lblWeight_->setCaption(t.massHeading);
+    hsbWeight_->setAccessibleName(t.massHeading);
+    chkChute_->setChecked(s.chute);
+    const QSignalBlocker block(unitGroup_);
+    optUnits_[static_cast<size_t>(s.units)]->setChecked(true);
+}
+
+void RocketryWindow::showResults() {
+    const RocketState& st = model_.state();
+    const ResultTexts r = resultTexts(st.derived, st.settings.units);
+    lblTCSpeed_->setValue(r.flightTime);
+    lblAMax_->setValue(r.maxAltitude);
+    lblTAMax_->setValue(r.apogeeTime);
+    lblMaxSpeed_->setValue(r.maxSpeed);
+    lblCSpeed_->setValue(r.descentSpeed);
+    lblTDS_->setValue(r.limitTime);
+}
+
+void RocketryWindow::showFlightState() {
+    const RocketState& st = model_.state();
+    const bool flying = st.flying;
+    cmdLaunch_->setPicture(flying ? imgStop_ : imgGo_);
+    cmdLaunch_->setIconSize(imgGo_.deviceIndependentSize().toSize()); // not its pixel size
+    cmdLaunch_->setAccessibleName(flying ? tr("Stop the flight") : tr("Launch"));
+    cmdLaunch_->setToolTip(cmdLaunch_->accessibleName());
+    cmdExit_->setEnabled(!flying);
+    chkChute_->setEnabled(!flying);
+    for (QRadioButton* option : optUnits_)
+        option->setEnabled(!flying);
+    cmdPrint_->setEnabled(st.plotsValid && !flying);
+    if (flying && !timer1_->isActive()) timer1_->start();
+    if (!flying && timer1_->isActive()) timer1_->stop();
+}
+
+void RocketryWindow::placePictures() {
+    const RocketState& st = model_.state();
+    const QSizeF inner = picSky_->surface().deviceSize();
+    const PictureTops tops = pictureTops(inner.height(), picRocket_->height(), picChute_->height(),
+                                         tw(240), st.pictureAltitude, st.derived.maxAlt);
+    const auto place = [&](QWidget* picture, double top) {
+        const int left = kBorder + static_cast<int>((inner.width() - picture->width()) / 2);
+        picture->move(left, kBorder + static_cast<int>(std::lround(top)));
+    };
+    place(picRocket_, tops.rocket);
+    place(picSmoke_, tops.smoke);
+    place(picChute_, tops.chute);
+    picSmoke_->setVisible(st.smokeShown);
+    picChute_->setVisible(st.chuteShown);
+}
+
+void RocketryWindow::apply(const RocketEffect& effect) {
+    std::visit(Overloaded{[this](const ClearPlots& e) { clearPlots(e.scales); },
+                          [this](const PlotTo& e) {
+                              for (int p = 0; p < 3; ++p)
+                                  plotTo(plots_[static_cast<size_t>(p)]->surface(),
+                                         static_cast<Profile>(p), e.point);
+                          },
+                          [this](const FocusLaunch&) { focusLaunch(); },
+                          [this](const auto& shared) { SimulationWindow::apply(shared); }},
+               effect);
+}
+
+void RocketryWindow::clearPlots(const PlotScales& scales) {
+    const auto ranges = profileRanges(scales);
+    for (int p = 0; p < 3; ++p)
+        startProfile(plots_[static_cast<size_t>(p)]->surface(), static_cast<Profile>(p),
+                     ranges[static_cast<size_t>(p)]);
+    // The zero lines lie over the pictures, from time 0 to touchdown along value 0.
+    const auto placeZero = [](QWidget* line, PictureBox* plot, float timeEnd) {
+        Surface& s = plot->surface();
+        const QPointF a = s.toDevice(0, 0), b = s.toDevice(timeEnd, 0);
+        const int y = kBorder + static_cast<int>(std::lround(a.y()));
+        placeLine(line, kBorder + static_cast<int>(std::lround(a.x())), y,
+                  kBorder + static_cast<int>(std::lround(b.x())) - 1, y);
+        line->show();
+        line->raise();
+    };
+    placeZero(line1_, plots_[SpeedProfile], scales.timeEnd);
+    placeZero(line2_, plots_[ForceProfile], scales.timeEnd);
+}
+
+void RocketryWindow::focusLaunch() {
+    // Not away from a bar being stepped with the keyboard.
+    QWidget* focus = focusWidget();
+    if (focus == hsbThrust_ || focus == hsbBurn_ || focus == hsbWeight_) return;
+    cmdLaunch_->setFocus();
+}
+
+void RocketryWindow::picThrustPaint() {
+    if (!model_.state().plotsValid) return;
+    const std::vector<FlightPoint> points = model_.replay();
+    const auto ranges = profileRanges(model_.state().scales);
+    for (int p = 0; p < 3; ++p)
+        drawProfile(plots_[static_cast<size_t>(p)]->surface(), static_cast<Profile>(p),
+                    ranges[static_cast<size_t>(p)], points);
+}
+
+void RocketryWindow::changeEvent(QEvent* event) {
+    SimulationWindow::changeEvent(event);
+    // Coming back from the task bar is when the old plots were exposed and redrawn.
+    if (event->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) &&
+        !(windowState() & Qt::WindowMinimized))
+        picThrustPaint();
+}
+
+void RocketryWindow::cmdPrintClick() {
+    const QString header = tr("Rocketry Simulation, printed %1").arg(reportDate());
+    const LaunchRecord record{model_.settings(), model_.state().derived, model_.replay()};
+    printReport(services(), this, tr("Print Launch Results"), tr("Rocketry"),
+                PageOrientation::Portrait,
+                [&](PrintJob& job) { drawRocketryReport(job.page(), header, record); });
+    cmdLaunch_->setFocus();
+}
+
+} // namespace qx::rocketry
+
+QX_REGISTER_SIMULATION(qx::rocketry::RocketryWindow, "rocketry")

@@ -1,0 +1,103 @@
+// The Rocketry window (frmRocket): the parameter bars, the launch panel, the sky strip
+// with the rocket, its smoke and its parachute, the altitude, speed and net-force
+// profiles, the six results, and the printed launch report.
+#pragma once
+
+#include "controls.h"
+#include "sims/rocketry/rocket_model.h"
+#include "simulation_window.h"
+
+#include <QPixmap>
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace qx {
+class PacedTimer;
+class PictureBox;
+class PictureButton;
+} // namespace qx
+
+namespace qx::rocketry {
+
+class SkyPicture;
+
+class RocketryWindow : public SimulationWindow {
+    Q_OBJECT
+  public:
+    static constexpr int kWidthTwips = 9555;
+    static constexpr int kHeightTwips = 6945;
+
+    explicit RocketryWindow(const SimContext& context);
+    ~RocketryWindow() override;
+
+    const RocketModel& model() const { return model_; }
+    // The thrust plot was exposed: after a flight the three plots are drawn again from
+    // the replayed flight (Print and the replay stay available).
+    void picThrustPaint();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void buildParameterPanel();
+    void buildLaunchPanel();
+    void buildSky();
+    void buildPlots();
+    void buildResults();
+
+    // Shows the model's state and applies its effects; every handler ends here.
+    void refresh();
+    void showParameters();
+    void showResults();
+    void showFlightState();
+    void placePictures();
+    void apply(const RocketEffect& effect);
+    void clearPlots(const PlotScales& scales);
+    void focusLaunch();
+
+    void cmdPrintClick();
+
+    RocketModel model_;
+
+    QScrollBar* hsbThrust_ = nullptr;
+    QScrollBar* hsbBurn_ = nullptr;
+    QScrollBar* hsbWeight_ = nullptr;
+    ValueLabel* lblThrust_ = nullptr;
+    ValueLabel* lblBurn_ = nullptr;
+    ValueLabel* lblWeight_ = nullptr;
+    QLabel* lblWHead_ = nullptr;
+
+    PictureButton* cmdLaunch_ = nullptr;
+    QPushButton* cmdPrint_ = nullptr;
+    QPushButton* cmdExit_ = nullptr;
+    QCheckBox* chkChute_ = nullptr;
+    std::array<QRadioButton*, 2> optUnits_{};
+    QButtonGroup* unitGroup_ = nullptr;
+
+    PictureBox* picSky_ = nullptr;
+    SkyPicture* picRocket_ = nullptr;
+    SkyPicture* picSmoke_ = nullptr;
+    SkyPicture* picChute_ = nullptr;
+
+    std::array<PictureBox*, 3> plots_{}; // picAltitude, picSpeed, picThrust
+    QWidget* line1_ = nullptr;           // the speed plot's zero line
+    QWidget* line2_ = nullptr;           // the net-force plot's zero line
+
+    ValueLabel* lblTCSpeed_ = nullptr;
+    ValueLabel* lblAMax_ = nullptr;
+    ValueLabel* lblTAMax_ = nullptr;
+    ValueLabel* lblMaxSpeed_ = nullptr;
+    ValueLabel* lblCSpeed_ = nullptr;
+    ValueLabel* lblTDS_ = nullptr;
+
+    PacedTimer* timer1_ = nullptr;
+    QPixmap imgGo_, imgStop_; // the launch button's two pictures
+};
+
+} // namespace qx::rocketry

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Open Rocketry from the launcher, set a short flight with the keyboard on the bars,
+# launch, wait for touchdown, print the launch report and check its text; Exit then
+# brings the launcher back.
+source "$(dirname "$0")/lib.sh"
+e2e_start "$1"
+
+launcher=$(e2e_open_launcher)
+e2e_choose "$launcher" 9
+rocket=$(e2e_wait_window "Rocketry")
+sleep 0.5
+
+# The bars sit in SSPanel1 (2280, 120): a click gives a bar the focus, then Home / End.
+bar_y=$((120 + 720 + 127))
+e2e_click_tw "$rocket" $((2280 + 240 + 487)) $bar_y # hsbThrust
+e2e_key "$rocket" Home                              # 2.0 N
+e2e_click_tw "$rocket" $((2280 + 1560 + 487)) $bar_y # hsbBurn
+e2e_key "$rocket" Home                               # 0.5 s
+e2e_click_tw "$rocket" $((2280 + 2880 + 487)) $bar_y # hsbWeight
+e2e_key "$rocket" End                                # 143 g: a flight of about 1.3 s
+sleep 0.3
+
+e2e_click_tw "$rocket" $((6480 + 360 + 307)) $((120 + 120 + 307)) # cmdLaunch
+sleep 0.5
+e2e_shot "$E2E_BASE/rocketry-flying.png"
+sleep 2.5 # touchdown, then Print is offered
+e2e_key "$rocket" alt+p
+e2e_answer_box "Print Launch Results" Return # "Make sure printer is on-line and ready."
+pdf=$(e2e_wait_file "Rocketry*.pdf" 20)
+e2e_answer_box "Print Launch Results" Return # where the PDF went
+text=$(pdftotext "$pdf" - 2>/dev/null) || e2e_fail "pdftotext could not read $pdf"
+grep -q "^Rocketry" <<<"$text" || e2e_fail "the report's first line does not name Rocketry"
+grep -q "^Thrust = 2.0 newtons$" <<<"$text" || e2e_fail "the report does not show the 2 N thrust"
+grep -q "^Mass = 143.0 grams$" <<<"$text" || e2e_fail "the report does not show the 143 g mass"
+grep -Eq "^Flight Time = +[0-9]+\.[0-9] seconds$" <<<"$text" ||
+    e2e_fail "the report has no Flight Time = line"
+grep -Eq "^Maximum Altitude = +[0-9]+ meters - Reached at +[0-9]+\.[0-9] seconds$" <<<"$text" ||
+    e2e_fail "the report has no Maximum Altitude = line"
+
+e2e_click_tw "$rocket" $((7800 + 300 + 547)) $((5400 + 780 + 247)) # cmdExit
+sleep 0.5
+e2e_window_gone "Rocketry" || e2e_fail "Exit did not close the Rocketry window"
+e2e_wait_window "Quorvex, Version 4.0" 5 >/dev/null
+echo "rocketry e2e: 1 passed, 0 failed"

@@ -1,0 +1,288 @@
+// The Rocketry window on fake services: stored values pulled onto the bars, the mass bar
+// following the thrust, units, a whole flight with its sounds and pictures, a stopped
+// flight and its report, and a second launch from the pad.
+#include "picture_box.h"
+#include "sims/rocketry/rocketry_window.h"
+#include "sound_buffer.h"
+#include "window_test.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace qx::rocketry {
+namespace {
+
+class RocketryWindowTest : public test::WindowTest<RocketryWindow> {
+  protected:
+    RocketryWindowTest() { store(2, 1, 100, 1, 1); }
+    void store(float thrust, float burn, float mass, int chute, int units) {
+        auto& st = env.settings;
+        st.rocketThrust = thrust;
+        st.rocketBurnTime = burn;
+        st.rocketMass = mass;
+        st.rocketChute = static_cast<std::int16_t>(chute);
+        st.rocketUnits = static_cast<std::int16_t>(units);
+    }
+    QScrollBar* bar(const QString& name) { return find<QScrollBar>(name); }
+    bool enabled(const QString& name) { return find<QWidget>(name)->isEnabled(); }
+    bool visible(const QString& name) { return find<QWidget>(name)->isVisible(); }
+    int rocketTop() { return find<QWidget>(QStringLiteral("picRocket"))->y(); }
+    int padTop() {
+        auto* sky = find<PictureBox>(QStringLiteral("picSky"));
+        return 2 + sky->image().height() - find<QWidget>(QStringLiteral("picRocket"))->height();
+    }
+    void launch() { click(QStringLiteral("cmdLaunch")); }
+    // Ticks until touchdown (at most `limit`).
+    void flyToTheEnd(int limit = 5000) {
+        for (int i = 0; i < limit && window->model().flying(); ++i)
+            tick(QStringLiteral("Timer1"));
+    }
+    std::vector<QByteArray> soundsPlayed() const {
+        std::vector<QByteArray> out;
+        for (const auto& r : env.sound.played)
+            out.push_back(r.sound);
+        return out;
+    }
+    static QByteArray wav(const char* name) { return LoadSoundBuffer(QString::fromLatin1(name)); }
+    RecorderSurface* printed() {
+        EXPECT_EQ(env.print.jobs.size(), 1u);
+        return env.print.jobs.empty() ? nullptr : env.print.jobs.back().surface.get();
+    }
+    static bool has(const std::vector<QString>& texts, const QString& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+};
+
+TEST_F(RocketryWindowTest, OpensWithTitleSizeResultsAndHelpTopic) {
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Rocketry"));
+    EXPECT_EQ(window->size(), QSize(tw(9555), tw(6945)));
+    EXPECT_EQ(text(QStringLiteral("lblThrust")), QStringLiteral("2.0"));
+    EXPECT_EQ(text(QStringLiteral("lblBurn")), QStringLiteral("1.0"));
+    EXPECT_EQ(text(QStringLiteral("lblWeight")), QStringLiteral("100.0"));
+    EXPECT_EQ(text(QStringLiteral("lblAMax")), QStringLiteral("10 m"));
+    EXPECT_EQ(text(QStringLiteral("lblTAMax")), QStringLiteral("2.0 s"));
+    EXPECT_EQ(text(QStringLiteral("lblCSpeed")), QStringLiteral("-14 m/s"));
+    EXPECT_EQ(text(QStringLiteral("lblTCSpeed")), QStringLiteral("3.5 s"));
+    EXPECT_EQ(text(QStringLiteral("lblTDS")), QStringLiteral("3.5 s"));
+    EXPECT_EQ(text(QStringLiteral("lblMaxSpeed")), QStringLiteral("10 m/s"));
+    EXPECT_FALSE(enabled(QStringLiteral("cmdPrint")));
+    EXPECT_EQ(rocketTop(), padTop());
+    EXPECT_FALSE(visible(QStringLiteral("picChute")));
+    click(QStringLiteral("cmdHelp"));
+    EXPECT_EQ(env.help.topics, std::vector<int>{9});
+}
+
+TEST_F(RocketryWindowTest, StoredValuesOffTheBarsAreClampedWhenTheWindowOpens) {
+    store(40, 0.1f, 1e6f, 3, 9);
+    open();
+    EXPECT_EQ(bar(QStringLiteral("hsbThrust"))->value(), 100);
+    EXPECT_EQ(bar(QStringLiteral("hsbBurn"))->value(), 5);
+    EXPECT_EQ(bar(QStringLiteral("hsbWeight"))->minimum(), 204);
+    EXPECT_EQ(bar(QStringLiteral("hsbWeight"))->maximum(), 714);
+    EXPECT_EQ(bar(QStringLiteral("hsbWeight"))->value(), 714);
+    EXPECT_TRUE(find<QCheckBox>(QStringLiteral("chkChute"))->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(QStringLiteral("optUnits_1"))->isChecked());
+    EXPECT_FLOAT_EQ(env.settings.rocketThrust, 10);
+    EXPECT_FLOAT_EQ(env.settings.rocketBurnTime, 0.5f);
+    EXPECT_FLOAT_EQ(env.settings.rocketMass, 714);
+}
+
+TEST_F(RocketryWindowTest, RaisingTheThrustMovesTheMassBarToTheNewMinimum) {
+    store(2, 5, 41, 1, 1);
+    open();
+    bar(QStringLiteral("hsbThrust"))->setValue(100);
+    EXPECT_EQ(text(QStringLiteral("lblThrust")), QStringLiteral("10.0"));
+    EXPECT_EQ(bar(QStringLiteral("hsbWeight"))->minimum(), 204);
+    EXPECT_EQ(bar(QStringLiteral("hsbWeight"))->value(), 204);
+    EXPECT_EQ(text(QStringLiteral("lblWeight")), QStringLiteral("204.0"));
+    EXPECT_EQ(text(QStringLiteral("lblAMax")), QStringLiteral("2449 m"));
+    EXPECT_EQ(text(QStringLiteral("lblTCSpeed")), QStringLiteral("189.0 s"));
+    EXPECT_EQ(text(QStringLiteral("lblTDS")), QStringLiteral("26.5 s"));
+    EXPECT_FLOAT_EQ(env.settings.rocketThrust, 10);
+    EXPECT_FLOAT_EQ(env.settings.rocketMass, 204);
+}
+
+TEST_F(RocketryWindowTest, UsUnitsShowFeetAndOunces) {
+    store(10, 5, 204, 1, 1);
+    open();
+    find<QRadioButton>(QStringLiteral("optUnits_0"))->click();
+    EXPECT_EQ(text(QStringLiteral("lblCSpeed")), QStringLiteral("-49 ft/s"));
+    EXPECT_EQ(text(QStringLiteral("lblWHead")), QStringLiteral("Mass (oz)"));
+    EXPECT_EQ(text(QStringLiteral("lblWeight")), QStringLiteral("7.2"));
+    EXPECT_EQ(text(QStringLiteral("lblAMax")), QStringLiteral("8035 ft"));
+    EXPECT_EQ(env.settings.rocketUnits, 0);
+
+    find<QCheckBox>(QStringLiteral("chkChute"))->click(); // off: the -60 m/s limit
+    EXPECT_EQ(text(QStringLiteral("lblCSpeed")), QStringLiteral("-197 ft/s"));
+    EXPECT_EQ(env.settings.rocketChute, 0);
+}
+
+TEST_F(RocketryWindowTest, AFlightLocksTheOptionsSoundsAndLandsOnThePad) {
+    open();
+    launch();
+    EXPECT_FALSE(enabled(QStringLiteral("cmdExit")));
+    EXPECT_FALSE(enabled(QStringLiteral("chkChute")));
+    EXPECT_FALSE(enabled(QStringLiteral("optUnits_0")));
+    EXPECT_FALSE(enabled(QStringLiteral("cmdPrint")));
+    EXPECT_TRUE(enabled(QStringLiteral("hsbThrust")));
+    EXPECT_EQ(button(QStringLiteral("cmdLaunch"))->accessibleName(),
+              QStringLiteral("Stop the flight"));
+    ASSERT_EQ(env.sound.played.size(), 1u);
+    EXPECT_EQ(env.sound.played[0].sound, wav("rocket.wav"));
+    EXPECT_EQ(env.sound.played[0].flags, 1);
+    EXPECT_TRUE(visible(QStringLiteral("Line1")));
+    EXPECT_TRUE(visible(QStringLiteral("Line2")));
+
+    tick(QStringLiteral("Timer1"), 10); // half a second: climbing, smoke under the rocket
+    EXPECT_LT(rocketTop(), padTop());
+    EXPECT_TRUE(visible(QStringLiteral("picSmoke")));
+    EXPECT_EQ(find<QWidget>(QStringLiteral("picSmoke"))->y(),
+              rocketTop() + find<QWidget>(QStringLiteral("picRocket"))->height());
+
+    flyToTheEnd();
+    const std::vector<QByteArray> sounds = soundsPlayed();
+    ASSERT_EQ(sounds.size(), 4u);
+    EXPECT_TRUE(sounds[1].isEmpty()); // the motor silenced at burnout
+    EXPECT_EQ(sounds[2], wav("xpoof.wav"));
+    EXPECT_EQ(sounds[3], wav("tada.wav"));
+    EXPECT_EQ(rocketTop(), padTop());
+    EXPECT_FALSE(visible(QStringLiteral("picChute")));
+    EXPECT_FALSE(visible(QStringLiteral("picSmoke")));
+    EXPECT_TRUE(enabled(QStringLiteral("cmdPrint")));
+    EXPECT_TRUE(enabled(QStringLiteral("cmdExit")));
+    EXPECT_TRUE(enabled(QStringLiteral("chkChute")));
+    EXPECT_EQ(button(QStringLiteral("cmdLaunch"))->accessibleName(), QStringLiteral("Launch"));
+    EXPECT_FALSE(find<PacedTimer>(QStringLiteral("Timer1"))->isActive());
+}
+
+TEST_F(RocketryWindowTest, AStoppedFlightPrintsTheFlightSoFar) {
+    open();
+    launch();
+    tick(QStringLiteral("Timer1"), 30); // 1.5 s of the 3.49 s flight
+    launch();                           // stop
+    EXPECT_TRUE(enabled(QStringLiteral("cmdPrint")));
+    EXPECT_LT(rocketTop(), padTop()); // left in mid-air
+    const float reached = window->model().state().flight.time;
+    const float landTime = window->model().state().derived.landTime;
+
+    click(QStringLiteral("cmdPrint"));
+    ASSERT_EQ(env.dialogs.shown.size(), 1u);
+    EXPECT_EQ(env.dialogs.shown[0].kind, test::DialogRecord::ConfirmPrint);
+    EXPECT_EQ(env.dialogs.shown[0].title, QStringLiteral("Print Launch Results"));
+    RecorderSurface* page = printed();
+    ASSERT_NE(page, nullptr);
+    const auto texts = page->texts();
+    EXPECT_TRUE(texts.front().startsWith(QStringLiteral("Rocketry")));
+    EXPECT_TRUE(has(texts, QStringLiteral("Thrust = 2.0 newtons")));
+    EXPECT_TRUE(has(texts, QStringLiteral("Mass = 100.0 grams")));
+    EXPECT_TRUE(has(texts, QStringLiteral("Flight Time = 3.5 seconds")));
+    EXPECT_TRUE(
+        has(texts, QStringLiteral("Maximum Altitude = 10 meters - Reached at 2.0 seconds")));
+    EXPECT_TRUE(
+        has(texts, QStringLiteral("Descent Speed = -14 meters/sec - Reached at 3.5 seconds")));
+
+    // The altitude curve runs from the launch to the moment of the stop, no further.
+    double right = 0;
+    int segments = 0;
+    for (const DrawOp& op : page->ops(DrawOp::Line)) {
+        if (op.pen.width != 1 || op.pen.style != DrawStyle::Solid) continue;
+        if (op.a.y() < 400 || op.a.y() > 600 || op.b.y() < 400 || op.b.y() > 600) continue;
+        right = std::max({right, op.a.x(), op.b.x()});
+        ++segments;
+    }
+    EXPECT_EQ(segments, 30);
+    EXPECT_NEAR(right, 150 + reached * 550 / landTime, 1e-3);
+    EXPECT_TRUE(enabled(QStringLiteral("cmdPrint"))); // printing again stays possible
+}
+
+TEST_F(RocketryWindowTest, TheReportFramesThePlotsWithDottedZeroLinesAndSpellsNetForceDown) {
+    store(10, 5, 204, 1, 0);
+    open();
+    launch();
+    flyToTheEnd();
+    click(QStringLiteral("cmdPrint"));
+    RecorderSurface* page = printed();
+    ASSERT_NE(page, nullptr);
+    const auto texts = page->texts();
+    EXPECT_TRUE(has(texts, QStringLiteral("Mass = 7.2 ounces")));
+    EXPECT_TRUE(
+        has(texts, QStringLiteral("Descent Speed = -49 feet/sec - Reached at 26.5 seconds")));
+    EXPECT_TRUE(
+        has(texts, QStringLiteral("Maximum Speed = 643 feet/sec - Reached at 5.0 seconds")));
+
+    const auto boxes = page->ops(DrawOp::Box);
+    ASSERT_EQ(boxes.size(), 3u);
+    for (const DrawOp& b : boxes)
+        EXPECT_EQ(b.pen.width, 2);
+    EXPECT_EQ(boxes[2].a, QPointF(150, 850));
+    EXPECT_EQ(boxes[2].b, QPointF(700, 1050));
+
+    // Dotted zero lines at the metric zero of the speed and force plots.
+    std::vector<double> dotted;
+    for (const DrawOp& op : page->ops(DrawOp::Line))
+        if (op.pen.style == DrawStyle::Dot) dotted.push_back(op.a.y());
+    ASSERT_EQ(dotted.size(), 2u);
+    const double speedTop = 1.1 * 196.05, speedBottom = 1.2 * -15;
+    EXPECT_NEAR(dotted[0], 825 - (0 - speedBottom) * 200 / (speedTop - speedBottom), 0.1);
+    EXPECT_NEAR(dotted[1], 1050 - 1.1 * 2.00124 * 200 / (1.1 * 10), 0.01);
+
+    // "NET FORCE" one letter a line, the blank an empty line between the words.
+    const auto all = page->ops(DrawOp::Text);
+    const auto n = std::find_if(all.begin(), all.end(), [](const DrawOp& op) {
+        return op.text == QStringLiteral("N") && op.a.x() == 120;
+    });
+    ASSERT_NE(n, all.end());
+    const double line = (n + 1)->a.y() - n->a.y();
+    const QString word = QStringLiteral("NET FORCE");
+    for (int i = 0; i < word.size(); ++i) {
+        ASSERT_LT(n + i, all.end());
+        EXPECT_EQ((n + i)->text, QString(word[i]));
+        EXPECT_NEAR((n + i)->a.y(), n->a.y() + i * line, 1e-6);
+    }
+    EXPECT_NEAR(n->a.y(), 950 - 4.5 * line, 1e-6);
+}
+
+TEST_F(RocketryWindowTest, CancelledPrintPrintsNothing) {
+    open();
+    launch();
+    flyToTheEnd();
+    env.dialogs.answers = {false};
+    click(QStringLiteral("cmdPrint"));
+    EXPECT_TRUE(env.print.jobs.empty());
+}
+
+TEST_F(RocketryWindowTest, LaunchingAgainStartsFromThePad) {
+    open();
+    launch();
+    tick(QStringLiteral("Timer1"), 45); // past the top: the parachute is out
+    launch();
+    ASSERT_TRUE(visible(QStringLiteral("picChute")));
+    ASSERT_LT(rocketTop(), padTop());
+    launch();
+    EXPECT_EQ(rocketTop(), padTop());
+    EXPECT_FALSE(visible(QStringLiteral("picChute")));
+    EXPECT_TRUE(visible(QStringLiteral("picSmoke")));
+    EXPECT_FALSE(enabled(QStringLiteral("cmdPrint")));
+}
+
+TEST_F(RocketryWindowTest, RepaintingThePlotsKeepsPrintAvailable) {
+    store(10, 5, 204, 1, 1); // the longest flight: many steps to a pixel
+    open();
+    launch();
+    flyToTheEnd();
+    for (const char* name : {"picAltitude", "picSpeed", "picThrust"}) {
+        auto* plot = find<PictureBox>(QLatin1String(name));
+        const QImage flown = plot->image().copy();
+        plot->surface().cls();
+        window->picThrustPaint();
+        EXPECT_EQ(plot->image(), flown) << name; // the replay draws the flight as it flew
+    }
+    EXPECT_TRUE(enabled(QStringLiteral("cmdPrint")));
+    EXPECT_TRUE(window->model().state().plotsValid);
+}
+
+} // namespace
+} // namespace qx::rocketry

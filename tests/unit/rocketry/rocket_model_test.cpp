@@ -1,0 +1,202 @@
+// The rocket's control: the mass range following the thrust, launch, the tick's sounds
+// and plot segments, touchdown, a stopped flight, the replay and a second launch.
+#include "sims/rocketry/rocket_model.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using namespace qx::rocketry;
+namespace fx = qx::fx;
+
+RocketSettings settings(int thrustPos, int burnPos, int massPos, bool chute) {
+    RocketSettings s;
+    s.thrustPos = thrustPos;
+    s.burnPos = burnPos;
+    s.massPos = massPos;
+    s.chute = chute;
+    return s;
+}
+
+struct Sound {
+    std::string file; // empty for a stop
+    float time;       // flight time when it was asked for, s
+};
+
+// Runs the timer until the flight ends (at most `limit` ticks); returns the sounds.
+std::vector<Sound> fly(RocketModel& m, int limit = 10000) {
+    std::vector<Sound> sounds;
+    for (int i = 0; i < limit && m.flying(); ++i) {
+        m.timerTick();
+        for (const RocketEffect& e : m.takeEffects()) {
+            if (const auto* p = std::get_if<fx::PlaySound>(&e))
+                sounds.push_back({p->file, m.state().flight.time});
+            if (std::holds_alternative<fx::StopSound>(e))
+                sounds.push_back({"", m.state().flight.time});
+        }
+    }
+    return sounds;
+}
+
+TEST(RocketModel, RaisingTheThrustPullsTheMassUpToTheNewMinimum) {
+    RocketModel m(settings(20, 10, 41, true));
+    m.open();
+    m.takeEffects();
+    m.setThrustPos(100);
+    const RocketState& st = m.state();
+    EXPECT_EQ(st.massMin, 204);
+    EXPECT_EQ(st.massMax, 714);
+    EXPECT_EQ(st.settings.massPos, 204);
+    EXPECT_FLOAT_EQ(st.derived.mass, 204); // and the results follow at once
+    EXPECT_NEAR(st.derived.weight, 2.001, 0.0005);
+    EXPECT_FALSE(m.takeEffects().empty()); // the launch button takes the focus
+}
+
+TEST(RocketModel, LoweringTheThrustPullsTheMassDownToTheNewMaximum) {
+    RocketModel m(settings(100, 10, 714, true));
+    m.open();
+    m.setThrustPos(20);
+    EXPECT_EQ(m.state().massMin, 41);
+    EXPECT_EQ(m.state().massMax, 143);
+    EXPECT_EQ(m.settings().massPos, 143);
+    m.setMassPos(30); // the bar cannot go below its minimum
+    EXPECT_EQ(m.settings().massPos, 41);
+}
+
+TEST(RocketModel, AFullFlightSoundsMotorStopChuteAndLanding) {
+    RocketModel m(settings(100, 50, 204, true));
+    m.open();
+    m.takeEffects();
+    m.launchOrStop();
+    ASSERT_TRUE(m.flying());
+    const auto launch = m.takeEffects();
+    ASSERT_EQ(launch.size(), 3u); // focus, plots cleared, motor
+    EXPECT_TRUE(std::holds_alternative<ClearPlots>(launch[1]));
+    EXPECT_EQ(std::get<fx::PlaySound>(launch[2]),
+              (fx::PlaySound{"rocket.wav", fx::SoundMode::Asynchronous}));
+    EXPECT_FALSE(m.state().plotsValid);
+
+    const auto sounds = fly(m);
+    ASSERT_EQ(sounds.size(), 3u);
+    EXPECT_EQ(sounds[0].file, ""); // the motor stops at burnout
+    EXPECT_NEAR(sounds[0].time, 5, 0.026);
+    EXPECT_EQ(sounds[1].file, "xpoof.wav"); // the chute opens just past the top
+    EXPECT_NEAR(sounds[1].time, 25.0, 0.026);
+    EXPECT_EQ(sounds[2].file, "tada.wav");
+    EXPECT_FLOAT_EQ(sounds[2].time, m.state().derived.landTime);
+
+    const RocketState& st = m.state();
+    EXPECT_FALSE(st.flying);
+    EXPECT_TRUE(st.plotsValid);
+    EXPECT_TRUE(st.landed);
+    EXPECT_FLOAT_EQ(st.pictureAltitude, 0); // back on the pad
+    EXPECT_FALSE(st.chuteShown);
+    EXPECT_FALSE(st.smokeShown);
+}
+
+TEST(RocketModel, NoParachuteNoPoof) {
+    RocketModel m(settings(20, 10, 100, false));
+    m.open();
+    m.launchOrStop();
+    m.takeEffects();
+    const auto sounds = fly(m);
+    ASSERT_EQ(sounds.size(), 2u);
+    EXPECT_EQ(sounds[0].file, "");
+    EXPECT_EQ(sounds[1].file, "tada.wav");
+}
+
+TEST(RocketModel, EachTickPlotsTheStateBeforeAdvancing) {
+    RocketModel m(settings(20, 10, 100, true));
+    m.open();
+    m.launchOrStop();
+    m.takeEffects();
+    m.timerTick();
+    const auto first = m.takeEffects();
+    ASSERT_EQ(first.size(), 1u);
+    const FlightPoint& p = std::get<PlotTo>(first[0]).point;
+    EXPECT_FLOAT_EQ(p.time, 0);
+    EXPECT_NEAR(p.netForce, 2 - 0.981, 1e-5);
+    EXPECT_FLOAT_EQ(m.state().flight.time, 0.05f);
+    EXPECT_NEAR(m.state().pictureAltitude, m.state().flight.altitude, 1e-6);
+}
+
+TEST(RocketModel, StoppedMidwayAllowsPrintAndReplaysTheFlightSoFar) {
+    RocketModel m(settings(20, 10, 100, true));
+    m.open();
+    m.launchOrStop();
+    for (int i = 0; i < 30; ++i)
+        m.timerTick();
+    const float stopAt = m.state().flight.time;
+    const float altitude = m.state().flight.altitude;
+    m.launchOrStop();
+    const RocketState& st = m.state();
+    EXPECT_FALSE(st.flying);
+    EXPECT_TRUE(st.plotsValid);
+    EXPECT_FALSE(st.landed);
+    EXPECT_FLOAT_EQ(st.pictureAltitude, altitude); // the rocket stays in the air
+
+    const auto points = m.replay();
+    ASSERT_EQ(points.size(), 31u); // the launch point and one a step
+    EXPECT_EQ(points.back(), st.flight);
+    EXPECT_FLOAT_EQ(points.back().time, stopAt);
+    EXPECT_FALSE(m.state().replaying);
+    EXPECT_TRUE(m.state().plotsValid); // replaying leaves Print alone
+}
+
+TEST(RocketModel, ReplayOfALongFlightEndsAtTouchdownInSilence) {
+    RocketModel m(settings(100, 50, 204, true));
+    m.open();
+    m.launchOrStop();
+    fly(m);
+    m.takeEffects();
+    const auto points = m.replay();
+    EXPECT_NEAR(static_cast<double>(points.size()), 189.0 / 0.05 + 1, 2);
+    EXPECT_FLOAT_EQ(points.back().time, m.state().derived.landTime);
+    EXPECT_FLOAT_EQ(points.back().altitude, 0);
+    EXPECT_TRUE(m.takeEffects().empty());
+
+    // A lighter thrust afterwards lands sooner: the replay stops at its touchdown.
+    m.setThrustPos(20);
+    const auto shorter = m.replay();
+    EXPECT_FLOAT_EQ(shorter.back().time, m.state().derived.landTime);
+    EXPECT_LT(shorter.size(), points.size());
+}
+
+TEST(RocketModel, LaunchingAgainPutsTheRocketBackOnThePad) {
+    RocketModel m(settings(20, 10, 100, true));
+    m.open();
+    m.launchOrStop();
+    for (int i = 0; i < 50; ++i)
+        m.timerTick();
+    m.launchOrStop();
+    ASSERT_GT(m.state().pictureAltitude, 0);
+    ASSERT_TRUE(m.state().chuteShown);
+    m.launchOrStop();
+    const RocketState& st = m.state();
+    EXPECT_TRUE(st.flying);
+    EXPECT_FLOAT_EQ(st.pictureAltitude, 0);
+    EXPECT_FALSE(st.chuteShown);
+    EXPECT_TRUE(st.smokeShown);
+    EXPECT_FALSE(st.plotsValid);
+    EXPECT_FLOAT_EQ(st.flight.time, 0);
+    EXPECT_EQ(st.flight.phase, kPowered);
+}
+
+TEST(RocketModel, ParametersChangedInFlightTakeEffectAtOnce) {
+    RocketModel m(settings(100, 50, 204, true));
+    m.open();
+    m.launchOrStop();
+    for (int i = 0; i < 20; ++i) // one second of burn
+        m.timerTick();
+    m.setBurnPos(5); // the motor has already burnt longer than half a second
+    m.takeEffects();
+    EXPECT_FLOAT_EQ(m.state().derived.burnTime, 0.5f);
+    const auto sounds = fly(m);
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds[0].file, "");
+    EXPECT_NEAR(sounds[0].time, 1.05, 1e-4);
+    EXPECT_TRUE(m.state().landed);
+}
+
+} // namespace
