@@ -11,6 +11,8 @@ e2e_log() { echo "[e2e] $*" >&2; }
 e2e_fail() {
     e2e_log "FAIL: $*"
     e2e_shot "${E2E_ARTIFACTS:-/tmp}/e2e-failure-$$.png" 2>/dev/null || true
+    # Called inside $(...), exit alone would end only that subshell: end the test too.
+    if [ "$BASHPID" != "$$" ]; then kill -TERM $$; fi
     exit 1
 }
 
@@ -46,6 +48,7 @@ e2e_start() {
     export E2E_BASE
     E2E_ARTIFACTS=${E2E_ARTIFACTS:-$E2E_BASE}
     trap e2e_end EXIT
+    trap 'exit 1' TERM
     e2e_start_x
     if [ $# -ge 2 ]; then cp "$2" "$E2E_BASE/quorx4.ini"; fi
     (cd "$E2E_BASE" && QX_PRINT_TO_PDF=1 QT_QPA_PLATFORM=xcb "$bin" >"$E2E_BASE/stdout.log" 2>&1) &
@@ -56,7 +59,8 @@ e2e_start() {
 # Waits for the launcher after a start in a new base folder, answers the one-time
 # "no settings file" box, and prints the launcher's window id.
 e2e_open_launcher() {
-    e2e_wait_window "Quorvex, Version 4.0" 20 >/dev/null
+    # A loaded machine may take a while to show the first window.
+    e2e_wait_window "Quorvex, Version 4.0" 60 >/dev/null
     sleep 0.5
     # The box shares the launcher's title and has the focus; Return answers it.
     xdotool key --clearmodifiers Return

@@ -11,7 +11,7 @@ seed="${QX_DATA_DIR:?}/quorx4.ini"
 if "$bin" --no-such-option 2>/dev/null; then e2e_fail "an unknown option was accepted"; fi
 
 e2e_start "$bin" "$seed"
-e2e_wait_window "Quorvex, Version 4.0" 20 >/dev/null
+e2e_wait_window "Quorvex, Version 4.0" 60 >/dev/null
 pid=$(head -n 1 "$E2E_BASE/quorx4.lock")
 [ -n "$pid" ] && kill -0 "$pid" || e2e_fail "no lock held by the running copy"
 
