@@ -22,6 +22,14 @@ QString masked(double v, const char* mask) {
     return QString::fromStdString(formatMask(v, mask));
 }
 
+// The model's cheers, for the translators (the model hands them over in English).
+[[maybe_unused]] const char* const kHitMessages[] = {
+    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Good Job!"),
+    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Way to Go!"),
+    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Right Angle!"),
+    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Nice Speed!"),
+    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Move Marker!")};
+
 RandomSource& randomOf(const SimContext& context) {
     // Without an injected source (never in the program) shots still get their cheers.
     static SeededRandom fallback{1};

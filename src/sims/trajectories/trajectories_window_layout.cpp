@@ -147,6 +147,8 @@ void TrajectoriesWindow::buildControls() {
     auto* clear =
         makeButton(this, QStringLiteral("cmdClear"), tr("&Clear Grid"), {7320, 2880, 1575, 495});
     connect(clear, &QPushButton::clicked, this, [this] { model_.clearShots(), refresh(); });
+    // The marker takes the keyboard after the buttons, not first when the window opens.
+    setTabOrder(clear, imgMark_);
 
     makeLabel(this, QStringLiteral("Label3"), tr("Mark:"), {7560, 3480, 735, 375}, caption);
     auto* image2 = new MarkerPicture(this, false);
