@@ -1,0 +1,157 @@
+// The Trajectories window's handlers: each command goes to the projectile model, then
+// refresh() shows the model's state and draws what it asks for.
+#include "sims/trajectories/trajectories_window.h"
+
+#include "format.h"
+#include "picture_box.h"
+#include "report.h"
+#include "settings_store.h"
+#include "sims/trajectories/trajectories_drawing.h"
+#include "sims/trajectories/trajectories_marker.h"
+#include "sims/trajectories/trajectories_report.h"
+
+#include <QEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <cmath>
+
+namespace qx::trajectories {
+namespace {
+
+QString masked(double v, const char* mask) {
+    return QString::fromStdString(formatMask(v, mask));
+}
+
+// The model's cheers, for the translators (the model hands them over in English).
+[[maybe_unused]] const char* const kHitMessages[] = {
+    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Good Job!"),
+    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Way to Go!"),
+    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Right Angle!"),
+    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Nice Speed!"),
+    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Move Marker!")};
+
+RandomSource& randomOf(const SimContext& context) {
+    // Without an injected source (never in the program) shots still get their cheers.
+    static SeededRandom fallback{1};
+    return context.services.random ? *context.services.random : fallback;
+}
+
+} // namespace
+
+TrajectoriesWindow::TrajectoriesWindow(const SimContext& context)
+    : SimulationWindow(context, "trajectories", kWidthTwips, kHeightTwips),
+      model_(TrajectorySettings::load(*context.settings), randomOf(context)) {
+    setObjectName(QStringLiteral("frmArrow"));
+    buildTitle();
+    buildGrid();
+    buildAxisLabels();
+    buildControls();
+    for (const char* file : {"tada.wav", "uhoh.wav", "boing.wav"})
+        sound(QString::fromLatin1(file));
+
+    // The scroll bars show the stored values; their handlers run even when a bar
+    // already held its value, so the labels and the indicator always show them.
+    const TrajectorySettings stored = model_.settings();
+    {
+        const QSignalBlocker angleBlock(hsbAngle_);
+        const QSignalBlocker speedBlock(hsbSpeed_);
+        hsbAngle_->setValue(10 * stored.angle);
+        hsbSpeed_->setValue(stored.speed);
+    }
+    model_.setAngleScroll(hsbAngle_->value());
+    model_.setSpeed(hsbSpeed_->value());
+    refresh();
+}
+
+TrajectoriesWindow::~TrajectoriesWindow() = default;
+
+void TrajectoriesWindow::refresh() {
+    for (const TrajectoryEffect& e : model_.takeEffects())
+        apply(e);
+    const TrajectoryState& st = model_.state();
+    const TrajectorySettings& s = st.settings;
+    lblAngle_->setValue(masked(s.angle, "#0.0"));
+    lblSpeed_->setValue(masked(s.speed, "##0"));
+    lblMarkX_->setValue(masked(s.targetX, "##0"));
+    lblMarkY_->setValue(masked(s.targetY, "##0"));
+    drawAngleIndicator(picAngle_->surface(), angleLength_, s.angle);
+    placeMarker();
+    lblMessage_->setText(messageText());
+    lblMessage_->setVisible(st.messageVisible);
+    s.save(settings());
+}
+
+QString TrajectoriesWindow::messageText() const {
+    const TrajectoryState& st = model_.state();
+    if (st.shotCount == 0 && st.message.empty()) return {};
+    if (st.last.hit) return tr(st.message.c_str());
+    return tr("Missed ...  Closest at X =") + QString::fromStdString(numberText(st.last.closestX)) +
+           tr(", Y =") + QString::fromStdString(numberText(st.last.closestY));
+}
+
+void TrajectoriesWindow::apply(const TrajectoryEffect& effect) {
+    Surface& grid = picGrid_->surface();
+    std::visit(Overloaded{[&](const DrawPath& e) { drawPath(grid, e); },
+                          [&](const ClearGrid&) { grid.cls(); },
+                          [&](const HideMessage&) { lblMessage_->hide(); },
+                          [this](const auto& shared) { SimulationWindow::apply(shared); }},
+               effect);
+}
+
+void TrajectoriesWindow::placeMarker() {
+    Surface& grid = picGrid_->surface();
+    const MarkerPosition m = model_.marker();
+    const QPointF inset = QPointF(picGrid_->width() - grid.deviceSize().width(),
+                                  picGrid_->height() - grid.deviceSize().height()) /
+                          2;
+    const QPointF centre = grid.toDevice(m.x, m.y) + inset;
+    imgMark_->move(static_cast<int>(std::lround(centre.x() - imgMark_->width() / 2.0)),
+                   static_cast<int>(std::lround(centre.y() - imgMark_->height() / 2.0)));
+    imgMark_->setAccessibleDescription(
+        tr("Target marker at X %1, Y %2; arrow keys move it").arg(m.x).arg(m.y));
+}
+
+QPointF TrajectoriesWindow::pointerFeet(QPointF pixels) {
+    Surface& grid = picGrid_->surface();
+    return {grid.deviceToUserX(pixels.x()), -grid.deviceToUserY(pixels.y())};
+}
+
+void TrajectoriesWindow::imgMarkMouseDown(QPointF pixels) {
+    const QPointF size = pointerFeet(QPointF(imgMark_->width(), imgMark_->height()));
+    model_.setMarkerSize(static_cast<float>(size.x()), static_cast<float>(size.y()));
+    const QPointF p = pointerFeet(pixels);
+    model_.pressMarker(static_cast<float>(p.x()), static_cast<float>(p.y()));
+    refresh();
+}
+
+void TrajectoriesWindow::imgMarkMouseMove(QPointF pixels) {
+    const QPointF p = pointerFeet(pixels);
+    model_.moveMarker(static_cast<float>(p.x()), static_cast<float>(p.y()));
+    refresh();
+}
+
+void TrajectoriesWindow::imgMarkMouseUp(QPointF pixels) {
+    const QPointF p = pointerFeet(pixels);
+    model_.releaseMarker(static_cast<float>(p.x()), static_cast<float>(p.y()));
+    refresh();
+}
+
+void TrajectoriesWindow::changeEvent(QEvent* event) {
+    SimulationWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
+        model_.redrawShots();
+        refresh();
+    }
+}
+
+void TrajectoriesWindow::cmdPrintClick() {
+    const TrajectoryReport report =
+        makeReport(model_.state(), tr("Trajectories Simulation, printed %1").arg(reportDate()));
+    printReport(services(), this, tr("Print Trajectories"), tr("Trajectories"),
+                PageOrientation::Landscape,
+                [&](PrintJob& job) { drawTrajectoryReport(job.page(), report); });
+}
+
+} // namespace qx::trajectories
+
+QX_REGISTER_SIMULATION(qx::trajectories::TrajectoriesWindow, "trajectories")

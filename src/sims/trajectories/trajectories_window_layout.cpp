@@ -1,0 +1,174 @@
+// Building the Trajectories window's controls at their twips places.
+#include "sims/trajectories/trajectories_window.h"
+
+#include "picture_box.h"
+#include "picture_button.h"
+#include "sims/trajectories/trajectories_drawing.h"
+#include "sims/trajectories/trajectories_marker.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace qx::trajectories {
+namespace {
+
+QString indexed(const char* name, int i) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
+}
+
+// A dotted grid line over the picture: it stays when the picture is cleared and lets
+// the mouse through to the marker. Painted by the widget, so it is sharp at any ratio.
+class DottedLine : public QWidget {
+  public:
+    DottedLine(QWidget* parent, const QString& name, bool horizontal)
+        : QWidget(parent), horizontal_(horizontal) {
+        setObjectName(name);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        if (horizontal_)
+            p.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
+        else
+            p.drawLine(QPointF(0.5, 0), QPointF(0.5, height()));
+    }
+
+  private:
+    bool horizontal_;
+};
+
+// The picture's drawing area within the widget, device pixels.
+QRect drawingArea(PictureBox* picture) {
+    const QSize inner = picture->surface().deviceSize().toSize();
+    const QPoint inset((picture->width() - inner.width()) / 2,
+                       (picture->height() - inner.height()) / 2);
+    return {inset, inner};
+}
+
+} // namespace
+
+void TrajectoriesWindow::buildTitle() {
+    auto* shape1 = new QFrame(this);
+    shape1->setObjectName(QStringLiteral("Shape1"));
+    shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    placeTw(shape1, 2160, 120, 4455, 735);
+    auto* image1 = makePicture(this, QStringLiteral("Image1"), {2280, 165, 735, 645},
+                               palette().color(QPalette::Window), false, tr("A shot at a target"));
+    drawTitlePicture(image1->surface());
+    makeLabel(this, QStringLiteral("Label1"), tr("Trajectories"), {3060, 165, 3480, 645},
+              arialFont(24, true), Qt::AlignCenter);
+}
+
+void TrajectoriesWindow::buildGrid() {
+    picGrid_ = makePicture(this, QStringLiteral("picGrid"), {1080, 960, 6015, 4815}, Qt::white,
+                           true, tr("Shooting grid, 1000 by 500 feet"));
+    Surface& grid = picGrid_->surface();
+    scaleGrid(grid);
+    const QRect area = drawingArea(picGrid_);
+    const auto at = [&](double x, double y) { return grid.toDevice(x, y) + area.topLeft(); };
+    for (int i = 0; i < 4; ++i) {
+        const QPointF h = at(0, 100 * (i + 1));
+        auto* line1 = new DottedLine(picGrid_, indexed("Line1", i), true);
+        line1->setGeometry(area.left(), static_cast<int>(h.y()), area.width(), 1);
+        const QPointF v = at(200 * (i + 1), 0);
+        auto* line2 = new DottedLine(picGrid_, indexed("Line2", i), false);
+        line2->setGeometry(static_cast<int>(v.x()), area.top(), 1, area.height());
+    }
+    // The four thick edges.
+    const int l = area.left(), t = area.top(), r = area.right() - 1, b = area.bottom() - 1;
+    const int edges[4][4] = {
+        {l, t, r + 1, t}, {l, b, r + 1, b}, {l, t, l, b + 1}, {r, t, r, b + 1}};
+    for (int i = 0; i < 4; ++i) {
+        QWidget* edge = makeLine(picGrid_, indexed("Line4", i), QColor(0, 0, 0));
+        placeLine(edge, edges[i][0], edges[i][1], edges[i][2], edges[i][3], 2);
+    }
+
+    imgMark_ = new MarkerPicture(picGrid_, true);
+    imgMark_->setObjectName(QStringLiteral("imgMark"));
+    imgMark_->setAccessibleName(tr("Target marker"));
+    imgMark_->resize(tw(375), tw(375));
+    connect(imgMark_, &MarkerPicture::pressed, this, &TrajectoriesWindow::imgMarkMouseDown);
+    connect(imgMark_, &MarkerPicture::moved, this, &TrajectoriesWindow::imgMarkMouseMove);
+    connect(imgMark_, &MarkerPicture::released, this, &TrajectoriesWindow::imgMarkMouseUp);
+    connect(imgMark_, &MarkerPicture::nudged, this,
+            [this](int right, int up) { model_.nudgeMarker(right, up), refresh(); });
+
+    lblMessage_ = makeLabel(this, QStringLiteral("lblMessage"), QString(), {1080, 6240, 6015, 495},
+                            arialFont(12, true), Qt::AlignHCenter);
+    lblMessage_->hide();
+
+    picAngle_ = makePicture(this, QStringLiteral("picAngle"), {120, 5160, 615, 615}, Qt::white,
+                            true, tr("Launch direction"));
+    const QSizeF inner = picAngle_->surface().deviceSize();
+    angleLength_ = (std::min(inner.width(), inner.height()) - 1) * kTwipsPerPixel;
+}
+
+void TrajectoriesWindow::buildAxisLabels() {
+    const QFont font = arialFont(8, true);
+    for (int i = 0; i <= 5; ++i) {
+        const int feet = 500 - 100 * i;
+        const int centre = 960 + 4815 * (500 - feet) / 500;
+        makeLabel(this, indexed("Label2", i), QString::number(feet), {720, centre - 120, 300, 240},
+                  font, Qt::AlignRight);
+    }
+    for (int i = 0; i <= 5; ++i) {
+        const int centre = 1080 + 6015 * i / 5;
+        makeLabel(this, indexed("Label2", 6 + i), QString::number(200 * i),
+                  {centre - 300, 5880, 600, 240}, font, Qt::AlignHCenter);
+    }
+}
+
+void TrajectoriesWindow::buildControls() {
+    const QFont caption = arialFont(10, true);
+    const QFont value = arialFont(10, true);
+    makeLabel(this, QStringLiteral("Label4"), tr("Angle:"), {7320, 0, 1575, 345}, caption);
+    lblAngle_ = makeValueLabel(this, QStringLiteral("lblAngle"), tr("Angle, degrees"),
+                               {7320, 360, 1575, 375}, value);
+    hsbAngle_ = makeScrollBar(this, QStringLiteral("hsbAngle"), tr("Angle"), Qt::Horizontal,
+                              {7320, 840, 1575, 255}, 0, 900, 1, 10,
+                              [this](int v) { model_.setAngleScroll(v), refresh(); });
+    makeLabel(this, QStringLiteral("Label5"), tr("Speed:"), {7320, 1080, 1575, 345}, caption);
+    lblSpeed_ = makeValueLabel(this, QStringLiteral("lblSpeed"), tr("Speed, feet per second"),
+                               {7320, 1440, 1575, 375}, value);
+    hsbSpeed_ = makeScrollBar(this, QStringLiteral("hsbSpeed"), tr("Speed"), Qt::Horizontal,
+                              {7320, 1920, 1575, 255}, 0, 300, 1, 10,
+                              [this](int v) { model_.setSpeed(v), refresh(); });
+
+    auto* shoot =
+        makeButton(this, QStringLiteral("cmdShoot"), tr("&Take Shot"), {7320, 2280, 1575, 495});
+    connect(shoot, &QPushButton::clicked, this, [this] { model_.takeShot(), refresh(); });
+    auto* clear =
+        makeButton(this, QStringLiteral("cmdClear"), tr("&Clear Grid"), {7320, 2880, 1575, 495});
+    connect(clear, &QPushButton::clicked, this, [this] { model_.clearShots(), refresh(); });
+    // The marker takes the keyboard after the buttons, not first when the window opens.
+    setTabOrder(clear, imgMark_);
+
+    makeLabel(this, QStringLiteral("Label3"), tr("Mark:"), {7560, 3480, 735, 375}, caption);
+    auto* image2 = new MarkerPicture(this, false);
+    image2->setObjectName(QStringLiteral("Image2"));
+    image2->setAccessibleName(tr("Target marker"));
+    placeTw(image2, 8310, 3480, 375, 375);
+    makeLabel(this, QStringLiteral("Label6"), tr("X"), {7560, 3840, 300, 315}, caption);
+    lblMarkX_ = makeValueLabel(this, QStringLiteral("lblMarkX"), tr("Mark X"),
+                               {7920, 3840, 855, 315}, value);
+    makeLabel(this, QStringLiteral("Label7"), tr("Y"), {7560, 4200, 300, 315}, caption);
+    lblMarkY_ = makeValueLabel(this, QStringLiteral("lblMarkY"), tr("Mark Y"),
+                               {7920, 4200, 855, 315}, value);
+
+    QGroupBox* frame =
+        makeFrame(this, QStringLiteral("fraChoice"), QString(), {7440, 4680, 1335, 2055});
+    auto* print =
+        makePictureButton(frame, QStringLiteral("cmdPrint"), tr("&Print"), {120, 240, 1095, 495});
+    connect(print, &QPushButton::clicked, this, &TrajectoriesWindow::cmdPrintClick);
+    makeHelpButton(frame, 120, 840, 1095, 495, ButtonLook::Raised);
+    makeExitButton(frame, 120, 1440, 1095, 495, ButtonLook::Raised);
+}
+
+} // namespace qx::trajectories

@@ -1,0 +1,142 @@
+// Shots, their memory and redraw, the launch parameters and the marker's dragging.
+#include "sims/trajectories/trajectory_model.h"
+
+#include "clamp.h"
+#include "format.h"
+
+namespace qx::trajectories {
+
+TrajectoryModel::TrajectoryModel(const TrajectorySettings& settings, RandomSource& random)
+    : random_(random) {
+    state_.settings = settings;
+}
+
+const char* TrajectoryModel::hitMessage(int r) {
+    static const char* const messages[] = {"A Hit!  Good Job!", "A Hit!  Way to Go!",
+                                           "A Hit!  Right Angle!", "A Hit!  Nice Speed!",
+                                           "A Hit!  Move Marker!"};
+    return messages[clampInto(r, 0, 4)];
+}
+
+std::string TrajectoryModel::missMessage(int closestX, int closestY) {
+    return "Missed ...  Closest at X =" + numberText(closestX) + ", Y =" + numberText(closestY);
+}
+
+void TrajectoryModel::takeShot() {
+    TrajectorySettings& s = state_.settings;
+    state_.shotCount = state_.shotCount < kMaxShots ? state_.shotCount + 1 : kMaxShots;
+    state_.shots[static_cast<size_t>(state_.shotCount - 1)] = {static_cast<float>(s.angle),
+                                                               s.speed};
+    hideMessage();
+    post(fx::PlaySound{"boing.wav", fx::SoundMode::Asynchronous});
+
+    ShotResult r;
+    DrawPath path;
+    const float angle = s.angle;
+    const float bound = flightTime(s.speed, angle);
+    for (float t = 0; t <= bound; t += kShotStep) {
+        const GridPoint p = pathPoint(s.speed, angle, t);
+        if (p.y < 0) break; // on the ground: this point is not drawn
+        path.points.push_back(p);
+        const float d = distanceToMarker(p, marker());
+        if (isHit(d)) {
+            r.hit = true;
+            break;
+        }
+        if (d < r.closest) {
+            r.closest = d;
+            r.closestX = p.x;
+            r.closestY = p.y;
+        }
+    }
+    r.drawn = static_cast<int>(path.points.size());
+    if (!path.points.empty()) r.end = path.points.back();
+    post(std::move(path));
+
+    if (r.hit) {
+        post(fx::PlaySound{"tada.wav", fx::SoundMode::Synchronous});
+        state_.message = hitMessage(randomBelow(random_, 5));
+    } else {
+        post(fx::PlaySound{"uhoh.wav", fx::SoundMode::Synchronous});
+        state_.message = missMessage(r.closestX, r.closestY);
+    }
+    state_.last = r;
+    state_.messageVisible = true;
+}
+
+void TrajectoryModel::redrawShots() {
+    if (state_.dragging) return;
+    for (int i = 0; i < state_.shotCount; ++i) {
+        const Shot& shot = state_.shots[static_cast<size_t>(i)];
+        post(DrawPath{redrawPath(shot.speed, shot.angle, marker())});
+    }
+}
+
+void TrajectoryModel::clearShots() {
+    state_.shotCount = 0;
+    state_.messageVisible = false;
+    post(ClearGrid{});
+}
+
+void TrajectoryModel::setAngleScroll(int tenths) {
+    hideMessage();
+    state_.settings.angle = angleFromScroll(clampInto(tenths, 0, 10 * kMaxAngle));
+}
+
+void TrajectoryModel::setSpeed(int speed) {
+    hideMessage();
+    state_.settings.speed = static_cast<std::int16_t>(clampInto(speed, 0, kMaxSpeed));
+}
+
+void TrajectoryModel::setMarkerSize(float widthFeet, float heightFeet) {
+    markerWidth_ = widthFeet;
+    markerHeight_ = heightFeet;
+}
+
+void TrajectoryModel::pressMarker(float px, float py) {
+    hideMessage();
+    state_.dragging = true;
+    grabDX_ = toInt16(px - 0.5 * markerWidth_);
+    grabDY_ = toInt16(-py + 0.5 * markerHeight_);
+}
+
+void TrajectoryModel::moveMarker(float px, float py) {
+    if (!state_.dragging) return;
+    const double left = state_.settings.targetX - 0.5 * markerWidth_;
+    const double top = state_.settings.targetY + 0.5 * markerHeight_;
+    placeMarker(left + px - grabDX_, top - py - grabDY_);
+}
+
+void TrajectoryModel::releaseMarker(float px, float py) {
+    // Where the pointer lets go counts even if the press was never seen.
+    state_.dragging = true;
+    moveMarker(px, py);
+    state_.dragging = false;
+    redrawShots();
+}
+
+void TrajectoryModel::nudgeMarker(int stepsRight, int stepsUp) {
+    hideMessage();
+    placeMarker(state_.settings.targetX + kMarkerStep * stepsRight,
+                state_.settings.targetY + kMarkerStep * stepsUp);
+    redrawShots();
+}
+
+// Out of line: inlined, GCC 12 sees the variant built from one alternative moved and
+// warns that the others' members may be read uninitialised.
+[[gnu::noinline]] void TrajectoryModel::post(TrajectoryEffect effect) {
+    effects_.post(std::move(effect));
+}
+
+void TrajectoryModel::hideMessage() {
+    state_.messageVisible = false;
+    post(HideMessage{});
+}
+
+void TrajectoryModel::placeMarker(double x, double y) {
+    const MarkerPosition m = snapMarker(x, y);
+    state_.settings.targetX = m.x;
+    state_.settings.targetY = m.y;
+}
+
+} // namespace qx::trajectories

@@ -1,0 +1,26 @@
+// The stored parameters of the Trajectories window: launch angle and speed and the
+// target marker's centre, pulled into range (and the marker snapped) when loaded.
+#pragma once
+
+#include <cstdint>
+
+namespace qx {
+struct SettingsStore;
+}
+
+namespace qx::trajectories {
+
+struct TrajectorySettings {
+    std::int16_t angle = 45;    // launch angle, whole degrees, 0..90
+    std::int16_t speed = 100;   // launch speed, ft/s, 0..300
+    std::int16_t targetX = 500; // marker centre x, ft, 0..1000, a multiple of 10
+    std::int16_t targetY = 250; // marker centre y, ft, 0..500, a multiple of 10
+
+    // Angle and speed pulled into their ranges; the marker clamped to the grid and put
+    // on the nearest multiple of 10 ft.
+    static TrajectorySettings load(const SettingsStore& store);
+    void save(SettingsStore& store) const;
+    bool operator==(const TrajectorySettings&) const = default;
+};
+
+} // namespace qx::trajectories
