@@ -34,7 +34,7 @@ struct PanelTexts {
     LanderReadout readout;
 };
 // A trajectory point (-lateral offset, altitude), px.
-struct PlotPoint {
+struct TrajectoryPoint {
     int x = 0, y = 0;
 };
 // The crash text becomes visible.
@@ -44,7 +44,7 @@ struct FlightStopped {};
 // Compose the view and move the scanner markers.
 struct Redraw {};
 
-using LanderEffect = std::variant<fx::PlaySound, fx::Beep, FuelGauge, PanelTexts, PlotPoint,
+using LanderEffect = std::variant<fx::PlaySound, fx::Beep, FuelGauge, PanelTexts, TrajectoryPoint,
                                   ShowCrash, FlightStopped, Redraw>;
 
 } // namespace qx

@@ -117,7 +117,7 @@ void LanderModel::stopFlight() {
 void LanderModel::showValues(int alt, int lat) {
     shown_ = {state_.simTime, alt, lat, state_.velX, state_.velY};
     post(PanelTexts{readout()});
-    post(PlotPoint{-lat, alt});
+    post(TrajectoryPoint{-lat, alt});
 }
 
 void LanderModel::fuelStep() {

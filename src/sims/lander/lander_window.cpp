@@ -163,7 +163,7 @@ void LanderWindow::refresh() {
                               [this](const fx::Beep& b) { apply(b); },
                               [this](const FuelGauge& g) { panFuel_->setFloodPercent(g.percent); },
                               [this](const PanelTexts& t) { showReadout(t.readout); },
-                              [this](const PlotPoint& p) { plotPoint(p.x, p.y); },
+                              [this](const TrajectoryPoint& p) { plotPoint(p.x, p.y); },
                               [this](const ShowCrash&) {
                                   txtCrash_->show();
                                   txtCrash_->raise();

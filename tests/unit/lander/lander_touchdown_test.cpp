@@ -59,9 +59,10 @@ TEST_F(LanderTouchdown, CrashShowsTextPlaysSoundStopsAndFinishesTheStep) {
     flyToGround(LevelJunior, 5.0f);
     model.stepFlight();
     using E = test::LanderKind;
-    EXPECT_EQ(kinds(model.takeEffects()),
-              (std::vector<E>{E::FuelGauge, E::Labels, E::PlotPoint, E::ShowCrash, E::LandBadSound,
-                              E::FlightStopped, E::Labels, E::PlotPoint, E::Redraw}));
+    EXPECT_EQ(
+        kinds(model.takeEffects()),
+        (std::vector<E>{E::FuelGauge, E::Labels, E::TrajectoryPoint, E::ShowCrash, E::LandBadSound,
+                        E::FlightStopped, E::Labels, E::TrajectoryPoint, E::Redraw}));
     EXPECT_EQ(model.state().run, RunState::Ready);
 
     EXPECT_EQ(model.state().landerY, 573 + 6); // the move still happens: round(5.66)
@@ -76,7 +77,8 @@ TEST_F(LanderTouchdown, FarFromThePadSlowIsAGoodLanding) {
     model.stepFlight();
     const std::vector<LanderEffect> events = model.takeEffects();
     EXPECT_EQ(test::kindOf(events[3]), LanderEvent::LandOkSound);
-    EXPECT_EQ(std::get<PlotPoint>(events[2]).x, 500 + 52 - 71); // the remaining distance is shown
+    EXPECT_EQ(std::get<TrajectoryPoint>(events[2]).x,
+              500 + 52 - 71); // the remaining distance is shown
     EXPECT_EQ(std::get<PanelTexts>(events[1]).readout.targetLoc, "1578"); // 481 m in feet
 }
 
