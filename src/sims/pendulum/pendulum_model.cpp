@@ -135,6 +135,7 @@ void PendulumModel::click() {
 void PendulumModel::start() {
     click();
     state_.run = RunState::Running;
+    post(RunStarted{});
     lengthCm_ = settings_.lengthCm;
     massG_ = settings_.massG;
     const float angle = settings_.angleDeg;

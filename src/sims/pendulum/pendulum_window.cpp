@@ -47,11 +47,7 @@ void PendulumWindow::redrawPictures() {
 }
 
 void PendulumWindow::refresh() {
-    const PendulumState& s = model_.state();
-    const bool ready = s.run == RunState::Ready;
-    const bool running = s.run == RunState::Running;
-    const bool stopped = s.run == RunState::Done;
-    if (!running) { // the rows cannot change during a run
+    if (model_.state().run != RunState::Running) { // the rows cannot change during a run
         for (int row = 1; row <= 4; ++row) {
             const QString caption = tr(model_.caption(row).c_str());
             lblCaption_[row]->setText(caption);
@@ -61,22 +57,7 @@ void PendulumWindow::refresh() {
         units_->select(model_.settings().units == UnitsUS ? 0 : 1);
         model_.settings().save(settings());
     }
-    for (int row = 1; row <= 4; ++row)
-        spnValue_[row]->setEnabled(ready);
     lblTime_->setText(QString::fromStdString(model_.timeText()));
-    cmdStart_->setText(stopped ? tr("&Reset") : tr("&Start"));
-    cmdStart_->setVisible(!running);
-    cmdExit_->setText(running ? tr("&Stop") : tr("E&xit"));
-    cmdExit_->setAccessibleName(running ? tr("Stop") : tr("Exit"));
-    units_->frame->setVisible(ready);
-    cmdPrint_->setVisible(stopped);
-    if (running && !timer1_->isActive()) {
-        timer1_->setPeriod(PendulumModel::kTickPeriodMs);
-        timer1_->start();
-    } else if (!running && timer1_->isActive()) {
-        timer1_->stop();
-    }
-
     for (const PendulumEffect& e : model_.takeEffects())
         std::visit(
             Overloaded{[this](const fx::PlaySound& sound) { apply(sound); },
@@ -85,13 +66,38 @@ void PendulumWindow::refresh() {
                        [this](const PlotsCleared&) {
                            picAngle_->surface().cls();
                            picPhase_->surface().cls();
+                           showRunState(); // a Reset: ready for the next run
                        },
                        [this](const TickSegments& t) {
                            draw::drawSegment(picAngle_->surface(), t.angle);
                            draw::drawSegment(picPhase_->surface(), t.phase);
                        },
-                       [this](const RunStopped&) { cmdStart_->setFocus(); }},
+                       [this](const RunStarted&) {
+                           showRunState();
+                           timer1_->setPeriod(PendulumModel::kTickPeriodMs);
+                           timer1_->start();
+                       },
+                       [this](const RunStopped&) {
+                           timer1_->stop();
+                           showRunState();
+                           cmdStart_->setFocus();
+                       }},
             e);
+}
+
+void PendulumWindow::showRunState() {
+    const RunState run = model_.state().run;
+    const bool ready = run == RunState::Ready;
+    const bool running = run == RunState::Running;
+    const bool stopped = run == RunState::Done;
+    for (int row = 1; row <= 4; ++row)
+        spnValue_[row]->setEnabled(ready);
+    cmdStart_->setText(stopped ? tr("&Reset") : tr("&Start"));
+    cmdStart_->setVisible(!running);
+    cmdExit_->setText(running ? tr("&Stop") : tr("E&xit"));
+    cmdExit_->setAccessibleName(running ? tr("Stop") : tr("Exit"));
+    units_->frame->setVisible(ready);
+    cmdPrint_->setVisible(stopped);
 }
 
 void PendulumWindow::optUnitsClick(int index) {

@@ -46,6 +46,8 @@ class PendulumWindow : public SimulationWindow {
     void placeZeroLines();
     // Shows the model's snapshot, stores its settings and applies its effects.
     void refresh();
+    // Buttons and inputs for the run state (on a start, a stop and a Reset).
+    void showRunState();
     void setUpPlots(float angleRange, float phaseRange);
     void drawPendulum(const PendulumPicture& picture);
 

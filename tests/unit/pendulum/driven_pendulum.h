@@ -67,7 +67,7 @@ class DrivenPendulum {
                                   [&](const TickSegments& t) {
                                       record_.segments.emplace_back(t.angle, t.phase);
                                   },
-                                  [&](const RunStopped&) {}},
+                                  [&](const RunStarted&) {}, [&](const RunStopped&) {}},
                        e);
         // A redraw outside a run follows a row change: the labels show the new values.
         if (changedRow && model_.state().run != RunState::Running)
