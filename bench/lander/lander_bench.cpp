@@ -1,43 +1,27 @@
 // One flight step as the window runs it: the model step, then the frame composition in
 // the work picture and its copy to the viewer, and the label updates.
-#include "clock.h"
-#include "lander_levels.h"
-#include "lander_window.h"
-#include "random_source.h"
-#include "settings_store.h"
+#include "fake_services.h"
+#include "sims/lander/lander_levels.h"
+#include "sims/lander/lander_window.h"
 
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Sounds are not what is measured.
-class SilentSound final : public qx::SoundService {
-  public:
-    void play(const qx::SoundBuffer&, int) override {}
-    void playAsync(const qx::SoundBuffer&) override {}
-    void beep() override {}
-};
-
 void BM_LanderStepWithFrame(benchmark::State& state) {
-    SilentSound sound;
-    qx::SteadyClock clock;
-    qx::SeededRandom random(7);
-    qx::SettingsStore settings;
-    settings.landerLevel = qx::LevelAutoPilot;
-    qx::SimContext context;
-    context.services.sound = &sound;
-    context.services.clock = &clock;
-    context.services.random = &random;
-    context.settings = &settings;
-    qx::LanderWindow window(context);
+    qx::test::FakeEnvironment env;
+    env.random.reseed(7);
+    env.settings.landerLevel = qx::LevelAutoPilot;
+    qx::LanderWindow window(env.context());
     window.show();
     auto* start = window.findChild<QPushButton*>(QStringLiteral("btnStart"));
     start->click();
     for (auto _ : state) {
         window.Timer1();
-        if (window.model().state().running == 0) {
+        if (window.model().state().run == qx::RunState::Ready) {
             state.PauseTiming();
+            env.sound.played.clear();
             start->click(); // a new flight when the last one has landed
             state.ResumeTiming();
         }

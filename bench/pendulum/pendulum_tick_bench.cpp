@@ -1,9 +1,8 @@
 // The cost of one Pendulum timer tick in the real window: two integration steps, the
 // pendulum drawn on the hidden picture and copied once, and a segment on each plot.
+#include "fake_services.h"
 #include "paced_timer.h"
-#include "pendulum_window.h"
-#include "services.h"
-#include "settings_store.h"
+#include "sims/pendulum/pendulum_window.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -11,56 +10,21 @@
 
 namespace {
 
-class QuietDialogs final : public qx::DialogService {
-  public:
-    void information(QWidget*, const QString&, const QString&) override {}
-    bool question(QWidget*, const QString&, const QString&) override { return false; }
-    void critical(QWidget*, const QString&, const QString&) override {}
-    bool confirmPrint(QWidget*, const QString&) override { return false; }
-};
-
-class QuietSound final : public qx::SoundService {
-  public:
-    void play(const qx::SoundBuffer&, int) override {}
-    void playAsync(const qx::SoundBuffer&) override {}
-    void beep() override {}
-};
-
-class NoHelp final : public qx::HelpService {
-  public:
-    void showContents() override {}
-    void showTopic(int) override {}
-};
-
-class NoPrinter final : public qx::PrintService {
-  public:
-    std::unique_ptr<qx::PrintJob> begin(const QString&, qx::PageOrientation) override {
-        return nullptr;
-    }
-};
-
-// A window on quiet services, its run started, with a way to keep it running.
+// A window on the test fakes, its run started, with a way to keep it running.
 struct Bench {
-    QuietDialogs dialogs;
-    QuietSound sound;
-    NoHelp help;
-    NoPrinter print;
-    qx::SteadyClock clock;
-    qx::SeededRandom random{1};
-    qx::SettingsStore settings;
+    qx::test::FakeEnvironment env;
     std::unique_ptr<qx::PendulumWindow> window;
     qx::PacedTimer* timer = nullptr;
     QPushButton* start = nullptr;
 
     explicit Bench(bool shown) {
+        qx::SettingsStore& settings = env.settings;
         settings.pendUnits = 1;
         settings.pendAngle = 45;
         settings.pendMass = 5000;
         settings.pendLength = 200;
         settings.pendFriction = 0.1f;
-        qx::SimContext context{
-            {&dialogs, &sound, &help, &print, &clock, &random}, &settings, nullptr};
-        window = std::make_unique<qx::PendulumWindow>(context);
+        window = std::make_unique<qx::PendulumWindow>(env.context());
         if (shown) window->show();
         QApplication::processEvents();
         timer = window->findChild<qx::PacedTimer*>(QStringLiteral("Timer1"));
@@ -75,6 +39,7 @@ struct Bench {
         start->click(); // Reset
         start->click(); // Start
         timer->stop();
+        env.sound.played.clear();
         state.ResumeTiming();
     }
 };

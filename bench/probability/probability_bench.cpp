@@ -1,12 +1,10 @@
 // How long one toothpick tick takes (drop, draw onto the board, labels), with few or
 // nearly 10,000 toothpicks already on the board, and one coin and one dice tick.
-#include "clock.h"
-#include "coin_page.h"
-#include "dice_page.h"
-#include "probability_window.h"
-#include "random_source.h"
-#include "settings_store.h"
-#include "toothpick_page.h"
+#include "fake_services.h"
+#include "sims/probability/coin_page.h"
+#include "sims/probability/dice_page.h"
+#include "sims/probability/probability_window.h"
+#include "sims/probability/toothpick_page.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,23 +13,16 @@
 
 namespace {
 
-class SilentSound final : public qx::SoundService {
-  public:
-    void play(const qx::SoundBuffer&, int) override {}
-    void playAsync(const qx::SoundBuffer&) override {}
-    void beep() override {}
-};
-
 struct Bench {
     Bench() {
+        env.random.reseed(7);
+        qx::SettingsStore& settings = env.settings;
         settings.probCoins = 5;
         settings.probFlips = 500;
         settings.probDice = 5;
         settings.probRolls = 500;
         settings.probToothpicks = 500;
-        qx::SimContext context{
-            {nullptr, &sound, nullptr, nullptr, &clock, &random}, &settings, nullptr};
-        window = std::make_unique<qx::ProbabilityWindow>(context);
+        window = std::make_unique<qx::ProbabilityWindow>(env.context());
         window->show();
         QApplication::processEvents();
     }
@@ -44,10 +35,7 @@ struct Bench {
         }
         if (!page.model().running()) page.togglePicks();
     }
-    SilentSound sound;
-    qx::SteadyClock clock;
-    qx::SeededRandom random{7};
-    qx::SettingsStore settings;
+    qx::test::FakeEnvironment env;
     std::unique_ptr<qx::ProbabilityWindow> window;
 };
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Open Moon Lander from the launcher, fly a flight at the Auto-Pilot level until it has
-# landed, take a screenshot, and check that the level and units were stored at exit.
+# Open Moon Lander from the launcher, fly a few steps at the Auto-Pilot level, stop,
+# take a screenshot, and check that the level and units were stored at exit.
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1"
 
@@ -18,22 +18,13 @@ e2e_click_tw "$lander" $((4680 + 487)) $((5880 + 217))
 sleep 1
 e2e_shot "$E2E_BASE/lander-flight.png"
 
-# The flight lasts about 45 s; Start reads "Start" again when it has landed, and the
-# Level frame comes back. Wait for the screen to stop changing instead of guessing.
-end=$((SECONDS + 120))
-landed=0
-while [ $SECONDS -lt $end ]; do
-    sleep 2
-    import -window "$lander" "$E2E_BASE/a.png" 2>/dev/null
-    sleep 1.2
-    import -window "$lander" "$E2E_BASE/b.png" 2>/dev/null
-    if cmp -s "$E2E_BASE/a.png" "$E2E_BASE/b.png"; then
-        landed=1
-        break
-    fi
-done
-[ "$landed" -eq 1 ] || e2e_fail "the flight did not end within 120 s"
-e2e_shot "$E2E_BASE/lander-landed.png"
+# A few steps of the flight are enough for the wiring (the whole 45 s flight is the
+# window tests' business, on the fake clock). Stop ends it; Exit then closes.
+sleep 1
+e2e_click_tw "$lander" $((6840 + 487)) $((5880 + 217)) # Stop
+sleep 0.5
+e2e_window_gone "Moon Lander" && e2e_fail "Stop closed the Moon Lander window"
+e2e_shot "$E2E_BASE/lander-stopped.png"
 
 # Exit (idle now) closes the window; closing the launcher writes the settings.
 e2e_click_tw "$lander" $((6840 + 487)) $((5880 + 217))

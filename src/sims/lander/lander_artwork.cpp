@@ -1,7 +1,7 @@
 // Artwork drawn with QPainter. Sprites are painted without antialiasing on a
 // transparent image and then split into sprite and mask, so the AND/OR composition
 // leaves no fringe.
-#include "lander_artwork.h"
+#include "sims/lander/lander_artwork.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,5 +1,5 @@
 // Auto-pilot rules.
-#include "lander_autopilot.h"
+#include "sims/lander/lander_autopilot.h"
 
 #include <cmath>
 

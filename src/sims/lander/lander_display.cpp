@@ -1,5 +1,5 @@
 // Formatting of the flight panel.
-#include "lander_display.h"
+#include "sims/lander/lander_display.h"
 
 #include "format.h"
 #include "units.h"

@@ -2,7 +2,7 @@
 // counts as one metre and one step's velocity is shown as if it were per second.
 #pragma once
 
-#include "lander_events.h"
+#include "sims/lander/lander_effects.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The fixed level table.
-#include "lander_levels.h"
+#include "sims/lander/lander_levels.h"
 
 #include <algorithm>
 #include <array>

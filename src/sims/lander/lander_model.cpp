@@ -1,10 +1,10 @@
 // The flight rules, step by step.
-#include "lander_model.h"
+#include "sims/lander/lander_model.h"
 
 #include "format.h"
-#include "lander_autopilot.h"
-#include "lander_display.h"
-#include "lander_levels.h"
+#include "sims/lander/lander_autopilot.h"
+#include "sims/lander/lander_display.h"
+#include "sims/lander/lander_levels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +39,12 @@ LanderModel::LanderModel(RandomSource& random, const LanderGeometry& geometry)
     state_.landerY = 5;
     state_.fuel = kFuelStart;
     setLanderLevel(0);
+}
+
+// Out of line: GCC 12 takes the inlined move of a variant holding a string for a read
+// of uninitialised memory (a false alarm that -Werror would turn into a failure).
+[[gnu::noinline]] void LanderModel::post(LanderEffect effect) {
+    effects_.post(std::move(effect));
 }
 
 void LanderModel::setLanderLevel(int index) {
@@ -81,65 +87,58 @@ void LanderModel::placePad() {
 }
 
 void LanderModel::startFlight() {
-    if (state_.running != 0) return;
+    if (state_.run != RunState::Ready) return;
     state_ = LanderState{};
-    state_.running = 1;
     state_.landerX = toInt16(viewMarginX_);
     state_.landerY = 5;
     state_.fuel = kFuelStart;
     placePad();
-    state_.buttonState = 1;
+    state_.run = RunState::Running;
     const int alt = altitude();
     const int lat = lateralOffset();
     state_.trajStartY = toInt16(alt);
     state_.trajStartX = toInt16(-lat);
-    events_.push_back({LanderEvent::FuelGauge, fuelPercent()});
+    post(FuelGauge{fuelPercent()});
     showValues(alt, lat);
 }
 
 void LanderModel::pauseFlight() {
-    if (state_.buttonState == 1) state_.buttonState = 2;
+    if (state_.run == RunState::Running) state_.run = RunState::Paused;
 }
 
 void LanderModel::resumeFlight() {
-    if (state_.buttonState == 2) state_.buttonState = 1;
+    if (state_.run == RunState::Paused) state_.run = RunState::Running;
 }
 
 void LanderModel::stopFlight() {
-    state_.running = 0;
-    state_.buttonState = 0;
+    state_.run = RunState::Ready;
 }
 
 void LanderModel::showValues(int alt, int lat) {
     shown_ = {state_.simTime, alt, lat, state_.velX, state_.velY};
-    LanderEvent labels{LanderEvent::Labels};
-    labels.readout = readout();
-    events_.push_back(std::move(labels));
-    LanderEvent point{LanderEvent::PlotPoint};
-    point.x = -lat;
-    point.y = alt;
-    events_.push_back(point);
+    post(PanelTexts{readout()});
+    post(TrajectoryPoint{-lat, alt});
 }
 
 void LanderModel::fuelStep() {
     if (qx::landerLevel(level_).randomThrust && random_.next() < 0.3f)
         state_.fuel = toInt16(state_.fuel - 1);
     const int percent = fuelPercent();
-    events_.push_back({LanderEvent::FuelGauge, percent});
-    if (percent < 10) post(LanderEvent::LowFuelBeep);
+    post(FuelGauge{percent});
+    if (percent < 10) post(fx::Beep{});
 }
 
 void LanderModel::touchdown() {
     // Only the vertical speed decides; the offset from the pad, the lateral speed and
     // the fuel do not.
     if (landerLandsSafely(state_.velY)) {
-        post(LanderEvent::LandOkSound);
+        post(fx::PlaySound{kLandOkSound, fx::SoundMode::Synchronous});
     } else {
-        post(LanderEvent::ShowCrash);
-        post(LanderEvent::LandBadSound);
+        post(ShowCrash{});
+        post(fx::PlaySound{kLandBadSound, fx::SoundMode::Synchronous});
     }
     stopFlight();
-    post(LanderEvent::FlightStopped);
+    post(FlightStopped{});
 }
 
 void LanderModel::stepFlight() {
@@ -182,12 +181,12 @@ void LanderModel::stepFlight() {
     if (viewMarginY_ < state_.landerY &&
         state_.landerY < g.backgroundHeight - g.landerHeight - viewMarginY_)
         state_.viewTop = toInt16(state_.landerY - viewMarginY_);
-    post(LanderEvent::Redraw);
+    post(Redraw{});
 }
 
 void LanderModel::sideBurst(bool pushRight) {
     if (state_.fuel <= 0) return;
-    post(LanderEvent::SideThrustSound);
+    post(fx::PlaySound{kSideThrustSound, fx::SoundMode::Mixed});
     (pushRight ? state_.firedLeft : state_.firedRight) = true;
     double dv = 0.4;
     if (qx::landerLevel(level_).randomThrust) dv = 0.4 * random_.next() + 0.2;
@@ -204,7 +203,7 @@ void LanderModel::fireRight() {
 
 void LanderModel::fireUp() {
     if (state_.fuel <= 0) return;
-    post(LanderEvent::UpThrustSound);
+    post(fx::PlaySound{kUpThrustSound, fx::SoundMode::Mixed});
     state_.firedUp = true;
     double dv = 0.9;
     if (state_.velY > 0.8f)
@@ -221,7 +220,7 @@ LanderFrame LanderModel::takeFrame() {
     f.padY = state_.padY;
     f.landerX = state_.landerX;
     f.landerY = state_.landerY;
-    if (state_.buttonState == 1) {
+    if (state_.run == RunState::Running) {
         f.flameLeft = std::exchange(state_.firedLeft, false);
         f.flameRight = std::exchange(state_.firedRight, false);
         f.flameUp = std::exchange(state_.firedUp, false);
@@ -230,10 +229,6 @@ LanderFrame LanderModel::takeFrame() {
     f.scannerLander = (state_.landerX + geometry_.landerWidth / 2) / w;
     f.scannerPad = (state_.padX + geometry_.padWidth / 2) / w;
     return f;
-}
-
-LanderEvents LanderModel::takeEvents() {
-    return std::exchange(events_, {});
 }
 
 } // namespace qx

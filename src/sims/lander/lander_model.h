@@ -3,9 +3,13 @@
 // acts on the events each call leaves behind.
 #pragma once
 
-#include "lander_events.h"
-#include "lander_state.h"
+#include "clamp.h"
 #include "random_source.h"
+#include "settings_store.h"
+#include "sims/lander/lander_effects.h"
+#include "sims/lander/lander_state.h"
+
+#include <vector>
 
 namespace qx {
 
@@ -19,6 +23,19 @@ struct LanderFrame {
     bool flameUp = false;
     double scannerLander = 0; // craft centre as a fraction of the surface width
     double scannerPad = 0;    // pad centre as a fraction of the surface width
+};
+
+// The stored choices: the level index 0..5 and the units (0 US, 1 Metric).
+struct LanderSettings {
+    int level = 0;
+    int units = 0;
+    static LanderSettings load(const SettingsStore& s) {
+        return {clampIndex(s.landerLevel, 0, 5), clampIndex(s.landerUnits, 0, 1)};
+    }
+    void save(SettingsStore& s) const {
+        s.landerLevel = static_cast<std::int16_t>(level);
+        s.landerUnits = static_cast<std::int16_t>(units);
+    }
 };
 
 // The touchdown rule: a good landing when the vertical speed, rounded, is below 3.5 px
@@ -37,10 +54,11 @@ class LanderModel {
     void setLanderUnits(int index);
     int landerLevel() const { return level_; }
     int landerUnits() const { return units_; }
+    LanderSettings settings() const { return {level_, units_}; }
     int sideFuelCost() const { return sideFuelCost_; }
     int upFuelCost() const { return upFuelCost_; }
 
-    // Flight control. Start works from idle only; pause and resume switch the button state.
+    // Flight control. Start works from idle only; pause and resume switch the run state.
     void startFlight();
     void pauseFlight();
     void resumeFlight();
@@ -69,11 +87,11 @@ class LanderModel {
     // The frame to draw now. While the craft flies (timer running) the flame flags are
     // handed out and cleared; otherwise no flame is drawn and the flags stay.
     LanderFrame takeFrame();
-    // The events since the last call, oldest first.
-    LanderEvents takeEvents();
+    // The effects since the last call, oldest first.
+    std::vector<LanderEffect> takeEffects() { return effects_.take(); }
 
   private:
-    void post(LanderEvent::Kind kind) { events_.push_back({kind}); }
+    void post(LanderEffect effect);
     void showValues(int altitude, int lateralOffset);
     void placePad();
     void fuelStep();
@@ -89,7 +107,7 @@ class LanderModel {
     int sideFuelCost_ = 1; // fuel units per side burst
     int upFuelCost_ = 2;   // fuel units per up burst
     LanderState state_;
-    LanderEvents events_;
+    EffectQueue<LanderEffect> effects_;
     struct Shown {
         float simTime = 0; // s
         int altitude = 0;  // px

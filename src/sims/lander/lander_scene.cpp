@@ -1,5 +1,5 @@
 // Frame composition with plain, AND and OR block copies.
-#include "lander_scene.h"
+#include "sims/lander/lander_scene.h"
 
 #include "blit.h"
 #include "format.h"

@@ -2,8 +2,8 @@
 // and the craft as masked sprites in an off-screen work picture, copied once to the viewer.
 #pragma once
 
-#include "lander_artwork.h"
-#include "lander_model.h"
+#include "sims/lander/lander_artwork.h"
+#include "sims/lander/lander_model.h"
 
 #include <QImage>
 

@@ -2,6 +2,8 @@
 // of the lunar surface picture, velocities in pixels per half-second step.
 #pragma once
 
+#include "run_state.h"
+
 #include <cstdint>
 
 namespace qx {
@@ -37,8 +39,7 @@ struct LanderState {
     bool firedLeft = false;      // a burst since the last drawn frame (flame to draw)
     bool firedRight = false;
     bool firedUp = false;
-    std::int16_t running = 0;     // 1 while a flight has been started (also paused)
-    std::int16_t buttonState = 0; // 0 idle, 1 flying, 2 paused
+    RunState run = RunState::Ready; // Ready (idle), Running (flying) or Paused
 
     bool operator==(const LanderState&) const = default;
 };

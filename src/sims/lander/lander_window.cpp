@@ -1,23 +1,22 @@
 // The Moon Lander window's handlers: flight control, thrusters, and acting on what the
 // flight model reports after each call.
-#include "lander_window.h"
+#include "sims/lander/lander_window.h"
 
+#include "controls.h"
 #include "gauge_panel.h"
-#include "lander_display.h"
-#include "lander_levels.h"
 #include "paced_timer.h"
 #include "palette.h"
-#include "paths.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "settings_store.h"
+#include "sims/lander/lander_display.h"
+#include "sims/lander/lander_levels.h"
 #include "simulation_table.h"
 #include "sound_buffer.h"
 #include "twips.h"
 #include "window_conventions.h"
 
 #include <QButtonGroup>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -27,47 +26,33 @@
 namespace qx {
 namespace {
 
-constexpr int kHelpTopic = 4;
 constexpr int kStepMs = 500; // one flight step every 500 ms
 // The viewer's inner area: its twips size less a one-pixel border on each side.
 const QSize kViewerInner(tw(3615) - 2, tw(5115) - 2);
 
-// A sound file in the program's own folder.
-QString programFile(const char* name) {
-    QString folder = DataPath();
-    if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
-    return folder + QString::fromLatin1(name);
-}
-
 } // namespace
 
 LanderWindow::LanderWindow(const SimContext& context, QWidget* parent)
-    : QWidget(parent), context_(context),
+    : SimulationWindow(context, "lander", 8130, 6450, parent),
       scene_(std::make_unique<LanderScene>(LanderArtwork::draw(), kViewerInner)),
       model_(*context.services.random, scene_->geometry()) {
     setObjectName(QStringLiteral("frmLander"));
-    setupFixedWindow(this, QStringLiteral("Moon Lander"), 8130, 6450);
-    setFont(QFont(arialFamily(), 9));
+    setFont(arialFont(9));
     buildView();
     buildOptions();
     buildControlPanel();
     buildButtons();
-    timer_ = new PacedTimer(*context_.services.clock, kStepMs, this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    connect(timer_, &PacedTimer::tick, this, &LanderWindow::Timer1);
+    timer_ = makeTimer(QStringLiteral("Timer1"), kStepMs, [this] { Timer1(); });
 
     setThrustersEnabled(false);
-    SettingsStore& s = *context_.settings;
-    s.landerLevel = static_cast<std::int16_t>(std::clamp<int>(s.landerLevel, 0, 5));
-    s.landerUnits = static_cast<std::int16_t>(std::clamp<int>(s.landerUnits, 0, 1));
-    optMode_[static_cast<std::size_t>(s.landerLevel)]->setChecked(true);
-    optUnits_[static_cast<std::size_t>(s.landerUnits)]->setChecked(true);
-    optMode(s.landerLevel);
-    optUnits(s.landerUnits);
-    centreOnScreen(this);
-
-    LoadSoundBufferFrom(programFile("THRUSTR1.WAV"), thrustUp_);
-    LoadSoundBufferFrom(programFile("THRUSTR2.WAV"), thrustSide_);
+    const LanderSettings s = LanderSettings::load(settings());
+    optMode_[static_cast<std::size_t>(s.level)]->setChecked(true);
+    optUnits_[static_cast<std::size_t>(s.units)]->setChecked(true);
+    optMode(s.level);
+    optUnits(s.units);
+    // The thruster sounds play from memory: loaded now, not at the first burst.
+    sound(QString::fromLatin1(kUpThrustSound));
+    sound(QString::fromLatin1(kSideThrustSound));
     redraw();
 }
 
@@ -75,13 +60,13 @@ LanderWindow::~LanderWindow() = default;
 
 void LanderWindow::optMode(int index) {
     model_.setLanderLevel(index);
-    context_.settings->landerLevel = static_cast<std::int16_t>(model_.landerLevel());
+    model_.settings().save(settings());
     fraControl_->setTitle(QString::fromStdString(landerLevelCaption(index)));
 }
 
 void LanderWindow::optUnits(int index) {
     model_.setLanderUnits(index);
-    context_.settings->landerUnits = static_cast<std::int16_t>(model_.landerUnits());
+    model_.settings().save(settings());
     lblVUnits_->setText(QString::fromStdString(landerValueHeading(index)));
     lblSUnits_->setText(QString::fromStdString(landerSpeedHeading(index)));
     // The last values shown follow the headings into the new units.
@@ -89,23 +74,19 @@ void LanderWindow::optUnits(int index) {
 }
 
 void LanderWindow::btnStart() {
-    switch (model_.state().buttonState) {
-    case 0:
+    switch (model_.state().run) {
+    case RunState::Ready:
+    case RunState::Done:
         startAction();
-        break;
-    case 1:
+        return;
+    case RunState::Running:
         model_.pauseFlight();
-        timer_->stop();
-        setThrustersEnabled(false);
-        btnStart_->setText(QStringLiteral("&Resume"));
         break;
-    default:
+    case RunState::Paused:
         model_.resumeFlight();
-        timer_->start();
-        setThrustersEnabled(true);
-        btnStart_->setText(QStringLiteral("&Pause"));
         break;
     }
+    refresh();
 }
 
 void LanderWindow::startAction() {
@@ -115,20 +96,17 @@ void LanderWindow::startAction() {
     fraMode_->hide();
     fraUnits_->hide();
     fraTrajectory_->show();
-    cmdExit_->setText(QStringLiteral("&Stop"));
+    cmdExit_->setText(tr("&Stop"));
     const LanderLevel& level = landerLevel(model_.landerLevel());
     lblThrust_->setVisible(level.showThrustLabel);
     btnLeft_->setVisible(level.showLeftRight);
     btnRight_->setVisible(level.showLeftRight);
     btnUp_->setVisible(level.showUp);
-    setThrustersEnabled(true);
-    btnStart_->setText(QStringLiteral("&Pause"));
-    applyEvents();
+    refresh();
     Surface& plot = picTrajectory_->surface();
     plot.setDrawWidth(2);
     plot.line(model_.state().trajStartX, model_.state().trajStartY, 0, 0, qbColor(12));
     redraw();
-    timer_->start();
 }
 
 void LanderWindow::stopAction() {
@@ -137,37 +115,30 @@ void LanderWindow::stopAction() {
     lblThrust_->show();
     for (PictureButton* b : {btnLeft_, btnUp_, btnRight_})
         b->show();
-    setThrustersEnabled(false);
-    btnStart_->setText(QStringLiteral("&Start"));
-    timer_->stop();
     clearPlot();
     fraTrajectory_->hide();
     fraMode_->show();
     fraUnits_->show();
-    cmdExit_->setText(QStringLiteral("E&xit"));
+    cmdExit_->setText(tr("E&xit"));
+    refresh();
 }
 
-void LanderWindow::cmdExit() {
-    if (model_.state().running != 0) {
+void LanderWindow::onExit() {
+    if (model_.state().run != RunState::Ready) {
         stopAction();
         return;
     }
-    close();
-    showLauncher(context_.launcher);
-}
-
-void LanderWindow::cmdHelp() {
-    context_.services.help->showTopic(kHelpTopic);
+    exitToLauncher();
 }
 
 void LanderWindow::thruster(void (LanderModel::*fire)()) {
     (model_.*fire)();
-    applyEvents();
+    refresh();
 }
 
 void LanderWindow::Timer1() {
     model_.stepFlight();
-    applyEvents();
+    refresh();
 }
 
 void LanderWindow::setThrustersEnabled(bool on) {
@@ -175,54 +146,31 @@ void LanderWindow::setThrustersEnabled(bool on) {
         b->setEnabled(on);
 }
 
-void LanderWindow::applyEvents() {
-    SoundService& sound = *context_.services.sound;
-    for (const LanderEvent& e : model_.takeEvents()) {
-        switch (e.kind) {
-        case LanderEvent::SideThrustSound:
-            PlaySoundBufferAsync(sound, thrustSide_);
-            break;
-        case LanderEvent::UpThrustSound:
-            PlaySoundBufferAsync(sound, thrustUp_);
-            break;
-        case LanderEvent::LowFuelBeep:
-            sound.beep();
-            break;
-        case LanderEvent::FuelGauge:
-            panFuel_->setFloodPercent(e.value);
-            break;
-        case LanderEvent::Labels:
-            showReadout(e.readout);
-            break;
-        case LanderEvent::PlotPoint:
-            plotPoint(e.x, e.y);
-            break;
-        case LanderEvent::ShowCrash:
-            txtCrash_->show();
-            txtCrash_->raise();
-            // The landing sound that follows holds the window: paint the text now.
-            repaint();
-            break;
-        case LanderEvent::LandOkSound:
-            playLandingSound("LAND_OK.WAV");
-            break;
-        case LanderEvent::LandBadSound:
-            playLandingSound("LAND_BAD.WAV");
-            break;
-        case LanderEvent::FlightStopped:
-            stopAction();
-            break;
-        case LanderEvent::Redraw:
-            redraw();
-            break;
-        }
-    }
-}
+void LanderWindow::refresh() {
+    const RunState run = model_.state().run;
+    const bool flying = run == RunState::Running;
+    setThrustersEnabled(flying);
+    btnStart_->setText(run == RunState::Ready    ? tr("&Start")
+                       : run == RunState::Paused ? tr("&Resume")
+                                                 : tr("&Pause"));
+    if (flying && !timer_->isActive())
+        timer_->start();
+    else if (!flying && timer_->isActive())
+        timer_->stop();
 
-void LanderWindow::playLandingSound(const char* name) {
-    SoundBuffer buffer;
-    LoadSoundBufferFrom(programFile(name), buffer);
-    PlaySoundBuffer(*context_.services.sound, buffer, 0);
+    for (const LanderEffect& e : model_.takeEffects())
+        std::visit(Overloaded{[this](const fx::PlaySound& s) { apply(s); },
+                              [this](const fx::Beep& b) { apply(b); },
+                              [this](const FuelGauge& g) { panFuel_->setFloodPercent(g.percent); },
+                              [this](const PanelTexts& t) { showReadout(t.readout); },
+                              [this](const TrajectoryPoint& p) { plotPoint(p.x, p.y); },
+                              [this](const ShowCrash&) {
+                                  txtCrash_->show();
+                                  txtCrash_->raise();
+                              },
+                              [this](const FlightStopped&) { stopAction(); },
+                              [this](const Redraw&) { redraw(); }},
+                   e);
 }
 
 void LanderWindow::showReadout(const LanderReadout& r) {

@@ -2,11 +2,10 @@
 // unit choices, the flight panel with its thruster buttons and the trajectory plot.
 #pragma once
 
-#include "lander_model.h"
-#include "lander_scene.h"
-#include "services.h"
+#include "sims/lander/lander_model.h"
+#include "sims/lander/lander_scene.h"
+#include "simulation_window.h"
 
-#include <QWidget>
 #include <array>
 #include <memory>
 
@@ -23,7 +22,7 @@ class PacedTimer;
 class PictureBox;
 class PictureButton;
 
-class LanderWindow : public QWidget {
+class LanderWindow : public SimulationWindow {
     Q_OBJECT
   public:
     explicit LanderWindow(const SimContext& context, QWidget* parent = nullptr);
@@ -32,6 +31,10 @@ class LanderWindow : public QWidget {
     const LanderModel& model() const { return model_; }
     // One timer tick, as Timer1 does it.
     void Timer1();
+
+  protected:
+    // Exit stops a flight; otherwise it closes the window.
+    void onExit() override;
 
   private:
     void buildView();
@@ -42,26 +45,21 @@ class LanderWindow : public QWidget {
     void optMode(int index);
     void optUnits(int index);
     void btnStart();
-    void cmdExit();
-    void cmdHelp();
     void thruster(void (LanderModel::*fire)());
 
     void startAction();
     void stopAction();
     void setThrustersEnabled(bool on);
-    void applyEvents();
+    // Shows the run state and applies the model's effects.
+    void refresh();
     void showReadout(const LanderReadout& r);
     void plotPoint(int x, int y);
     void clearPlot();
     void redraw();
-    void playLandingSound(const char* name);
 
-    SimContext context_;
     std::unique_ptr<LanderScene> scene_;
     LanderModel model_;
     PacedTimer* timer_ = nullptr;
-    SoundBuffer thrustUp_;   // "THRUSTR1.WAV", the up thruster
-    SoundBuffer thrustSide_; // "THRUSTR2.WAV", the side thrusters
     bool padPlaced_ = false; // a flight has placed the pad (the view draws it)
     bool valuesShown_ = false;
 

@@ -1,11 +1,12 @@
 // Building the Moon Lander window's controls at their places (twips).
+#include "controls.h"
 #include "gauge_panel.h"
-#include "lander_display.h"
-#include "lander_levels.h"
-#include "lander_window.h"
 #include "palette.h"
 #include "picture_box.h"
 #include "picture_button.h"
+#include "sims/lander/lander_display.h"
+#include "sims/lander/lander_levels.h"
+#include "sims/lander/lander_window.h"
 #include "twips.h"
 #include "window_conventions.h"
 
@@ -189,18 +190,10 @@ void LanderWindow::buildControlPanel() {
 }
 
 void LanderWindow::buildButtons() {
-    const auto button = [this](const QString& text, const char* name, int left) {
-        auto* b = new QPushButton(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        placeTw(b, left, 5880, 975, 435);
-        return b;
-    };
-    btnStart_ = button(QStringLiteral("&Start"), "btnStart", 4680);
-    cmdHelp_ = button(QStringLiteral("&Help"), "cmdHelp", 5760);
-    cmdExit_ = button(QStringLiteral("E&xit"), "cmdExit", 6840);
+    btnStart_ = makeButton(this, QStringLiteral("btnStart"), tr("&Start"), {4680, 5880, 975, 435});
     connect(btnStart_, &QPushButton::clicked, this, &LanderWindow::btnStart);
-    connect(cmdHelp_, &QPushButton::clicked, this, &LanderWindow::cmdHelp);
-    connect(cmdExit_, &QPushButton::clicked, this, &LanderWindow::cmdExit);
+    cmdHelp_ = makeHelpButton(this, 5760, 5880, 975, 435);
+    cmdExit_ = makeExitButton(this, 6840, 5880, 975, 435);
 }
 
 } // namespace qx

@@ -1,8 +1,8 @@
 // Pendulum picture and plot curves, drawn through the Surface operations.
-#include "pendulum_drawing.h"
+#include "sims/pendulum/pendulum_drawing.h"
 
 #include "palette.h"
-#include "pendulum_model.h"
+#include "sims/pendulum/pendulum_model.h"
 #include "surface.h"
 
 namespace qx::pendulum_drawing {

@@ -2,7 +2,7 @@
 // pictures and the tests' recorder share one set of instructions.
 #pragma once
 
-#include "pendulum_types.h"
+#include "sims/pendulum/pendulum_types.h"
 
 #include <vector>
 

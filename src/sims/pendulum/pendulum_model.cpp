@@ -1,8 +1,7 @@
 // The pendulum's parameters, run control and midpoint integration.
-#include "pendulum_model.h"
+#include "sims/pendulum/pendulum_model.h"
 
 #include "format.h"
-#include "settings_store.h"
 #include "units.h"
 
 #include <algorithm>
@@ -11,8 +10,8 @@
 namespace qx {
 namespace {
 
-// Into [lo, hi]; a value that is not a number (a damaged settings file) becomes `lo`.
-float clampInto(double value, float lo, float hi) {
+// Into [lo, hi] in double precision (the rows' rounding); not a number becomes `lo`.
+float pullInto(double value, float lo, float hi) {
     if (!(value >= lo)) return lo;
     return value > hi ? hi : static_cast<float>(value);
 }
@@ -23,48 +22,41 @@ float toDegrees(float radians) {
 
 } // namespace
 
-PendulumModel::PendulumModel(SettingsStore& settings, PendulumView& view)
-    : settings_(settings), view_(view) {
+PendulumModel::PendulumModel() {
     samples_.reserve(kMaxSamples + 1);
 }
 
-void PendulumModel::open() {
-    // Angle and friction are shown as stored, but a run divides by the angle (plot
-    // ranges) and a negative friction would feed the swing, so both are pulled into
-    // the range their spin buttons cover.
-    settings_.pendAngle = clampInto(settings_.pendAngle, 1, 45);
-    settings_.pendFriction = clampInto(settings_.pendFriction, 0, 1);
-    if (settings_.pendUnits != UnitsUS) settings_.pendUnits = UnitsMetric;
+void PendulumModel::open(const PendulumSettings& settings) {
+    settings_ = settings;
     setUnits();
-    resetPending_ = true;
+    state_.run = RunState::Done; // the opening Reset
     startOrReset();
 }
 
 bool PendulumModel::us() const {
-    return settings_.pendUnits == UnitsUS;
+    return settings_.units == UnitsUS;
 }
 
 void PendulumModel::setUnits() {
-    rows_[kAngleRow] = {settings_.pendAngle, 1, 45, 1};
-    rows_[kFrictionRow] = {settings_.pendFriction, 0, 1, 0.01f};
-    const double mass = settings_.pendMass;     // g
-    const double length = settings_.pendLength; // cm
+    rows_[kAngleRow] = {settings_.angleDeg, 1, 45, 1};
+    rows_[kFrictionRow] = {settings_.friction, 0, 1, 0.01f};
+    const double mass = settings_.massG;      // g
+    const double length = settings_.lengthCm; // cm
     if (us()) {
-        rows_[kMassRow] = {clampInto(intFloor(kOuncesPerKg * mass / 1000 + 0.5), 1, 200), 1, 200,
-                           1};
-        rows_[kLengthRow] = {clampInto(0.5 * intFloor(2 * (length / kCmPerInch + 0.25)), 10, 80),
-                             10, 80, 0.5f};
+        rows_[kMassRow] = {pullInto(intFloor(kOuncesPerKg * mass / 1000 + 0.5), 1, 200), 1, 200, 1};
+        rows_[kLengthRow] = {pullInto(0.5 * intFloor(2 * (length / kCmPerInch + 0.25)), 10, 80), 10,
+                             80, 0.5f};
     } else {
-        rows_[kMassRow] = {clampInto(10 * intFloor(0.1 * (mass + 5)), 10, 5000), 10, 5000, 10};
-        rows_[kLengthRow] = {clampInto(intFloor(length + 0.5), 50, 200), 50, 200, 1};
+        rows_[kMassRow] = {pullInto(10 * intFloor(0.1 * (mass + 5)), 10, 5000), 10, 5000, 10};
+        rows_[kLengthRow] = {pullInto(intFloor(length + 0.5), 50, 200), 50, 200, 1};
     }
     for (int r = kAngleRow; r <= kFrictionRow; ++r)
         updateValue(r);
 }
 
 void PendulumModel::chooseUnits(int units) {
-    if (state() != PendulumRunState::Ready) return;
-    settings_.pendUnits = static_cast<std::int16_t>(units == UnitsUS ? UnitsUS : UnitsMetric);
+    if (state_.run != RunState::Ready) return;
+    settings_.units = units == UnitsUS ? UnitsUS : UnitsMetric;
     setUnits();
 }
 
@@ -72,27 +64,27 @@ void PendulumModel::updateValue(int row) {
     const float value = rows_[static_cast<size_t>(row)].value;
     switch (row) {
     case kAngleRow:
-        settings_.pendAngle = value;
+        settings_.angleDeg = value;
         break;
     case kMassRow:
-        settings_.pendMass = us() ? toSingle(1000 * value / kOuncesPerKg) : value;
-        bobRadius_ = static_cast<int>(roundHalfEven(20 * std::sqrt(settings_.pendMass / 5000.0)));
+        settings_.massG = us() ? toSingle(1000 * value / kOuncesPerKg) : value;
+        state_.bobRadius =
+            static_cast<int>(roundHalfEven(20 * std::sqrt(settings_.massG / 5000.0)));
         break;
     case kLengthRow:
-        settings_.pendLength = us() ? toSingle(kCmPerInch * value) : value;
+        settings_.lengthCm = us() ? toSingle(kCmPerInch * value) : value;
         break;
     case kFrictionRow:
-        settings_.pendFriction = value;
+        settings_.friction = value;
         break;
     default:
         return;
     }
-    view_.showValue(row, valueText(row));
-    view_.drawPendulum(pictureAt(settings_.pendAngle));
+    post(pictureAt(settings_.angleDeg));
 }
 
 void PendulumModel::stepUp(int row) {
-    if (row < kAngleRow || row > kFrictionRow || state() != PendulumRunState::Ready) return;
+    if (row < kAngleRow || row > kFrictionRow || state_.run != RunState::Ready) return;
     ParamRow& r = rows_[static_cast<size_t>(row)];
     if (r.value >= r.maximum) {
         r.value = r.maximum;
@@ -105,7 +97,7 @@ void PendulumModel::stepUp(int row) {
 }
 
 void PendulumModel::stepDown(int row) {
-    if (row < kAngleRow || row > kFrictionRow || state() != PendulumRunState::Ready) return;
+    if (row < kAngleRow || row > kFrictionRow || state_.run != RunState::Ready) return;
     ParamRow& r = rows_[static_cast<size_t>(row)];
     if (r.value <= r.minimum) {
         r.value = r.minimum;
@@ -117,97 +109,106 @@ void PendulumModel::stepDown(int row) {
 }
 
 void PendulumModel::startOrReset() {
-    if (running_) return;
-    if (resetPending_)
+    switch (state_.run) {
+    case RunState::Running:
+        return;
+    case RunState::Done:
+    case RunState::Paused:
         reset();
-    else
+        return;
+    case RunState::Ready:
         start();
+        return;
+    }
+}
+
+// Out of line: GCC 12 takes the inlined move of a variant holding a string for a read
+// of uninitialised memory (a false alarm that -Werror would turn into a failure).
+[[gnu::noinline]] void PendulumModel::post(PendulumEffect effect) {
+    effects_.post(std::move(effect));
+}
+
+void PendulumModel::click() {
+    post(fx::PlaySound{"ding.wav", fx::SoundMode::Synchronous});
 }
 
 void PendulumModel::start() {
-    view_.playClick();
-    running_ = true;
-    view_.runStateChanged(PendulumRunState::Running);
-    lengthCm_ = settings_.pendLength;
-    massG_ = settings_.pendMass;
-    const float angle = settings_.pendAngle;
+    click();
+    state_.run = RunState::Running;
+    post(RunStarted{});
+    lengthCm_ = settings_.lengthCm;
+    massG_ = settings_.massG;
+    const float angle = settings_.angleDeg;
     const float rootGL = toSingle(std::sqrt(kGravity / lengthCm_));
-    simTime_ = 0;
-    phaseScale_ = angle * rootGL;
-    dampCoef_ = settings_.pendFriction * rootGL * massG_ * lengthCm_ * lengthCm_;
-    theta_ = toSingle(angle * kDegToRad);
-    omega_ = 0;
+    state_.simTime = 0;
+    state_.phaseScale = angle * rootGL;
+    state_.dampCoef = settings_.friction * rootGL * massG_ * lengthCm_ * lengthCm_;
+    state_.theta = toSingle(angle * kDegToRad);
+    state_.omega = 0;
     prevTime_ = 0;
-    prevTheta_ = theta_;
+    prevTheta_ = state_.theta;
     prevOmega_ = 0;
     samples_.clear();
-    samples_.push_back({0, theta_, 0});
-    view_.setUpPlots(angle, phaseScale_);
-    showTime();
+    samples_.push_back({0, state_.theta, 0});
+    post(PlotsSetUp{angle, state_.phaseScale});
 }
 
 void PendulumModel::reset() {
-    view_.playClick();
-    view_.showTime(formatMask(0, "#0.#0") + " Seconds");
-    view_.clearPlots();
+    click();
+    state_.simTime = 0;
+    post(PlotsCleared{});
     samples_.clear();
-    resetPending_ = false;
-    view_.runStateChanged(PendulumRunState::Ready);
-    view_.drawPendulum(pictureAt(settings_.pendAngle));
+    state_.run = RunState::Ready;
+    post(pictureAt(settings_.angleDeg));
 }
 
 float PendulumModel::acceleration(float theta, float omega) const {
-    const float friction = dampCoef_ * omega / (massG_ * lengthCm_ * lengthCm_);
+    const float friction = state_.dampCoef * omega / (massG_ * lengthCm_ * lengthCm_);
     return -friction - toSingle(kGravity * std::sin(static_cast<double>(theta)) / lengthCm_);
 }
 
 void PendulumModel::integrationStep() {
     const float dt = kTimeStep;
-    const float a1 = acceleration(theta_, omega_);
-    const float thetaHalf = theta_ + dt * omega_ / 2;
-    const float omegaHalf = omega_ + dt * a1 / 2;
+    float& theta = state_.theta;
+    float& omega = state_.omega;
+    const float a1 = acceleration(theta, omega);
+    const float thetaHalf = theta + dt * omega / 2;
+    const float omegaHalf = omega + dt * a1 / 2;
     const float a2 = acceleration(thetaHalf, omegaHalf);
-    const float thetaNew = theta_ + dt * omegaHalf;
-    const float omegaNew = omega_ + dt * a2;
-    theta_ = thetaNew;
-    omega_ = omegaNew;
+    const float thetaNew = theta + dt * omegaHalf;
+    const float omegaNew = omega + dt * a2;
+    theta = thetaNew;
+    omega = omegaNew;
 }
 
 void PendulumModel::timerTick() {
-    if (!running_) return;
+    if (state_.run != RunState::Running) return;
+    float& simTime = state_.simTime;
     for (int i = 0; i < kStepsPerTick; ++i) {
-        simTime_ = simTime_ + kTimeStep;
-        if (simTime_ > kRunLimit) {
-            simTime_ = simTime_ - kTimeStep;
+        simTime = simTime + kTimeStep;
+        if (simTime > kRunLimit) {
+            simTime = simTime - kTimeStep;
             stop();
             return;
         }
         integrationStep();
     }
-    const float angle = toDegrees(theta_);
-    const float speed = toDegrees(omega_);
-    view_.drawPendulum(pictureAt(angle));
-    view_.drawSegments({prevTime_, toDegrees(prevTheta_), simTime_, angle},
-                       {toDegrees(prevTheta_), toDegrees(prevOmega_), angle, speed});
-    prevTime_ = simTime_;
-    prevTheta_ = theta_;
-    prevOmega_ = omega_;
-    samples_.push_back({simTime_, theta_, omega_});
-    showTime();
+    const float angle = toDegrees(state_.theta);
+    const float speed = toDegrees(state_.omega);
+    post(pictureAt(angle));
+    post(TickSegments{{prevTime_, toDegrees(prevTheta_), simTime, angle},
+                      {toDegrees(prevTheta_), toDegrees(prevOmega_), angle, speed}});
+    prevTime_ = simTime;
+    prevTheta_ = state_.theta;
+    prevOmega_ = state_.omega;
+    samples_.push_back({simTime, state_.theta, state_.omega});
 }
 
 bool PendulumModel::stop() {
-    if (!running_) return false;
-    running_ = false;
-    resetPending_ = true;
-    view_.runStateChanged(PendulumRunState::Stopped);
-    showTime();
+    if (state_.run != RunState::Running) return false;
+    state_.run = RunState::Done;
+    post(RunStopped{});
     return true;
-}
-
-PendulumRunState PendulumModel::state() const {
-    if (running_) return PendulumRunState::Running;
-    return resetPending_ ? PendulumRunState::Stopped : PendulumRunState::Ready;
 }
 
 std::string PendulumModel::caption(int row) const {
@@ -242,22 +243,18 @@ std::string PendulumModel::valueText(int row) const {
 }
 
 std::string PendulumModel::timeText() const {
-    return formatMask(simTime_, "#0.#0") + " Seconds";
-}
-
-void PendulumModel::showTime() {
-    view_.showTime(timeText());
+    return formatMask(state_.simTime, "#0.#0") + " Seconds";
 }
 
 PendulumPicture PendulumModel::pictureAt(float angle) const {
     const double a = angle * kDegToRad;
-    const double length = settings_.pendLength; // cm
+    const double length = settings_.lengthCm; // cm
     return {angle, static_cast<int>(roundHalfEven(length * std::sin(a))),
-            static_cast<int>(roundHalfEven(-length * std::cos(a))), bobRadius_};
+            static_cast<int>(roundHalfEven(-length * std::cos(a))), state_.bobRadius};
 }
 
 float PendulumModel::repaintAngle() const {
-    return samples_.empty() ? settings_.pendAngle : toDegrees(samples_.back().theta);
+    return samples_.empty() ? settings_.angleDeg : toDegrees(samples_.back().theta);
 }
 
 } // namespace qx

@@ -3,8 +3,9 @@
 // advances by two steps of 0.05 s, recording one sample per tick for the plots.
 #pragma once
 
-#include "pendulum_types.h"
-#include "pendulum_view.h"
+#include "run_state.h"
+#include "sims/pendulum/pendulum_settings.h"
+#include "sims/pendulum/pendulum_types.h"
 
 #include <array>
 #include <string>
@@ -12,7 +13,16 @@
 
 namespace qx {
 
-struct SettingsStore;
+// What the window shows of a run.
+struct PendulumState {
+    RunState run = RunState::Ready; // Done: stopped, the record on screen until Reset
+    float simTime = 0;              // s
+    float theta = 0;                // rad
+    float omega = 0;                // rad/s
+    float phaseScale = 0;           // deg/s, half the height of the phase plot
+    float dampCoef = 0;             // g cm^2/s (friction x sqrt(g/L) x m x L^2)
+    int bobRadius = 0;              // cm
+};
 
 class PendulumModel {
   public:
@@ -30,16 +40,16 @@ class PendulumModel {
     static constexpr int kMaxSamples = 200;                   // samples after sample 0
     static constexpr double kDegToRad = 0.017453277777777776; // 3.14159 / 180
 
-    PendulumModel(SettingsStore& settings, PendulumView& view);
+    PendulumModel();
 
-    // What the window does when it opens: angle and friction pulled into their ranges,
-    // the rows loaded for the stored unit system, then a Reset (which clicks).
-    void open();
-    // Loads the four rows from the settings store for `pendUnits` and shows them.
+    // What the window does when it opens: the settings taken (already pulled into
+    // range), the rows loaded for their unit system, then a Reset (which clicks).
+    void open(const PendulumSettings& settings);
+    // Loads the four rows from the settings for their unit system.
     void setUnits();
     // The user picked a unit system (0 US, 1 Metric): stored, then `setUnits`.
     void chooseUnits(int units);
-    // After row `row` changed: label, settings field, bob size, pendulum redrawn.
+    // After row `row` changed: settings field, bob size, pendulum redrawn.
     void updateValue(int row);
     // The spin buttons. They act only in the Ready state.
     void stepUp(int row);
@@ -52,20 +62,23 @@ class PendulumModel {
     // running: the caller then closes the window instead.
     bool stop();
 
-    PendulumRunState state() const;
-    bool running() const { return running_; }
+    const PendulumState& state() const { return state_; }
+    const PendulumSettings& settings() const { return settings_; }
+    bool running() const { return state_.run == RunState::Running; }
+    // What the commands since the last call asked the window to do, oldest first.
+    std::vector<PendulumEffect> takeEffects() { return effects_.take(); }
     const ParamRow& row(int row) const { return rows_[static_cast<size_t>(row)]; }
     // Row captions in the unit system shown ("Mass (oz)").
     std::string caption(int row) const;
     // The label text of a row, formatted with its display mask.
     std::string valueText(int row) const;
     std::string timeText() const;
-    float simTime() const { return simTime_; }
-    float theta() const { return theta_; }
-    float omega() const { return omega_; }
-    float phaseScale() const { return phaseScale_; }
-    float dampCoef() const { return dampCoef_; }
-    int bobRadius() const { return bobRadius_; }
+    float simTime() const { return state_.simTime; }
+    float theta() const { return state_.theta; }
+    float omega() const { return state_.omega; }
+    float phaseScale() const { return state_.phaseScale; }
+    float dampCoef() const { return state_.dampCoef; }
+    int bobRadius() const { return state_.bobRadius; }
     // Sample 0 is the release; one more per tick, at most kMaxSamples more.
     const std::vector<PendulumSample>& samples() const { return samples_; }
     int sampleCount() const { return samples_.empty() ? 0 : static_cast<int>(samples_.size()) - 1; }
@@ -80,24 +93,18 @@ class PendulumModel {
     void integrationStep();
     void start();
     void reset();
-    void showTime();
+    void click();
+    void post(PendulumEffect effect);
 
-    SettingsStore& settings_;
-    PendulumView& view_;
+    PendulumSettings settings_;
+    PendulumState state_;
+    EffectQueue<PendulumEffect> effects_;
     std::array<ParamRow, 5> rows_{}; // index 1..4 used
-    bool running_ = false;
-    bool resetPending_ = false; // the next Start/Reset click resets
-    float simTime_ = 0;         // s
-    float theta_ = 0;           // rad
-    float omega_ = 0;           // rad/s
-    float prevTime_ = 0;        // s, start of the next plot segments
-    float prevTheta_ = 0;       // rad
-    float prevOmega_ = 0;       // rad/s
-    float lengthCm_ = 1;        // cm, the run's string length
-    float massG_ = 1;           // g, the run's bob mass
-    float dampCoef_ = 0;        // g cm^2/s (friction x sqrt(g/L) x m x L^2)
-    float phaseScale_ = 0;      // deg/s, half the height of the phase plot
-    int bobRadius_ = 0;         // cm
+    float prevTime_ = 0;             // s, start of the next plot segments
+    float prevTheta_ = 0;            // rad
+    float prevOmega_ = 0;            // rad/s
+    float lengthCm_ = 1;             // cm, the run's string length
+    float massG_ = 1;                // g, the run's bob mass
     std::vector<PendulumSample> samples_;
 };
 

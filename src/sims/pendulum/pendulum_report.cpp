@@ -1,8 +1,12 @@
 // The printed Pendulum report.
-#include "pendulum_report.h"
+#include "sims/pendulum/pendulum_report.h"
 
-#include "pendulum_model.h"
+#include "plot.h"
+#include "report.h"
+#include "sims/pendulum/pendulum_model.h"
 #include "surface.h"
+
+#include <QObject>
 
 namespace qx {
 namespace {
@@ -11,23 +15,6 @@ namespace {
 constexpr double kLeft = 150, kRight = 700, kMid = 425;
 constexpr double kAngleTop = 300, kAngleBottom = 550, kAngleZero = 425;
 constexpr double kPhaseTop = 625, kPhaseBottom = 975, kPhaseZero = 800;
-
-void printLine(Surface& page, double x, const QString& text) {
-    page.setCurrent(x, page.currentY());
-    page.print(text);
-}
-
-void printCentred(Surface& page, double centreX, double y, const QString& text) {
-    page.setCurrent(centreX - page.textWidth(text) / 2, y);
-    page.print(text);
-}
-
-// One letter per line, the word centred on `middleY`.
-void printDown(Surface& page, double x, double middleY, const QString& word) {
-    page.setCurrent(x, middleY - 2.5 * page.textHeight());
-    for (const QChar letter : word)
-        printLine(page, x, QString(letter));
-}
 
 double degrees(float radians) {
     return radians / PendulumModel::kDegToRad;
@@ -38,14 +25,12 @@ double degrees(float radians) {
 void drawPendulumReport(Surface& page, const PendulumReport& r) {
     page.setCurrent(100, 100);
     page.print(r.header);
-    page.print(QString());
+    printBlankLine(page);
 
-    page.setFontUnderline(true);
-    printLine(page, 100, QStringLiteral("Parameters:"));
-    page.setFontUnderline(false);
-    page.print(QString());
+    printUnderlined(page, 100, QObject::tr("Parameters:"));
+    printBlankLine(page);
     for (size_t i = 0; i < r.captions.size(); ++i)
-        printLine(page, 100, r.captions[i] + QStringLiteral(" = ") + r.values[i]);
+        printAt(page, 100, r.captions[i] + QStringLiteral(" = ") + r.values[i]);
 
     page.setDrawWidth(2);
     page.box(kLeft, kAngleTop, kRight, kAngleBottom);
@@ -58,25 +43,23 @@ void drawPendulumReport(Surface& page, const PendulumReport& r) {
     page.setDrawStyle(DrawStyle::Solid);
 
     printCentred(page, kMid, 560, r.timeText);
-    printCentred(page, kMid, 985, QStringLiteral("ANGLE"));
-    printDown(page, 120, kAngleZero, QStringLiteral("ANGLE"));
-    printDown(page, 120, kPhaseZero, QStringLiteral("SPEED"));
+    printCentred(page, kMid, 985, QObject::tr("ANGLE"));
+    printDown(page, 120, kAngleZero, QObject::tr("ANGLE"));
+    printDown(page, 120, kPhaseZero, QObject::tr("SPEED"));
 
     if (r.samples.size() < 2) return;
     // The first sample is the release: the top-left corner of the angle plot and the
     // right end of the phase plot's zero line.
-    page.setCurrent(kLeft, kAngleTop);
+    std::vector<QPointF> angle{{kLeft, kAngleTop}}, phase{{kRight, kPhaseZero}};
     for (size_t i = 1; i < r.samples.size(); ++i) {
         const auto& s = r.samples[i];
-        page.lineTo(kLeft + s.time * (kRight - kLeft) / PendulumModel::kRunLimit,
-                    kAngleZero - degrees(s.theta) * (kAngleZero - kAngleTop) / r.angle);
+        angle.emplace_back(kLeft + s.time * (kRight - kLeft) / PendulumModel::kRunLimit,
+                           kAngleZero - degrees(s.theta) * (kAngleZero - kAngleTop) / r.angle);
+        phase.emplace_back(kMid + degrees(s.theta) * (kRight - kMid) / r.angle,
+                           kPhaseZero - degrees(s.omega) * (kPhaseZero - kPhaseTop) / r.phaseScale);
     }
-    page.setCurrent(kRight, kPhaseZero);
-    for (size_t i = 1; i < r.samples.size(); ++i) {
-        const auto& s = r.samples[i];
-        page.lineTo(kMid + degrees(s.theta) * (kRight - kMid) / r.angle,
-                    kPhaseZero - degrees(s.omega) * (kPhaseZero - kPhaseTop) / r.phaseScale);
-    }
+    drawCurve(page, angle);
+    drawCurve(page, phase);
 }
 
 } // namespace qx

@@ -2,7 +2,7 @@
 // time and the axis names, in page coordinates of hundredths of an inch.
 #pragma once
 
-#include "pendulum_types.h"
+#include "sims/pendulum/pendulum_types.h"
 
 #include <QString>
 #include <array>

@@ -1,6 +1,10 @@
 // Plain values the pendulum model hands to its window: samples, plot segments, the
-// picture of the pendulum, one parameter row, and the run states.
+// picture of the pendulum, one parameter row, and the effects of its commands.
 #pragma once
+
+#include "effects.h"
+
+#include <variant>
 
 namespace qx {
 
@@ -18,7 +22,7 @@ struct PlotSegment {
 };
 
 // Where the pendulum is drawn, in the picture's coordinates (cm, pivot at the origin,
-// y growing upward).
+// y growing upward). As an effect: draw one frame of the pendulum picture.
 struct PendulumPicture {
     float angle = 0;   // angle shown, degrees
     int bobX = 0;      // bob centre, whole cm right of the pivot
@@ -34,6 +38,25 @@ struct ParamRow {
     float step = 0;    // change per spin-button click
 };
 
-enum class PendulumRunState { Ready, Running, Stopped };
+// A run starts: the angle plot spans 0..20 s and +-angleRange degrees, the phase plot
+// +-angleRange degrees across and +-phaseRange degrees per second up.
+struct PlotsSetUp {
+    float angleRange = 1; // degrees
+    float phaseRange = 1; // degrees per second
+};
+// Both plots are wiped (a Reset).
+struct PlotsCleared {};
+// One tick's new piece of each plot.
+struct TickSegments {
+    PlotSegment angle; // (s, degrees)
+    PlotSegment phase; // (degrees, degrees per second)
+};
+// A run has just started: the timer goes.
+struct RunStarted {};
+// The run has just ended (Stop, or the 20 s limit): Reset takes the keyboard.
+struct RunStopped {};
+
+using PendulumEffect = std::variant<fx::PlaySound, PendulumPicture, PlotsSetUp, PlotsCleared,
+                                    TickSegments, RunStarted, RunStopped>;
 
 } // namespace qx

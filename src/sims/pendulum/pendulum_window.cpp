@@ -1,20 +1,16 @@
-// The Pendulum window's behaviour: opening, the handlers, and drawing what the model says.
-#include "pendulum_window.h"
+// The Pendulum window's behaviour: opening, the handlers, and showing what the model says.
+#include "sims/pendulum/pendulum_window.h"
 
+#include "controls.h"
 #include "paced_timer.h"
-#include "pendulum_drawing.h"
 #include "picture_box.h"
-#include "settings_store.h"
-#include "simulation_table.h"
-#include "sound_buffer.h"
+#include "report.h"
+#include "sims/pendulum/pendulum_drawing.h"
 #include "spin_button.h"
 #include "twin_picture.h"
-#include "window_conventions.h"
 
-#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -23,18 +19,15 @@ namespace qx {
 namespace draw = pendulum_drawing;
 
 PendulumWindow::PendulumWindow(const SimContext& context, QWidget* parent)
-    : QWidget(parent), context_(context), model_(*context.settings, *this) {
+    : SimulationWindow(context, "pendulum", 8700, 6630, parent) {
     setObjectName(QStringLiteral("frmPend"));
-    click_ = LoadSoundBuffer(QStringLiteral("ding.wav"));
-    setupFixedWindow(this, QStringLiteral("Pendulum"), 8700, 6630);
     buildControls();
-    centreOnScreen(this);
     draw::scalePendulum(twin_->buffer());
     draw::scalePendulum(picPend_->surface());
-    model_.open(); // pulls the stored angle into range before the plots use it
-    const float angle = context_.settings->pendAngle;
+    model_.open(PendulumSettings::load(settings()));
+    const float angle = model_.settings().angleDeg;
     setUpPlots(angle, angle);
-    optUnits_[context_.settings->pendUnits == 0 ? 0 : 1]->setChecked(true);
+    refresh();
 }
 
 PendulumWindow::~PendulumWindow() = default;
@@ -42,7 +35,7 @@ PendulumWindow::~PendulumWindow() = default;
 void PendulumWindow::showEvent(QShowEvent* event) {
     // Coming back on screen (restored, uncovered) shows the run as far as it got.
     redrawPictures();
-    QWidget::showEvent(event);
+    SimulationWindow::showEvent(event);
 }
 
 void PendulumWindow::redrawPictures() {
@@ -53,51 +46,103 @@ void PendulumWindow::redrawPictures() {
     draw::drawPhaseCurve(picPhase_->surface(), model_.samples());
 }
 
+void PendulumWindow::refresh() {
+    if (model_.state().run != RunState::Running) { // the rows cannot change during a run
+        for (int row = 1; row <= 4; ++row) {
+            const QString caption = tr(model_.caption(row).c_str());
+            lblCaption_[row]->setText(caption);
+            lblValue_[row]->setCaption(caption);
+            lblValue_[row]->setValue(QString::fromStdString(model_.valueText(row)));
+        }
+        units_->select(model_.settings().units == UnitsUS ? 0 : 1);
+        model_.settings().save(settings());
+    }
+    lblTime_->setText(QString::fromStdString(model_.timeText()));
+    for (const PendulumEffect& e : model_.takeEffects())
+        std::visit(
+            Overloaded{[this](const fx::PlaySound& sound) { apply(sound); },
+                       [this](const PendulumPicture& p) { drawPendulum(p); },
+                       [this](const PlotsSetUp& p) { setUpPlots(p.angleRange, p.phaseRange); },
+                       [this](const PlotsCleared&) {
+                           picAngle_->surface().cls();
+                           picPhase_->surface().cls();
+                           showRunState(); // a Reset: ready for the next run
+                       },
+                       [this](const TickSegments& t) {
+                           draw::drawSegment(picAngle_->surface(), t.angle);
+                           draw::drawSegment(picPhase_->surface(), t.phase);
+                       },
+                       [this](const RunStarted&) {
+                           showRunState();
+                           timer1_->setPeriod(PendulumModel::kTickPeriodMs);
+                           timer1_->start();
+                       },
+                       [this](const RunStopped&) {
+                           timer1_->stop();
+                           showRunState();
+                           cmdStart_->setFocus();
+                       }},
+            e);
+}
+
+void PendulumWindow::showRunState() {
+    const RunState run = model_.state().run;
+    const bool ready = run == RunState::Ready;
+    const bool running = run == RunState::Running;
+    const bool stopped = run == RunState::Done;
+    for (int row = 1; row <= 4; ++row)
+        spnValue_[row]->setEnabled(ready);
+    cmdStart_->setText(stopped ? tr("&Reset") : tr("&Start"));
+    cmdStart_->setVisible(!running);
+    cmdExit_->setText(running ? tr("&Stop") : tr("E&xit"));
+    cmdExit_->setAccessibleName(running ? tr("Stop") : tr("Exit"));
+    units_->frame->setVisible(ready);
+    cmdPrint_->setVisible(stopped);
+}
+
 void PendulumWindow::optUnitsClick(int index) {
     model_.chooseUnits(index);
-    optUnits_[context_.settings->pendUnits == 0 ? 0 : 1]->setChecked(true);
+    refresh();
 }
 
 void PendulumWindow::spnValueSpinUp(int index) {
     model_.stepUp(index);
+    refresh();
 }
 void PendulumWindow::spnValueSpinDown(int index) {
     model_.stepDown(index);
+    refresh();
 }
 void PendulumWindow::cmdStartClick() {
     model_.startOrReset();
+    refresh();
 }
 
-void PendulumWindow::cmdExitClick() {
-    if (model_.stop()) return;
-    close();
-    showLauncher(context_.launcher);
-}
-
-void PendulumWindow::cmdHelpClick() {
-    context_.services.help->showTopic(2);
+void PendulumWindow::onExit() {
+    if (model_.stop()) {
+        refresh();
+        return;
+    }
+    exitToLauncher();
 }
 
 void PendulumWindow::cmdPrintClick() {
-    if (model_.state() != PendulumRunState::Stopped) return;
+    if (model_.state().run != RunState::Done) return;
     const PendulumReport r = report();
-    printReport(context_.services, this, QStringLiteral("Print Plots"), QStringLiteral("Pendulum"),
+    printReport(services(), this, tr("Print Plots"), QStringLiteral("Pendulum"),
                 PageOrientation::Portrait,
                 [&r](PrintJob& job) { drawPendulumReport(job.page(), r); });
 }
 
 PendulumReport PendulumWindow::report() const {
     PendulumReport r;
-    r.timeText = lblTime_->text();
-    r.header =
-        QStringLiteral("Pendulum run of %1, printed %2")
-            .arg(r.timeText, QLocale(QLocale::English)
-                                 .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
+    r.timeText = QString::fromStdString(model_.timeText());
+    r.header = tr("Pendulum run of %1, printed %2").arg(r.timeText, reportDate());
     for (int row = 1; row <= 4; ++row) {
-        r.captions[static_cast<size_t>(row - 1)] = lblCaption_[row]->text();
-        r.values[static_cast<size_t>(row - 1)] = lblValue_[row]->text();
+        r.captions[static_cast<size_t>(row - 1)] = tr(model_.caption(row).c_str());
+        r.values[static_cast<size_t>(row - 1)] = QString::fromStdString(model_.valueText(row));
     }
-    r.angle = context_.settings->pendAngle;
+    r.angle = model_.settings().angleDeg;
     r.phaseScale = model_.phaseScale();
     r.samples = model_.samples();
     return r;
@@ -105,19 +150,7 @@ PendulumReport PendulumWindow::report() const {
 
 void PendulumWindow::timer1Tick() {
     model_.timerTick();
-}
-
-void PendulumWindow::playClick() {
-    PlaySoundBuffer(*context_.services.sound, click_, 0);
-}
-
-void PendulumWindow::showValue(int row, const std::string& text) {
-    lblValue_[row]->setText(QString::fromStdString(text));
-    lblCaption_[row]->setText(QString::fromStdString(model_.caption(row)));
-}
-
-void PendulumWindow::showTime(const std::string& text) {
-    lblTime_->setText(QString::fromStdString(text));
+    refresh();
 }
 
 void PendulumWindow::drawPendulum(const PendulumPicture& picture) {
@@ -129,37 +162,6 @@ void PendulumWindow::setUpPlots(float angleRange, float phaseRange) {
     draw::scaleAnglePlot(picAngle_->surface(), angleRange);
     draw::scalePhasePlot(picPhase_->surface(), angleRange, phaseRange);
     placeZeroLines();
-}
-
-void PendulumWindow::clearPlots() {
-    picAngle_->surface().cls();
-    picPhase_->surface().cls();
-}
-
-void PendulumWindow::drawSegments(const PlotSegment& angle, const PlotSegment& phase) {
-    draw::drawSegment(picAngle_->surface(), angle);
-    draw::drawSegment(picPhase_->surface(), phase);
-}
-
-void PendulumWindow::runStateChanged(PendulumRunState state) {
-    const bool ready = state == PendulumRunState::Ready;
-    const bool running = state == PendulumRunState::Running;
-    const bool stopped = state == PendulumRunState::Stopped;
-    cmdStart_->setText(stopped ? QStringLiteral("&Reset") : QStringLiteral("&Start"));
-    cmdStart_->setVisible(!running);
-    cmdExit_->setText(running ? QStringLiteral("&Stop") : QStringLiteral("E&xit"));
-    cmdExit_->setAccessibleName(running ? QStringLiteral("Stop") : QStringLiteral("Exit"));
-    for (int row = 1; row <= 4; ++row)
-        spnValue_[row]->setEnabled(ready);
-    fraUnits_->setVisible(ready);
-    cmdPrint_->setVisible(stopped);
-    if (running) {
-        timer1_->setPeriod(PendulumModel::kTickPeriodMs);
-        timer1_->start();
-    } else {
-        timer1_->stop();
-    }
-    if (stopped) cmdStart_->setFocus();
 }
 
 } // namespace qx

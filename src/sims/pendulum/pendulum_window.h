@@ -3,12 +3,10 @@
 // buttons, the units choice, the run buttons and the printed report.
 #pragma once
 
-#include "pendulum_model.h"
-#include "pendulum_report.h"
-#include "pendulum_view.h"
-#include "services.h"
+#include "sims/pendulum/pendulum_model.h"
+#include "sims/pendulum/pendulum_report.h"
+#include "simulation_window.h"
 
-#include <QWidget>
 #include <array>
 #include <memory>
 
@@ -23,48 +21,44 @@ class PacedTimer;
 class PictureBox;
 class SpinButton;
 class TwinPicture;
+class ValueLabel;
+struct OptionGroup;
 
-class PendulumWindow : public QWidget, private PendulumView {
+class PendulumWindow : public SimulationWindow {
     Q_OBJECT
   public:
     explicit PendulumWindow(const SimContext& context, QWidget* parent = nullptr);
     ~PendulumWindow() override;
 
     const PendulumModel& model() const { return model_; }
-    // What the printed report shows for the current run.
+    // What the printed report shows for the current run, from the model's record.
     PendulumReport report() const;
     // Redraws the pendulum at the last sample's angle and both curves from the record.
     void redrawPictures();
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // Exit stops a run; otherwise it closes the window.
+    void onExit() override;
 
   private:
     void buildControls();
     void placeZeroLines();
+    // Shows the model's snapshot, stores its settings and applies its effects.
+    void refresh();
+    // Buttons and inputs for the run state (on a start, a stop and a Reset).
+    void showRunState();
+    void setUpPlots(float angleRange, float phaseRange);
+    void drawPendulum(const PendulumPicture& picture);
 
     // Handlers.
     void optUnitsClick(int index);
     void spnValueSpinUp(int index);
     void spnValueSpinDown(int index);
     void cmdStartClick();
-    void cmdExitClick();
-    void cmdHelpClick();
     void cmdPrintClick();
     void timer1Tick();
 
-    // PendulumView.
-    void playClick() override;
-    void showValue(int row, const std::string& text) override;
-    void showTime(const std::string& text) override;
-    void drawPendulum(const PendulumPicture& picture) override;
-    void setUpPlots(float angleRange, float phaseRange) override;
-    void clearPlots() override;
-    void drawSegments(const PlotSegment& angle, const PlotSegment& phase) override;
-    void runStateChanged(PendulumRunState state) override;
-
-    SimContext context_;
-    SoundBuffer click_; // "ding.wav", loaded when the window opens
     PendulumModel model_;
     PacedTimer* timer1_ = nullptr;
 
@@ -77,14 +71,12 @@ class PendulumWindow : public QWidget, private PendulumView {
     QWidget* linPhaseY_ = nullptr;
     QLabel* lblTime_ = nullptr;
     std::array<QLabel*, 5> lblCaption_{};   // lblAngle, lblMass, lblLength, lblFriction at 1..4
-    std::array<QLabel*, 5> lblValue_{};     // 1..4
+    std::array<ValueLabel*, 5> lblValue_{}; // 1..4
     std::array<SpinButton*, 5> spnValue_{}; // 1..4
     QPushButton* cmdStart_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
-    QGroupBox* fraUnits_ = nullptr;
-    std::array<QRadioButton*, 2> optUnits_{};
+    std::unique_ptr<OptionGroup> units_; // fraUnits, optUnits(0..1)
     QPushButton* cmdExit_ = nullptr;
-    QPushButton* cmdHelp_ = nullptr;
 };
 
 } // namespace qx

@@ -1,5 +1,5 @@
 // Tosses, tallies and the binomial prediction of the coin page.
-#include "coin_experiment.h"
+#include "sims/probability/coin_experiment.h"
 
 #include "format.h"
 #include "random_source.h"

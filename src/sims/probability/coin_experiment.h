@@ -3,7 +3,7 @@
 // run control (a run of a chosen number of tosses, paused or ended early by the user).
 #pragma once
 
-#include "slot_layout.h"
+#include "sims/probability/slot_layout.h"
 
 #include <array>
 #include <cstdint>

@@ -1,20 +1,20 @@
 // The Coins page: its controls, the run wiring and the drawing of the plot and strip.
-#include "coin_page.h"
+#include "sims/probability/coin_page.h"
 
-#include "coin_shape.h"
 #include "format.h"
+#include "paced_timer.h"
 #include "picture_box.h"
-#include "plot_drawing.h"
-#include "probability_report.h"
 #include "scroll_bar.h"
 #include "settings_store.h"
+#include "sims/probability/coin_shape.h"
+#include "sims/probability/plot_drawing.h"
+#include "sims/probability/probability_report.h"
 #include "twin_picture.h"
 #include "twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 namespace qx {
@@ -34,10 +34,9 @@ using namespace page_kit;
 CoinPage::CoinPage(const PageContext& context, QWidget* parent)
     : QWidget(parent), ctx_(context), model_(*context.sim.services.random) {
     setObjectName(QStringLiteral("pageCoins"));
-    timFlip_ = new QTimer(this);
+    timFlip_ = new PacedTimer(*context.sim.services.clock, CoinExperiment::kTickPeriodMs, this);
     timFlip_->setObjectName(QStringLiteral("timFlip"));
-    timFlip_->setInterval(CoinExperiment::kTickPeriodMs);
-    connect(timFlip_, &QTimer::timeout, this, &CoinPage::coinTick);
+    connect(timFlip_, &PacedTimer::tick, this, &CoinPage::coinTick);
     buildControls();
 }
 
@@ -154,13 +153,13 @@ void CoinPage::toggleCoinRun() {
 }
 
 void CoinPage::coinTick() {
-    const bool wasRunning = model_.running();
     if (model_.tick()) {
         showFaces();
         showTable();
         drawCoinPlot();
     }
-    if (wasRunning != model_.running()) {
+    // Ticks come only during a run: not running now, it ended with this tick.
+    if (!model_.running()) {
         showRunState();
         focusIfShown(cmdFlip_);
     }

@@ -2,8 +2,8 @@
 // observed against binomial frequencies with its axis strip, and the run controls.
 #pragma once
 
-#include "coin_experiment.h"
-#include "page_kit.h"
+#include "sims/probability/coin_experiment.h"
+#include "sims/probability/page_kit.h"
 
 #include <QWidget>
 #include <array>
@@ -13,10 +13,10 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QScrollBar;
-class QTimer;
 
 namespace qx {
 
+class PacedTimer;
 class CoinShape;
 class PictureBox;
 class TwinPicture;
@@ -50,7 +50,7 @@ class CoinPage : public QWidget {
 
     PageContext ctx_;
     CoinExperiment model_;
-    QTimer* timFlip_ = nullptr;
+    PacedTimer* timFlip_ = nullptr;
     std::array<CoinShape*, 5> shpCoin_{};
     std::array<QLabel*, 5> lblHorT_{};
     std::array<QLabel*, 6> lblNH_{};

@@ -1,5 +1,5 @@
 // Painting a coin: a circle as large as the shape's smaller side, centred in it.
-#include "coin_shape.h"
+#include "sims/probability/coin_shape.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // Rolls, tallies and the convolution table of the dice page.
-#include "dice_experiment.h"
+#include "sims/probability/dice_experiment.h"
 
 #include "format.h"
 #include "random_source.h"

@@ -3,7 +3,7 @@
 // control (a run of a chosen number of rolls, paused or ended early by the user).
 #pragma once
 
-#include "slot_layout.h"
+#include "sims/probability/slot_layout.h"
 
 #include <array>
 #include <cstdint>

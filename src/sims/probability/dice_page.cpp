@@ -1,20 +1,20 @@
 // The Dice page: its controls, the run wiring and the drawing of the plot and strip.
-#include "dice_page.h"
+#include "sims/probability/dice_page.h"
 
-#include "die_faces.h"
 #include "format.h"
+#include "paced_timer.h"
 #include "picture_box.h"
-#include "plot_drawing.h"
-#include "probability_report.h"
 #include "scroll_bar.h"
 #include "settings_store.h"
+#include "sims/probability/die_faces.h"
+#include "sims/probability/plot_drawing.h"
+#include "sims/probability/probability_report.h"
 #include "twin_picture.h"
 #include "twips.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 namespace qx {
@@ -33,10 +33,9 @@ using namespace page_kit;
 DicePage::DicePage(const PageContext& context, QWidget* parent)
     : QWidget(parent), ctx_(context), model_(*context.sim.services.random) {
     setObjectName(QStringLiteral("pageDice"));
-    timRoll_ = new QTimer(this);
+    timRoll_ = new PacedTimer(*context.sim.services.clock, DiceExperiment::kTickPeriodMs, this);
     timRoll_->setObjectName(QStringLiteral("timRoll"));
-    timRoll_->setInterval(DiceExperiment::kTickPeriodMs);
-    connect(timRoll_, &QTimer::timeout, this, &DicePage::diceTick);
+    connect(timRoll_, &PacedTimer::tick, this, &DicePage::diceTick);
     buildControls();
 }
 
@@ -149,14 +148,14 @@ void DicePage::toggleDiceRun() {
 }
 
 void DicePage::diceTick() {
-    const bool wasRunning = model_.running();
     if (model_.tick()) {
         showDice();
         lblNRolls_->setText(qs(model_.rollsText()));
         lblTotal_->setText(qs(model_.totalText()));
         drawDicePlot();
     }
-    if (wasRunning != model_.running()) {
+    // Ticks come only during a run: not running now, it ended with this tick.
+    if (!model_.running()) {
         showRunState();
         focusIfShown(cmdRollDice_);
     }

@@ -3,8 +3,8 @@
 // controls.
 #pragma once
 
-#include "dice_experiment.h"
-#include "page_kit.h"
+#include "sims/probability/dice_experiment.h"
+#include "sims/probability/page_kit.h"
 
 #include <QWidget>
 #include <array>
@@ -13,10 +13,10 @@
 class QLabel;
 class QPushButton;
 class QScrollBar;
-class QTimer;
 
 namespace qx {
 
+class PacedTimer;
 class PictureBox;
 class TwinPicture;
 
@@ -49,7 +49,7 @@ class DicePage : public QWidget {
 
     PageContext ctx_;
     DiceExperiment model_;
-    QTimer* timRoll_ = nullptr;
+    PacedTimer* timRoll_ = nullptr;
     std::array<QLabel*, 5> imgDice_{};
     std::array<QLabel*, 7> imgDots_{}; // 1..6, hidden: the faces the dice copy
     QLabel* lblNRolls_ = nullptr;

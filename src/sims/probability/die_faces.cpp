@@ -1,5 +1,5 @@
 // Die faces: the pips sit on a 3 x 3 grid as on a real die.
-#include "die_faces.h"
+#include "sims/probability/die_faces.h"
 
 #include <QPainter>
 #include <array>

@@ -1,17 +1,22 @@
 // The falling, landing and counting of marbles on the peg board.
-#include "marble_board.h"
+#include "sims/probability/marble_board.h"
 
 #include "format.h"
-#include "marble_view.h"
 #include "random_source.h"
-#include "slot_layout.h"
+#include "sims/probability/slot_layout.h"
 
 #include <cmath>
 
 namespace qx {
 
-MarbleBoard::MarbleBoard(RandomSource& random, MarbleView& view) : random_(random), view_(view) {
+MarbleBoard::MarbleBoard(RandomSource& random) : random_(random) {
     caption_ = "Totals for 0 Marbles";
+}
+
+// Out of line: GCC 12 takes the inlined move of a variant holding a string for a read
+// of uninitialised memory (a false alarm that -Werror would turn into a failure).
+[[gnu::noinline]] void MarbleBoard::post(MarbleEffect effect) {
+    effects_.post(std::move(effect));
 }
 
 void MarbleBoard::toggle() {
@@ -21,39 +26,51 @@ void MarbleBoard::toggle() {
         startMarble();
         return;
     }
+    // A marble resting in its bin has landed: it is counted before the pause.
+    if (landing_) {
+        land();
+        if (!marbleRunning_) return; // that was the 32nd: the batch ended by itself
+    }
     marbleRunning_ = false;
-    if (marbleRow_ < 7) view_.eraseMarble(marbleCol_, marbleRow_);
+    if (marbleRow_ < 7) erase();
 }
 
 void MarbleBoard::startMarble() {
     marbleCol_ = kStartCol;
     marbleRow_ = kStartRow;
     marbleColor_ = static_cast<std::int16_t>(randomBelow(random_, 5));
-    view_.drawMarble(marbleCol_, marbleRow_, kMarbleColors[static_cast<size_t>(marbleColor_)]);
+    draw();
 }
 
 void MarbleBoard::tick() {
     if (!marbleRunning_) return;
-    view_.playBoing();
-    view_.eraseMarble(marbleCol_, marbleRow_);
+    if (landing_) {
+        land();
+        if (!marbleRunning_) return;
+    }
+    step();
+}
+
+void MarbleBoard::step() {
+    post(fx::PlaySound{kBoingSound, fx::SoundMode::Asynchronous});
+    erase();
     marbleRow_ += 1;
     if (marbleRow_ > 2) marbleCol_ += 1.0f - 2.0f * static_cast<float>(randomBelow(random_, 2));
-    view_.drawMarble(marbleCol_, marbleRow_, kMarbleColors[static_cast<size_t>(marbleColor_)]);
-    if (marbleRow_ < 6) return;
-    land();
+    draw();
+    if (marbleRow_ >= 6) landing_ = true;
 }
 
 void MarbleBoard::land() {
+    landing_ = false;
     const int bin = static_cast<int>(std::floor(marbleCol_ / 2));
-    view_.waitOneInterval();
-    view_.playDing();
+    post(fx::PlaySound{kDingSound, fx::SoundMode::Asynchronous});
     auto& count = binCount_[static_cast<size_t>(bin)];
     ++count;
     ++marbleCount_;
     caption_ = "Totals For" + numberText(static_cast<int>(marbleCount_)) + " Marbles";
-    view_.eraseMarble(marbleCol_, marbleRow_);
+    erase();
     marbleRow_ = 27.5f - static_cast<float>(count);
-    view_.drawMarble(marbleCol_, marbleRow_, kMarbleColors[static_cast<size_t>(marbleColor_)]);
+    draw();
     startMarble();
     if (marbleCount_ == kBatch) {
         batchDone_ = true;
@@ -63,10 +80,11 @@ void MarbleBoard::land() {
 
 void MarbleBoard::clear() {
     batchDone_ = false;
+    landing_ = false;
     marbleCount_ = 0;
     caption_ = "Totals for 0 Marbles";
     binCount_.fill(0);
-    view_.drawBoard();
+    post(DrawBoard{});
 }
 
 std::string MarbleBoard::binText(int bin) const {
@@ -74,10 +92,14 @@ std::string MarbleBoard::binText(int bin) const {
 }
 
 std::string MarbleBoard::theoryText(int bin) const {
+    return formatMask(theoryCount(bin), "#0");
+}
+
+int MarbleBoard::theoryCount(int bin) const {
     // 1, 5, 10, 10, 5, 1 in 32: the number of paths into each bin.
     static constexpr int kWays[kBins] = {1, 5, 10, 10, 5, 1};
     const double expected = kWays[bin < 0 || bin >= kBins ? 0 : bin] * marbleCount_ / 32.0;
-    return formatMask(roundHalfEven(expected), "#0");
+    return static_cast<int>(roundHalfEven(expected));
 }
 
 } // namespace qx

@@ -1,16 +1,39 @@
 // The marble board (bean machine): marbles fall one row per timer tick from the funnel
 // through five rows of pegs, going left or right at each, and stack up in six bins; a
-// batch is 32 marbles. Keeps the tally and the binomial prediction per bin.
+// batch is 32 marbles. A marble that reaches its bin rests there one tick before it is
+// counted (the landing pause), and the next marble sets off in that same tick. Keeps the tally and
+// the binomial prediction per bin.
 #pragma once
+
+#include "effects.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace qx {
 
-class MarbleView;
 class RandomSource;
+
+// A marble centred at lattice place (col, row), filled with palette colour `colour`.
+struct DrawMarble {
+    float col = 0, row = 0;
+    int colour = 0;
+};
+// The same circle in the board's background colour.
+struct EraseMarble {
+    float col = 0, row = 0;
+};
+// The empty board: funnel, walls, floor, pegs and bin numbers.
+struct DrawBoard {};
+
+// The sounds: each step of a falling marble, and a landing.
+inline constexpr const char* kBoingSound = "boing.wav";
+inline constexpr const char* kDingSound = "ding.wav";
+
+using MarbleEffect = std::variant<fx::PlaySound, DrawMarble, EraseMarble, DrawBoard>;
 
 class MarbleBoard {
   public:
@@ -22,19 +45,23 @@ class MarbleBoard {
     // The five marble colours, palette numbers 9..13.
     static constexpr std::array<int, 5> kMarbleColors = {9, 10, 11, 12, 13};
 
-    MarbleBoard(RandomSource& random, MarbleView& view);
+    explicit MarbleBoard(RandomSource& random);
 
     // Idle -> dropping (a finished batch is cleared first and a marble put at the top),
-    // or dropping -> idle (a marble in flight is taken away, never counted).
+    // or dropping -> idle (a marble in flight is taken away, never counted; one resting
+    // in its bin is counted first).
     void toggle();
-    // One step of the falling marble; a landing is counted, stacked and followed by a
-    // new marble, and the 32nd landing ends the batch.
+    // One step of the falling marble. A marble that reached its bin on the last tick is
+    // counted, stacked and followed by a new marble, which takes its first step; the
+    // 32nd landing ends the batch.
     void tick();
     // An empty board and no marbles counted.
     void clear();
 
     bool running() const { return marbleRunning_; }
     bool batchDone() const { return batchDone_; }
+    // A marble rests in its bin, to be counted at the next tick.
+    bool landing() const { return landing_; }
     int marbleCount() const { return marbleCount_; }
     int binCount(int bin) const { return binCount_.at(static_cast<size_t>(bin)); }
     float marbleRow() const { return marbleRow_; }
@@ -44,13 +71,24 @@ class MarbleBoard {
     std::string caption() const { return caption_; } // fraMarbles
     std::string binText(int bin) const;              // lblBin(b), "#0"
     std::string theoryText(int bin) const;           // lblMT(b), "#0"
+    int theoryCount(int bin) const;                  // the rounded binomial share
+
+    // What the commands since the last call asked the page to draw and play.
+    std::vector<MarbleEffect> takeEffects() { return effects_.take(); }
 
   private:
     void startMarble();
+    void step();
     void land();
+    void post(MarbleEffect effect);
+    void draw() {
+        post(DrawMarble{marbleCol_, marbleRow_, kMarbleColors[static_cast<size_t>(marbleColor_)]});
+    }
+    void erase() { post(EraseMarble{marbleCol_, marbleRow_}); }
 
     RandomSource& random_;
-    MarbleView& view_;
+    EffectQueue<MarbleEffect> effects_;
+    bool landing_ = false;         // the marble rests in its bin until the next tick
     float marbleRow_ = kStartRow;  // lattice row of the falling marble
     float marbleCol_ = kStartCol;  // lattice column of the falling marble
     std::int16_t marbleColor_ = 0; // index into kMarbleColors

@@ -1,5 +1,5 @@
 // The peg board's lattice and its fixed parts.
-#include "marble_geometry.h"
+#include "sims/probability/marble_geometry.h"
 
 #include "format.h"
 

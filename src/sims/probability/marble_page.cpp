@@ -1,17 +1,16 @@
 // The Marbles page: its controls, the run wiring and the board drawing in twips.
-#include "marble_page.h"
+#include "sims/probability/marble_page.h"
 
+#include "paced_timer.h"
 #include "palette.h"
 #include "picture_box.h"
-#include "probability_report.h"
+#include "sims/probability/probability_report.h"
 #include "sound_buffer.h"
 #include "twips.h"
-#include "wait.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace qx {
 
@@ -19,13 +18,11 @@ using namespace page_kit;
 
 MarblePage::MarblePage(const PageContext& context, QWidget* parent)
     : QWidget(parent), ctx_(context),
-      model_(std::make_unique<MarbleBoard>(*context.sim.services.random,
-                                           static_cast<MarbleView&>(*this))) {
+      model_(std::make_unique<MarbleBoard>(*context.sim.services.random)) {
     setObjectName(QStringLiteral("pageMarbles"));
-    timDropBall_ = new QTimer(this);
+    timDropBall_ = new PacedTimer(*context.sim.services.clock, MarbleBoard::kTickPeriodMs, this);
     timDropBall_->setObjectName(QStringLiteral("timDropBall"));
-    timDropBall_->setInterval(MarbleBoard::kTickPeriodMs);
-    connect(timDropBall_, &QTimer::timeout, this, &MarblePage::marbleTick);
+    connect(timDropBall_, &PacedTimer::tick, this, &MarblePage::marbleTick);
     buildControls();
 }
 
@@ -71,51 +68,59 @@ void MarblePage::open() {
     s.scale(0, 0, w, h); // the board keeps the twip as its unit
     geometry_ = std::make_unique<MarbleGeometry>(w, h);
     drawBoard();
-    showTotals();
-    showRunState();
+    refresh();
 }
 
 void MarblePage::toggleMarbles() {
     model_->toggle();
-    showTotals();
-    showRunState();
+    refresh();
     cmdDropBall_->setFocus();
 }
 
 void MarblePage::marbleTick() {
-    const bool wasRunning = model_->running();
-    const int landed = model_->marbleCount();
     model_->tick();
-    if (landed != model_->marbleCount() || model_->batchDone()) showTotals();
-    if (wasRunning != model_->running()) {
-        showRunState();
-        focusIfShown(cmdDropBall_);
-    }
+    const bool ended = !model_->running();
+    refresh();
+    // The batch's last marble hands the keyboard back to Drop.
+    if (ended) focusIfShown(cmdDropBall_);
 }
 
 void MarblePage::clearMarbles() {
     model_->clear();
-    showTotals();
+    refresh();
     cmdDropBall_->setFocus();
 }
 
-void MarblePage::showTotals() {
+void MarblePage::refresh() {
     fraMarbles_->setTitle(QString::fromStdString(model_->caption()));
     for (int b = 0; b < 6; ++b) {
         lblBin_[b]->setText(QString::fromStdString(model_->binText(b)));
         lblMT_[b]->setText(QString::fromStdString(model_->theoryText(b)));
     }
-}
-
-void MarblePage::showRunState() {
     const bool running = model_->running();
     cmdClearBall_->setEnabled(!running);
     cmdPrintBall_->setEnabled(!running);
-    cmdDropBall_->setText(running ? QStringLiteral("&Pause") : QStringLiteral("&Drop"));
-    if (running)
+    cmdDropBall_->setText(running ? tr("&Pause") : tr("&Drop"));
+    if (running && !timDropBall_->isActive())
         timDropBall_->start();
-    else
+    else if (!running && timDropBall_->isActive())
         timDropBall_->stop();
+
+    bool drawn = false;
+    SoundService& sound = *ctx_.sim.services.sound;
+    for (const MarbleEffect& e : model_->takeEffects())
+        std::visit(Overloaded{[&](const fx::PlaySound& p) {
+                                  PlaySoundBuffer(sound,
+                                                  p.file == kDingSound ? ctx_.ding : ctx_.boing, 1);
+                              },
+                              [&](const DrawMarble& m) {
+                                  drawMarble(m.col, m.row, m.colour);
+                                  drawn = true;
+                              },
+                              [this](const EraseMarble& m) { eraseMarble(m.col, m.row); },
+                              [this](const DrawBoard&) { drawBoard(); }},
+                   e);
+    if (drawn) picTriangle_->repaint();
 }
 
 void MarblePage::drawMarble(float col, float row, int colour) {
@@ -123,7 +128,6 @@ void MarblePage::drawMarble(float col, float row, int colour) {
     s.setFillStyle(FillStyle::Solid);
     s.setFillColor(qbColor(colour));
     s.circle(geometry_->x(col), geometry_->y(row), geometry_->marbleRadius(), QColor(Qt::black));
-    picTriangle_->repaint(); // seen before a landing's pause blocks the window
 }
 
 void MarblePage::eraseMarble(float col, float row) {
@@ -154,23 +158,11 @@ void MarblePage::drawBoard() {
     }
 }
 
-void MarblePage::playBoing() {
-    PlaySoundBuffer(*ctx_.sim.services.sound, ctx_.boing, 1);
-}
-
-void MarblePage::playDing() {
-    PlaySoundBuffer(*ctx_.sim.services.sound, ctx_.ding, 1);
-}
-
-void MarblePage::waitOneInterval() {
-    WaitSeconds(timDropBall_->interval() / 1000.0);
-}
-
 void MarblePage::printMarbles() {
     MarbleReport r;
     r.marbles = model_->marbleCount();
     for (int b = 0; b < 6; ++b)
-        r.rows.push_back({b + 1, lblBin_[b]->text().toInt(), lblMT_[b]->text().toInt()});
+        r.rows.push_back({b + 1, model_->binCount(b), model_->theoryCount(b)});
     r.board = picTriangle_->image();
     printReport(ctx_.sim.services, window(), QStringLiteral("Print Marbles Results"),
                 QStringLiteral("Probability Marbles"), PageOrientation::Portrait,

@@ -3,10 +3,9 @@
 // asks for.
 #pragma once
 
-#include "marble_board.h"
-#include "marble_geometry.h"
-#include "marble_view.h"
-#include "page_kit.h"
+#include "sims/probability/marble_board.h"
+#include "sims/probability/marble_geometry.h"
+#include "sims/probability/page_kit.h"
 
 #include <QWidget>
 #include <array>
@@ -15,13 +14,13 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace qx {
 
+class PacedTimer;
 class PictureBox;
 
-class MarblePage : public QWidget, private MarbleView {
+class MarblePage : public QWidget {
     Q_OBJECT
   public:
     MarblePage(const PageContext& context, QWidget* parent = nullptr);
@@ -40,21 +39,16 @@ class MarblePage : public QWidget, private MarbleView {
 
   private:
     void buildControls();
-    void showTotals();
-    void showRunState();
-
-    // MarbleView.
-    void drawMarble(float col, float row, int colour) override;
-    void eraseMarble(float col, float row) override;
-    void drawBoard() override;
-    void playBoing() override;
-    void playDing() override;
-    void waitOneInterval() override;
+    // Shows the totals and the run state, then draws and plays the board's effects.
+    void refresh();
+    void drawMarble(float col, float row, int colour);
+    void eraseMarble(float col, float row);
+    void drawBoard();
 
     PageContext ctx_;
     std::unique_ptr<MarbleBoard> model_;
     std::unique_ptr<MarbleGeometry> geometry_;
-    QTimer* timDropBall_ = nullptr;
+    PacedTimer* timDropBall_ = nullptr;
     PictureBox* picTriangle_ = nullptr;
     QGroupBox* fraMarbles_ = nullptr;
     std::array<QLabel*, 6> lblBin_{};

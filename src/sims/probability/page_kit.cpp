@@ -1,5 +1,5 @@
 // Builders for the Probability pages' captioned controls.
-#include "page_kit.h"
+#include "sims/probability/page_kit.h"
 
 #include "picture_box.h"
 #include "picture_button.h"

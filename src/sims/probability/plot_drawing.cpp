@@ -1,5 +1,5 @@
 // Frequency curves, two pixels wide so they read well on the small plots.
-#include "plot_drawing.h"
+#include "sims/probability/plot_drawing.h"
 
 #include "surface.h"
 

@@ -1,7 +1,7 @@
 // Drawing the frequency curves of the coin and dice plots on a picture surface.
 #pragma once
 
-#include "slot_layout.h"
+#include "sims/probability/slot_layout.h"
 
 #include <QColor>
 #include <vector>

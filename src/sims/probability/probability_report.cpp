@@ -1,5 +1,5 @@
 // The printed coin, dice and marble reports, one portrait page each.
-#include "probability_report.h"
+#include "sims/probability/probability_report.h"
 
 #include "format.h"
 #include "surface.h"

@@ -1,13 +1,13 @@
 // Opening the Probability window: the tab control, the four pages in their order, the
 // sounds, and each experiment set up from the stored settings.
-#include "probability_window.h"
+#include "sims/probability/probability_window.h"
 
-#include "coin_page.h"
-#include "dice_page.h"
-#include "marble_page.h"
+#include "sims/probability/coin_page.h"
+#include "sims/probability/dice_page.h"
+#include "sims/probability/marble_page.h"
+#include "sims/probability/toothpick_page.h"
 #include "simulation_table.h"
 #include "sound_buffer.h"
-#include "toothpick_page.h"
 #include "twips.h"
 #include "window_conventions.h"
 
@@ -17,17 +17,16 @@
 namespace qx {
 
 ProbabilityWindow::ProbabilityWindow(const SimContext& context, QWidget* parent)
-    : QWidget(parent), context_(context) {
+    : SimulationWindow(context, "probability", 9480, 6840, parent) {
     setObjectName(QStringLiteral("frmProb"));
-    setupFixedWindow(this, QStringLiteral("Probability"), 9480, 6840);
 
     PageContext page;
-    page.sim = context_;
+    page.sim = context;
     page.loading = &loading_;
-    page.help = [this] { cmdSHelpClick(); };
-    page.exit = [this] { cmdExitClick(); };
-    page.ding = LoadSoundBuffer(QStringLiteral("ding.wav"));
-    page.boing = LoadSoundBuffer(QStringLiteral("boing.wav"));
+    page.help = [this] { showHelp(); };
+    page.exit = [this] { exitToLauncher(); };
+    page.ding = sound(QStringLiteral("ding.wav"));
+    page.boing = sound(QStringLiteral("boing.wav"));
 
     sstProb_ = new QTabWidget(this);
     sstProb_->setObjectName(QStringLiteral("sstProb"));
@@ -60,19 +59,13 @@ ProbabilityWindow::ProbabilityWindow(const SimContext& context, QWidget* parent)
     marbles_->open();
     dice_->open();
     picks_->open();
-    centreOnScreen(this);
     loading_ = false;
 }
 
 ProbabilityWindow::~ProbabilityWindow() = default;
 
-void ProbabilityWindow::cmdSHelpClick() {
-    context_.services.help->showTopic(kFirstHelpTopic + sstProb_->currentIndex());
-}
-
-void ProbabilityWindow::cmdExitClick() {
-    close();
-    showLauncher(context_.launcher);
+int ProbabilityWindow::helpTopic() const {
+    return entry().helpTopic + sstProb_->currentIndex();
 }
 
 } // namespace qx

@@ -3,10 +3,8 @@
 // run at once and go on while another page is shown.
 #pragma once
 
-#include "page_kit.h"
-#include "services.h"
-
-#include <QWidget>
+#include "sims/probability/page_kit.h"
+#include "simulation_window.h"
 
 class QTabWidget;
 
@@ -17,7 +15,7 @@ class DicePage;
 class MarblePage;
 class ToothpickPage;
 
-class ProbabilityWindow : public QWidget {
+class ProbabilityWindow : public SimulationWindow {
     Q_OBJECT
   public:
     static constexpr int kFirstHelpTopic = 13; // Coins; the other pages follow
@@ -32,11 +30,11 @@ class ProbabilityWindow : public QWidget {
     DicePage* dicePage() const { return dice_; }
     ToothpickPage* toothpickPage() const { return picks_; }
 
-  private:
-    void cmdSHelpClick();
-    void cmdExitClick();
+  protected:
+    // Each page has its own topic, the Coins page's first.
+    int helpTopic() const override;
 
-    SimContext context_;
+  private:
     bool loading_ = true; // true while the window opens: scroll bars keep the focus alone
     QTabWidget* sstProb_ = nullptr;
     CoinPage* coins_ = nullptr;

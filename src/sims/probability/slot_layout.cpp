@@ -1,5 +1,5 @@
 // The placement table shared by the coin and dice pages.
-#include "slot_layout.h"
+#include "sims/probability/slot_layout.h"
 
 namespace qx {
 

@@ -1,9 +1,9 @@
 // Dropping toothpicks on the lined board and counting the crossings.
-#include "toothpick_drop.h"
+#include "sims/probability/toothpick_drop.h"
 
 #include "format.h"
 #include "random_source.h"
-#include "slot_layout.h"
+#include "sims/probability/slot_layout.h"
 
 #include <algorithm>
 #include <cmath>

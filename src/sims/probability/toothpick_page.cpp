@@ -1,8 +1,9 @@
 // The Toothpicks page: its controls, the run wiring, and drawing each toothpick onto
 // the persistent board picture (the board is never redrawn whole during a run).
-#include "toothpick_page.h"
+#include "sims/probability/toothpick_page.h"
 
 #include "format.h"
+#include "paced_timer.h"
 #include "palette.h"
 #include "picture_box.h"
 #include "scroll_bar.h"
@@ -13,7 +14,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 namespace qx {
@@ -23,11 +23,9 @@ using namespace page_kit;
 ToothpickPage::ToothpickPage(const PageContext& context, QWidget* parent)
     : QWidget(parent), ctx_(context) {
     setObjectName(QStringLiteral("pageToothpicks"));
-    timDrop_ = new QTimer(this);
+    timDrop_ = new PacedTimer(*context.sim.services.clock, ToothpickDrop::kTickPeriodMs, this);
     timDrop_->setObjectName(QStringLiteral("timDrop"));
-    timDrop_->setTimerType(Qt::PreciseTimer);
-    timDrop_->setInterval(ToothpickDrop::kTickPeriodMs);
-    connect(timDrop_, &QTimer::timeout, this, &ToothpickPage::pickTick);
+    connect(timDrop_, &PacedTimer::tick, this, &ToothpickPage::pickTick);
     buildControls();
 }
 
@@ -106,12 +104,12 @@ void ToothpickPage::togglePicks() {
 }
 
 void ToothpickPage::pickTick() {
-    const bool wasRunning = model_->running();
     if (model_->tick()) {
         drawToothpick(model_->last());
         showCounts();
     }
-    if (wasRunning != model_->running()) {
+    // Ticks come only during a run: not running now, it ended with this tick.
+    if (!model_->running()) {
         showRunState();
         focusIfShown(cmdDrop_);
     }

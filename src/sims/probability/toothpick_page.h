@@ -2,8 +2,8 @@
 // dropped, the D, C and 2D/C read-outs, and the run controls.
 #pragma once
 
-#include "page_kit.h"
-#include "toothpick_drop.h"
+#include "sims/probability/page_kit.h"
+#include "sims/probability/toothpick_drop.h"
 
 #include <QWidget>
 #include <memory>
@@ -11,10 +11,10 @@
 class QLabel;
 class QPushButton;
 class QScrollBar;
-class QTimer;
 
 namespace qx {
 
+class PacedTimer;
 class PictureBox;
 
 class ToothpickPage : public QWidget {
@@ -43,7 +43,7 @@ class ToothpickPage : public QWidget {
 
     PageContext ctx_;
     std::unique_ptr<ToothpickDrop> model_;
-    QTimer* timDrop_ = nullptr;
+    PacedTimer* timDrop_ = nullptr;
     PictureBox* picPick_ = nullptr;
     QLabel* lblDrops_ = nullptr;
     QLabel* lblHits_ = nullptr;

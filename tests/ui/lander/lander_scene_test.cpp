@@ -1,5 +1,5 @@
 // The artwork's sizes and masks, and the masked composition of a frame.
-#include "lander_scene.h"
+#include "sims/lander/lander_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // states, thruster buttons per level, stored settings pulled into range, and sounds.
 #include "fake_services.h"
 #include "gauge_panel.h"
-#include "lander_levels.h"
-#include "lander_window.h"
 #include "paced_timer.h"
 #include "palette.h"
 #include "paths.h"
+#include "sims/lander/lander_levels.h"
+#include "sims/lander/lander_window.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -65,7 +65,7 @@ class LanderWindowTest : public ::testing::Test {
     // Ticks until the flight ends (at most `limit` steps).
     int flyToTouchdown(int limit = 400) {
         int steps = 0;
-        while (window->model().state().running != 0 && steps < limit) {
+        while (window->model().state().run != RunState::Ready && steps < limit) {
             window->Timer1();
             ++steps;
         }

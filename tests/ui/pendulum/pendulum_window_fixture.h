@@ -3,8 +3,8 @@
 #pragma once
 
 #include "paced_timer.h"
-#include "pendulum_window.h"
 #include "picture_box.h"
+#include "sims/pendulum/pendulum_window.h"
 #include "window_test.h"
 
 #include <QApplication>

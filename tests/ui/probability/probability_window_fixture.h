@@ -1,12 +1,12 @@
 // A Probability window opened on fake services, with helpers to find its controls.
 #pragma once
 
-#include "coin_page.h"
-#include "dice_page.h"
-#include "marble_page.h"
 #include "picture_box.h"
-#include "probability_window.h"
-#include "toothpick_page.h"
+#include "sims/probability/coin_page.h"
+#include "sims/probability/dice_page.h"
+#include "sims/probability/marble_page.h"
+#include "sims/probability/probability_window.h"
+#include "sims/probability/toothpick_page.h"
 #include "window_test.h"
 
 #include <QApplication>

@@ -173,15 +173,18 @@ TEST_F(ProbabilityWindowTest, MarblesFallAndLandOnTheirOwnTimer) {
     click("cmdDropBall");
     EXPECT_EQ(button("cmdDropBall")->text(), "&Pause");
     EXPECT_FALSE(button("cmdClearBall")->isEnabled());
-    for (int i = 0; i < 6; ++i)
-        window->marblePage()->marbleTick();
+    // Six steps down, then the landing pause: the seventh tick counts the marble and
+    // the next one sets off.
+    tick(QStringLiteral("timDropBall"), 6);
+    EXPECT_EQ(find<QGroupBox>("fraMarbles")->title(), "Totals for 0 Marbles");
+    tick(QStringLiteral("timDropBall"));
     EXPECT_EQ(find<QGroupBox>("fraMarbles")->title(), "Totals For 1 Marbles");
     int landed = 0;
     for (int b = 0; b < 6; ++b)
         landed += text(QStringLiteral("lblBin_%1").arg(b)).toInt();
     EXPECT_EQ(landed, 1);
     // boing per step, one ding on landing, all asynchronous
-    ASSERT_EQ(env.sound.played.size(), 7u);
+    ASSERT_EQ(env.sound.played.size(), 8u);
     for (const auto& s : env.sound.played)
         EXPECT_EQ(s.flags, 1);
     click("cmdDropBall");

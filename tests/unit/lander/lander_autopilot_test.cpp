@@ -1,13 +1,16 @@
 // The auto-pilots' rules and a whole Auto-Pilot flight.
-#include "lander_autopilot.h"
-#include "lander_levels.h"
-#include "lander_model.h"
+#include "lander_effect_kinds.h"
 #include "random_source.h"
+#include "sims/lander/lander_autopilot.h"
+#include "sims/lander/lander_levels.h"
+#include "sims/lander/lander_model.h"
 
 #include <gtest/gtest.h>
 
 namespace qx {
 namespace {
+
+using LanderEvent = test::LanderKind;
 
 struct UpCase {
     const char* name;
@@ -74,10 +77,10 @@ TEST(AutoPilotFlight, NoSideBurstAtAltitudeHundred) {
     s.velX = 0;
     s.velY = -0.3f; // no up burst either
     model.setState(s);
-    model.takeEvents();
+    model.takeEffects();
     model.stepFlight();
-    for (const auto& e : model.takeEvents())
-        EXPECT_NE(e.kind, LanderEvent::SideThrustSound);
+    for (const auto& e : model.takeEffects())
+        EXPECT_NE(test::kindOf(e), LanderEvent::SideThrustSound);
     EXPECT_EQ(model.state().velX, 0.0f);
 }
 
@@ -88,17 +91,17 @@ TEST(AutoPilotFlight, SeededFlightLandsWell) {
     model.startFlight();
     const LanderState start = model.state();
     int steps = 0;
-    LanderEvents last;
-    while (model.state().running != 0 && steps < 400) {
+    std::vector<LanderEffect> last;
+    while (model.state().run != RunState::Ready && steps < 400) {
         model.stepFlight();
-        last = model.takeEvents();
+        last = model.takeEffects();
         ++steps;
     }
-    ASSERT_EQ(model.state().running, 0);
+    ASSERT_EQ(model.state().run, RunState::Ready);
     bool good = false;
     for (const auto& e : last) {
-        EXPECT_NE(e.kind, LanderEvent::ShowCrash);
-        good = good || e.kind == LanderEvent::LandOkSound;
+        EXPECT_NE(test::kindOf(e), LanderEvent::ShowCrash);
+        good = good || test::kindOf(e) == LanderEvent::LandOkSound;
     }
     EXPECT_TRUE(good);
     // Golden values of the last step.
@@ -109,7 +112,7 @@ TEST(AutoPilotFlight, SeededFlightLandsWell) {
     EXPECT_FLOAT_EQ(model.state().velY, 1.3599923f);
     EXPECT_FLOAT_EQ(model.state().velX, 6.5565111e-08f);
     EXPECT_EQ(model.state().fuel, 46);
-    EXPECT_EQ(last[1].readout.targetLoc, "-3");
+    EXPECT_EQ(std::get<PanelTexts>(last[1]).readout.targetLoc, "-3");
 }
 
 } // namespace

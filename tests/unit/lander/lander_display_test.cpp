@@ -1,6 +1,6 @@
 // The flight panel's texts in both unit systems.
-#include "lander_display.h"
-#include "lander_levels.h"
+#include "sims/lander/lander_display.h"
+#include "sims/lander/lander_levels.h"
 
 #include <gtest/gtest.h>
 

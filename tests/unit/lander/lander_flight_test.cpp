@@ -1,8 +1,9 @@
 // Per-step flight rules: gravity, the minimum vertical move, bursts, fuel and the pad.
 #include "format.h"
-#include "lander_levels.h"
-#include "lander_model.h"
+#include "lander_effect_kinds.h"
 #include "scripted_random.h"
+#include "sims/lander/lander_levels.h"
+#include "sims/lander/lander_model.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,16 @@
 namespace qx {
 namespace {
 
-int countEvents(const LanderEvents& events, LanderEvent::Kind kind) {
-    return static_cast<int>(std::count_if(events.begin(), events.end(),
-                                          [kind](const LanderEvent& e) { return e.kind == kind; }));
-}
+using test::countKind;
+using test::kindOf;
+using LanderEvent = test::LanderKind;
 
 class LanderFlight : public ::testing::Test {
   protected:
     void startAt(int level) {
         model.setLanderLevel(level);
         model.startFlight();
-        model.takeEvents();
+        model.takeEffects();
     }
     // Puts the craft mid-air with the given vertical speed.
     void setVelY(float velY, std::int16_t landerY = 200) {
@@ -30,7 +30,7 @@ class LanderFlight : public ::testing::Test {
         s.landerY = landerY;
         model.setState(s);
     }
-    test::ScriptedRandom random;
+    test::ScriptedRandom random = test::withFallback(0.5f);
     LanderModel model{random};
 };
 
@@ -43,17 +43,17 @@ TEST_F(LanderFlight, HandsOffJuniorFlightFallsFasterAndCrashes) {
     model.stepFlight();
     EXPECT_EQ(model.state().velY, toSingle(0.3f + 0.66)); // falling: the strong pull
     int steps = 2;
-    LanderEvents last;
-    while (model.state().running != 0 && steps < 200) {
+    std::vector<LanderEffect> last;
+    while (model.state().run != RunState::Ready && steps < 200) {
         model.stepFlight();
-        last = model.takeEvents();
+        last = model.takeEffects();
         ++steps;
     }
-    ASSERT_EQ(model.state().running, 0);
+    ASSERT_EQ(model.state().run, RunState::Ready);
     EXPECT_GT(model.state().velY, 3.5f);
-    EXPECT_EQ(countEvents(last, LanderEvent::ShowCrash), 1);
-    EXPECT_EQ(countEvents(last, LanderEvent::LandBadSound), 1);
-    EXPECT_EQ(countEvents(last, LanderEvent::LandOkSound), 0);
+    EXPECT_EQ(countKind(last, LanderEvent::ShowCrash), 1);
+    EXPECT_EQ(countKind(last, LanderEvent::LandBadSound), 1);
+    EXPECT_EQ(countKind(last, LanderEvent::LandOkSound), 0);
     EXPECT_FLOAT_EQ(model.state().simTime, 0.5f * steps);
 }
 
@@ -105,9 +105,9 @@ TEST_P(LanderUpBurst, ReducesVerticalSpeed) {
     model.fireUp();
     EXPECT_EQ(model.state().velY, toSingle(static_cast<double>(c.velY) - c.expectedDelta));
     EXPECT_TRUE(model.state().firedUp);
-    const LanderEvents events = model.takeEvents();
+    const std::vector<LanderEffect> events = model.takeEffects();
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].kind, LanderEvent::UpThrustSound);
+    EXPECT_EQ(test::kindOf(events[0]), LanderEvent::UpThrustSound);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,7 +132,7 @@ TEST_F(LanderFlight, SideBurstsPushAndCostFuelByLevel) {
     EXPECT_TRUE(model.state().firedRight);
     model.fireUp();
     EXPECT_EQ(model.state().fuel, 200 - 3 * 1 - 2);
-    EXPECT_EQ(countEvents(model.takeEvents(), LanderEvent::SideThrustSound), 3);
+    EXPECT_EQ(countKind(model.takeEffects(), LanderEvent::SideThrustSound), 3);
 
     model.stopFlight();
     startAt(LevelAdvanced);
@@ -151,7 +151,7 @@ TEST_F(LanderFlight, NoBurstWithoutFuel) {
     model.fireLeft();
     model.fireRight();
     EXPECT_EQ(model.state(), s); // no speed change, no flame flag, no fuel taken
-    EXPECT_TRUE(model.takeEvents().empty());
+    EXPECT_TRUE(model.takeEffects().empty());
 }
 
 TEST_F(LanderFlight, AdvancedLeakTakesFuelBelowZeroAndGaugeShowsZero) {
@@ -163,11 +163,11 @@ TEST_F(LanderFlight, AdvancedLeakTakesFuelBelowZeroAndGaugeShowsZero) {
     model.stepFlight();
     EXPECT_EQ(model.state().fuel, -1);
     EXPECT_EQ(model.fuelPercent(), 0);
-    const LanderEvents events = model.takeEvents();
+    const std::vector<LanderEffect> events = model.takeEffects();
     ASSERT_GE(events.size(), 2u);
-    EXPECT_EQ(events[0].kind, LanderEvent::FuelGauge);
-    EXPECT_EQ(events[0].value, 0);
-    EXPECT_EQ(events[1].kind, LanderEvent::LowFuelBeep);
+    EXPECT_EQ(test::kindOf(events[0]), LanderEvent::FuelGauge);
+    EXPECT_EQ(std::get<FuelGauge>(events[0]).percent, 0);
+    EXPECT_EQ(test::kindOf(events[1]), LanderEvent::LowFuelBeep);
 
     random.values = {0.3f}; // not below 0.3: no leak
     model.stepFlight();
@@ -178,16 +178,16 @@ class LanderFreeFuel : public LanderFlight, public ::testing::WithParamInterface
 
 TEST_P(LanderFreeFuel, FuelNeverFalls) {
     startAt(GetParam());
-    for (int i = 0; i < 30 && model.state().running; ++i) {
+    for (int i = 0; i < 30 && model.state().run != RunState::Ready; ++i) {
         model.fireUp();
         model.fireLeft();
         model.fireRight();
         model.stepFlight();
-        const LanderEvents events = model.takeEvents();
-        EXPECT_EQ(countEvents(events, LanderEvent::LowFuelBeep), 0);
+        const std::vector<LanderEffect> events = model.takeEffects();
+        EXPECT_EQ(countKind(events, LanderEvent::LowFuelBeep), 0);
         for (const auto& e : events) {
-            if (e.kind == LanderEvent::FuelGauge) {
-                EXPECT_EQ(e.value, 100);
+            if (test::kindOf(e) == LanderEvent::FuelGauge) {
+                EXPECT_EQ(std::get<FuelGauge>(e).percent, 100);
             }
         }
     }
@@ -258,7 +258,7 @@ TEST_F(LanderFlight, StartOnlyFromIdleAndResetsTheFlight) {
     EXPECT_EQ(model.state().simTime, 0.0f);
     EXPECT_EQ(model.state().velX, 0.0f);
     EXPECT_FALSE(model.state().firedLeft);
-    EXPECT_EQ(model.state().buttonState, 1);
+    EXPECT_EQ(model.state().run, RunState::Running);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The touchdown test and what a touchdown step still does afterwards.
-#include "lander_levels.h"
-#include "lander_model.h"
+#include "lander_effect_kinds.h"
 #include "scripted_random.h"
+#include "sims/lander/lander_levels.h"
+#include "sims/lander/lander_model.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 namespace qx {
 namespace {
+
+using LanderEvent = test::LanderKind;
 
 struct LandingCase {
     const char* name;
@@ -43,28 +46,25 @@ class LanderTouchdown : public ::testing::Test {
         s.velY = velY;
         s.fuel = fuel;
         model.setState(s);
-        model.takeEvents();
+        model.takeEffects();
     }
-    std::vector<LanderEvent::Kind> kinds(const LanderEvents& events) {
-        std::vector<LanderEvent::Kind> k;
-        for (const auto& e : events)
-            k.push_back(e.kind);
-        return k;
+    std::vector<test::LanderKind> kinds(const std::vector<LanderEffect>& effects) {
+        return test::kindsOf(effects);
     }
-    test::ScriptedRandom random;
+    test::ScriptedRandom random = test::withFallback(0.5f);
     LanderModel model{random};
 };
 
 TEST_F(LanderTouchdown, CrashShowsTextPlaysSoundStopsAndFinishesTheStep) {
     flyToGround(LevelJunior, 5.0f);
     model.stepFlight();
-    using E = LanderEvent;
+    using E = test::LanderKind;
     EXPECT_EQ(
-        kinds(model.takeEvents()),
-        (std::vector<E::Kind>{E::FuelGauge, E::Labels, E::PlotPoint, E::ShowCrash, E::LandBadSound,
-                              E::FlightStopped, E::Labels, E::PlotPoint, E::Redraw}));
-    EXPECT_EQ(model.state().running, 0);
-    EXPECT_EQ(model.state().buttonState, 0);
+        kinds(model.takeEffects()),
+        (std::vector<E>{E::FuelGauge, E::Labels, E::TrajectoryPoint, E::ShowCrash, E::LandBadSound,
+                        E::FlightStopped, E::Labels, E::TrajectoryPoint, E::Redraw}));
+    EXPECT_EQ(model.state().run, RunState::Ready);
+
     EXPECT_EQ(model.state().landerY, 573 + 6); // the move still happens: round(5.66)
 }
 
@@ -75,18 +75,19 @@ TEST_F(LanderTouchdown, FarFromThePadSlowIsAGoodLanding) {
     s.padX = 0;
     model.setState(s);
     model.stepFlight();
-    const LanderEvents events = model.takeEvents();
-    EXPECT_EQ(events[3].kind, LanderEvent::LandOkSound);
-    EXPECT_EQ(events[2].x, 500 + 52 - 71);          // the remaining distance is shown
-    EXPECT_EQ(events[1].readout.targetLoc, "1578"); // 481 m in feet
+    const std::vector<LanderEffect> events = model.takeEffects();
+    EXPECT_EQ(test::kindOf(events[3]), LanderEvent::LandOkSound);
+    EXPECT_EQ(std::get<TrajectoryPoint>(events[2]).x,
+              500 + 52 - 71); // the remaining distance is shown
+    EXPECT_EQ(std::get<PanelTexts>(events[1]).readout.targetLoc, "1578"); // 481 m in feet
 }
 
 TEST_F(LanderTouchdown, AutoPilotMayStillBurnInTheLastStep) {
     flyToGround(LevelBeginner, 3.0f);
     model.stepFlight(); // 3.66 > 2 + 0: the up burst comes after the crash
-    const LanderEvents events = model.takeEvents();
-    EXPECT_EQ(events[4].kind, LanderEvent::LandBadSound);
-    EXPECT_EQ(events[6].kind, LanderEvent::UpThrustSound);
+    const std::vector<LanderEffect> events = model.takeEffects();
+    EXPECT_EQ(test::kindOf(events[4]), LanderEvent::LandBadSound);
+    EXPECT_EQ(test::kindOf(events[6]), LanderEvent::UpThrustSound);
     EXPECT_TRUE(model.state().firedUp);
     EXPECT_FALSE(model.takeFrame().flameUp); // not drawn: the flight has stopped
 }
@@ -94,9 +95,9 @@ TEST_F(LanderTouchdown, AutoPilotMayStillBurnInTheLastStep) {
 TEST_F(LanderTouchdown, ExhaustedAutoPilotCannotBrake) {
     flyToGround(LevelAutoPilot, 3.0f, 0);
     model.stepFlight();
-    for (const auto& e : model.takeEvents()) {
-        EXPECT_NE(e.kind, LanderEvent::UpThrustSound);
-        EXPECT_NE(e.kind, LanderEvent::SideThrustSound);
+    for (const auto& e : model.takeEffects()) {
+        EXPECT_NE(test::kindOf(e), LanderEvent::UpThrustSound);
+        EXPECT_NE(test::kindOf(e), LanderEvent::SideThrustSound);
     }
     EXPECT_EQ(model.state().fuel, 0);
 }

@@ -1,6 +1,5 @@
 // The parameter rows: loading in either unit system, clamping, stepping and storing.
-#include "pendulum_model.h"
-#include "recording_view.h"
+#include "driven_pendulum.h"
 #include "settings_store.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +11,7 @@
 namespace {
 
 using qx::PendulumModel;
-using qx::PendulumRunState;
+using PendulumRunState = qx::RunState;
 constexpr int kAngle = PendulumModel::kAngleRow;
 constexpr int kMass = PendulumModel::kMassRow;
 constexpr int kLength = PendulumModel::kLengthRow;
@@ -28,8 +27,8 @@ class PendulumParams : public ::testing::Test {
         settings.pendFriction = 0.1f;
     }
     qx::SettingsStore settings;
-    qx::test::RecordingView view;
-    PendulumModel model{settings, view};
+    qx::test::PendulumRecord view;
+    qx::test::DrivenPendulum model{settings, view};
 };
 
 struct UnitsCase {

@@ -1,6 +1,5 @@
 // The run: the 20-second rule, the sample record, and the physics of friction and mass.
-#include "pendulum_model.h"
-#include "recording_view.h"
+#include "driven_pendulum.h"
 #include "settings_store.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +11,7 @@
 namespace {
 
 using qx::PendulumModel;
-using qx::PendulumRunState;
+using PendulumRunState = qx::RunState;
 
 // A metric pendulum opened, ready to start.
 class PendulumRun : public ::testing::Test {
@@ -42,8 +41,8 @@ class PendulumRun : public ::testing::Test {
     }
 
     qx::SettingsStore settings;
-    qx::test::RecordingView view;
-    PendulumModel model{settings, view};
+    qx::test::PendulumRecord view;
+    qx::test::DrivenPendulum model{settings, view};
 };
 
 TEST_F(PendulumRun, LeftAloneStopsAfterTwoHundredTicksShowingTwentySeconds) {
@@ -56,14 +55,14 @@ TEST_F(PendulumRun, LeftAloneStopsAfterTwoHundredTicksShowingTwentySeconds) {
     const auto framesBefore = view.frames.size();
 
     model.timerTick(); // the next step would pass 20 s
-    EXPECT_EQ(model.state(), PendulumRunState::Stopped);
+    EXPECT_EQ(model.state(), PendulumRunState::Done);
     EXPECT_FLOAT_EQ(model.simTime(), 19.99998f);
     EXPECT_EQ(model.timeText(), "20.00 Seconds");
     EXPECT_EQ(view.times.back(), "20.00 Seconds");
     EXPECT_EQ(model.samples().size(), 201u);
     EXPECT_EQ(view.frames.size(), framesBefore) << "the stopping tick draws nothing";
     EXPECT_EQ(view.segments.size(), 200u);
-    EXPECT_EQ(view.states.back(), PendulumRunState::Stopped);
+    EXPECT_EQ(view.states.back(), PendulumRunState::Done);
 
     model.timerTick(); // a late tick after the stop changes nothing
     EXPECT_EQ(model.samples().size(), 201u);
@@ -109,7 +108,7 @@ TEST_P(FrictionlessSwing, KeepsItsAmplitudeForTwentySeconds) {
     open(GetParam().angle, GetParam().length, 0);
     model.startOrReset();
     ticks(201);
-    ASSERT_EQ(model.state(), PendulumRunState::Stopped);
+    ASSERT_EQ(model.state(), PendulumRunState::Done);
     // Over the last full period the swing still reaches the release angle. The midpoint
     // rule gains a little energy: on a linear swing each step multiplies the amplitude by
     // sqrt(1 + (w dt)^4 / 4), so 400 steps allow at most that growth (here up to 13 %).
@@ -140,8 +139,8 @@ TEST_F(PendulumRun, MassChangesOnlyTheBobSize) {
     const auto light = model.samples();
     const int lightRadius = model.bobRadius();
 
-    qx::test::RecordingView otherView;
-    PendulumModel heavy(settings, otherView);
+    qx::test::PendulumRecord otherView;
+    qx::test::DrivenPendulum heavy(settings, otherView);
     settings.pendMass = 5000;
     heavy.open();
     heavy.startOrReset();
@@ -172,7 +171,7 @@ TEST_F(PendulumRun, RunStatesFollowStartStopAndReset) {
     ticks(5);
 
     EXPECT_TRUE(model.stop());
-    EXPECT_EQ(model.state(), PendulumRunState::Stopped);
+    EXPECT_EQ(model.state(), PendulumRunState::Done);
     EXPECT_EQ(view.times.back(), "0.50 Seconds");
     EXPECT_EQ(model.sampleCount(), 5);
 
@@ -185,7 +184,7 @@ TEST_F(PendulumRun, RunStatesFollowStartStopAndReset) {
         << "after Reset the pendulum hangs at the release angle";
     EXPECT_EQ(view.plotClears, 2); // opening and this Reset
     EXPECT_EQ((std::vector{PendulumRunState::Ready, PendulumRunState::Running,
-                           PendulumRunState::Stopped, PendulumRunState::Ready}),
+                           PendulumRunState::Done, PendulumRunState::Ready}),
               view.states);
 }
 
@@ -203,8 +202,8 @@ TEST(PendulumPicture, BobHangsAtTheRoundedStringEnd) {
     settings.pendAngle = 30;
     settings.pendLength = 100;
     settings.pendMass = 1250;
-    qx::test::RecordingView view;
-    PendulumModel model(settings, view);
+    qx::test::PendulumRecord view;
+    qx::test::DrivenPendulum model(settings, view);
     model.open();
     const auto p = model.pictureAt(30);
     EXPECT_EQ(p.bobX, 50);      // 100 sin 30

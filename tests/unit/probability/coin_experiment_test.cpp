@@ -1,7 +1,7 @@
 // The coin page's model: the binomial table, the rounded Theory column, the run that
 // ends itself, the cap, and which changes keep or clear the totals.
-#include "coin_experiment.h"
 #include "scripted_random.h"
+#include "sims/probability/coin_experiment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The dice page's model: the convolution table, the plot's axes, and the run control.
-#include "dice_experiment.h"
 #include "scripted_random.h"
+#include "sims/probability/dice_experiment.h"
 
 #include <gtest/gtest.h>
 

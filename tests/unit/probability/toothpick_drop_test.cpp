@@ -1,7 +1,7 @@
 // The toothpick drop: line spacing, the touch-counts-as-cross rule, the 2D/C label and
 // the cap of 10,000 drops.
 #include "scripted_random.h"
-#include "toothpick_drop.h"
+#include "sims/probability/toothpick_drop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,67 @@
+// Names for the lander's effects, so tests can list and count them by what they do.
+#pragma once
+
+#include "scripted_random.h"
+#include "sims/lander/lander_model.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace qx::test {
+
+enum class LanderKind {
+    SideThrustSound,
+    UpThrustSound,
+    LowFuelBeep,
+    FuelGauge,
+    Labels,
+    TrajectoryPoint,
+    ShowCrash,
+    LandOkSound,
+    LandBadSound,
+    FlightStopped,
+    Redraw,
+    OtherSound,
+};
+
+inline LanderKind kindOf(const LanderEffect& e) {
+    return std::visit(Overloaded{[](const fx::PlaySound& s) {
+                                     if (s.file == kSideThrustSound)
+                                         return LanderKind::SideThrustSound;
+                                     if (s.file == kUpThrustSound) return LanderKind::UpThrustSound;
+                                     if (s.file == kLandOkSound) return LanderKind::LandOkSound;
+                                     if (s.file == kLandBadSound) return LanderKind::LandBadSound;
+                                     return LanderKind::OtherSound;
+                                 },
+                                 [](const fx::Beep&) { return LanderKind::LowFuelBeep; },
+                                 [](const FuelGauge&) { return LanderKind::FuelGauge; },
+                                 [](const PanelTexts&) { return LanderKind::Labels; },
+                                 [](const TrajectoryPoint&) { return LanderKind::TrajectoryPoint; },
+                                 [](const ShowCrash&) { return LanderKind::ShowCrash; },
+                                 [](const FlightStopped&) { return LanderKind::FlightStopped; },
+                                 [](const Redraw&) { return LanderKind::Redraw; }},
+                      e);
+}
+
+inline std::vector<LanderKind> kindsOf(const std::vector<LanderEffect>& effects) {
+    std::vector<LanderKind> k;
+    for (const auto& e : effects)
+        k.push_back(kindOf(e));
+    return k;
+}
+
+inline int countKind(const std::vector<LanderEffect>& effects, LanderKind kind) {
+    return static_cast<int>(
+        std::count_if(effects.begin(), effects.end(),
+                      [kind](const LanderEffect& e) { return kindOf(e) == kind; }));
+}
+
+// The flight tests script a few numbers and then want the middle of the range.
+inline ScriptedRandom withFallback(float value) {
+    ScriptedRandom random;
+    random.fallback = value;
+    return random;
+}
+
+} // namespace qx::test
