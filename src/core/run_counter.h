@@ -26,6 +26,13 @@ class RunCounter {
         if (done_ >= length_ || total_ >= cap_) running_ = false;
         return true;
     }
+    // Counts one step towards the total outside any run (a single toss asked for by
+    // hand); refused (false) at the cap. A run in progress is not advanced.
+    bool countOne() {
+        if (total_ >= cap_) return false;
+        ++total_;
+        return true;
+    }
     void clear() {
         total_ = 0;
         done_ = 0;

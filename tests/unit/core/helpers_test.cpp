@@ -43,6 +43,15 @@ TEST(RunCounter, ARunEndsAfterItsLengthAndTheTotalStopsAtTheCap) {
     EXPECT_TRUE(c.start(1));
 }
 
+TEST(RunCounter, SingleStepsOutsideARunCountTowardsTheCap) {
+    RunCounter c(2);
+    EXPECT_TRUE(c.countOne());
+    EXPECT_TRUE(c.countOne());
+    EXPECT_FALSE(c.countOne());
+    EXPECT_EQ(c.total(), 2);
+    EXPECT_FALSE(c.running());
+}
+
 TEST(Angles, ConvertBothWays) {
     EXPECT_NEAR(degToRad(180.0), 3.141592653589793, 1e-15);
     EXPECT_NEAR(radToDeg(degToRad(37.5f)), 37.5f, 1e-5f);
