@@ -15,13 +15,13 @@ QPointF PainterSurface::map(QPointF user) const {
 QPen PainterSurface::qpen(const PenState& p) const {
     QPen pen(p.color);
     pen.setCosmetic(true);
-    pen.setWidthF(std::max(1.0, std::round(p.width * penScale())));
+    pen.setWidthF(std::max(1.0, std::round(p.width * penScale())) * pixelRatio());
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     // The old platform drew dotted lines only one pixel wide.
     if (p.style == DrawStyle::Dot && p.width == 1) {
         pen.setStyle(Qt::CustomDashLine);
-        pen.setDashPattern({1, 2});
+        pen.setDashPattern({1, 2}); // in pen widths: the same dots at any pixel ratio
         pen.setCapStyle(Qt::SquareCap);
     }
     if (p.width == 1 && p.style == DrawStyle::Solid) pen.setCapStyle(Qt::SquareCap);

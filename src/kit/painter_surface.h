@@ -22,6 +22,9 @@ class PainterSurface : public Surface {
     // Device pixels per drawing pixel: a printer's pen widths and dots are measured in the
     // pixels of a 300 dpi page, so lines and dotted patterns keep their look on paper.
     virtual double penScale() const { return 1; }
+    // Image pixels per device-independent pixel of a picture on a high-density screen:
+    // pens are that much wider in image pixels, so a line keeps its width on the screen.
+    virtual qreal pixelRatio() const { return 1; }
 
     void drawLine(QPointF a, QPointF b, const PenState& pen) override;
     void drawBox(QPointF a, QPointF b, const PenState& pen, const FillState& fill) override;

@@ -35,16 +35,24 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     // Only the parts asked for, rectangle by rectangle: a timer tick that drew one
     // toothpick repaints a few pixels, not the box around everything drawn since.
     const QImage& image = surface_.image();
-    const QRect inside(QPoint(border_, border_), image.size());
+    const qreal ratio = surface_.pixelRatio();
+    const QRect inside(QPoint(border_, border_), surface_.logicalSize());
     for (const QRect& r : event->region()) {
         const QRect target = r.intersected(inside);
-        if (!target.isEmpty()) p.drawImage(target, image, target.translated(-border_, -border_));
+        if (target.isEmpty()) continue;
+        const QRectF source(QPointF(target.topLeft() - QPoint(border_, border_)) * ratio,
+                            QSizeF(target.size()) * ratio);
+        p.drawImage(QRectF(target), image, source);
     }
 }
 
 void PictureBox::ensureSize() {
     const QSize inner = (size() - QSize(2 * border_, 2 * border_)).expandedTo({1, 1});
-    if (inner != surface_.image().size()) surface_.resize(inner);
+    // The screen's pixel ratio: on a high-density screen the image has more pixels than
+    // the widget, so what is drawn stays sharp.
+    const qreal ratio = devicePixelRatioF();
+    if (inner != surface_.logicalSize() || ratio != surface_.pixelRatio())
+        surface_.resize(inner, ratio);
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) {

@@ -2,17 +2,23 @@
 
 namespace qx {
 
-PictureSurface::PictureSurface(QSize pixels, const QColor& back)
-    : image_(pixels.expandedTo({1, 1}), QImage::Format_RGB32) {
+PictureSurface::PictureSurface(QSize pixels, const QColor& back, qreal pixelRatio) {
     setBackColor(back);
-    image_.fill(back);
+    resize(pixels, pixelRatio);
 }
 
 void PictureSurface::resize(QSize pixels) {
+    resize(pixels, ratio_);
+}
+
+void PictureSurface::resize(QSize pixels, qreal pixelRatio) {
     flush();
-    image_ = QImage(pixels.expandedTo({1, 1}), QImage::Format_RGB32);
+    logical_ = pixels.expandedTo({1, 1});
+    ratio_ = pixelRatio > 0 ? pixelRatio : 1;
+    image_ = QImage((QSizeF(logical_) * ratio_).toSize(), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio_);
     image_.fill(backColor());
-    changed(image_.rect());
+    changed(QRect(QPoint(0, 0), logical_));
 }
 
 QPainter* PictureSurface::acquirePainter() {
@@ -32,7 +38,7 @@ void PictureSurface::flush() const {
 }
 
 void PictureSurface::changed(const QRect& device) {
-    if (onChanged_) onChanged_(device.intersected(image_.rect()));
+    if (onChanged_) onChanged_(device.intersected(QRect(QPoint(0, 0), logical_)));
 }
 
 } // namespace qx

@@ -1,5 +1,7 @@
 // A persistent image with the Surface operations: what is drawn stays until cleared.
-// Used alone as a hidden drawing buffer, or inside a PictureBox on screen.
+// Used alone as a hidden drawing buffer, or inside a PictureBox on screen. Its size is
+// in device-independent pixels; on a screen with a pixel ratio above 1 the image holds
+// that many more pixels, so lines and text stay sharp.
 #pragma once
 
 #include "painter_surface.h"
@@ -11,7 +13,8 @@ namespace qx {
 
 class PictureSurface final : public PainterSurface {
   public:
-    explicit PictureSurface(QSize pixels = {1, 1}, const QColor& back = Qt::white);
+    explicit PictureSurface(QSize pixels = {1, 1}, const QColor& back = Qt::white,
+                            qreal pixelRatio = 1);
 
     // The image as drawn so far. Drawing keeps one painter open on the image between
     // operations (a painter per line cost more than the line); reading the image ends it.
@@ -26,15 +29,20 @@ class PictureSurface final : public PainterSurface {
     ~PictureSurface() override { flush(); }
     PictureSurface(const PictureSurface&) = delete;
     PictureSurface& operator=(const PictureSurface&) = delete;
-    // Resizes the image (contents cleared to the back colour).
+    // Resizes the image (contents cleared to the back colour); the size in
+    // device-independent pixels, the ratio of image pixels to those.
     void resize(QSize pixels);
-    QSizeF deviceSize() const override { return image_.size(); }
+    void resize(QSize pixels, qreal pixelRatio);
+    // The size in device-independent pixels (the image's own size at ratio 1).
+    QSize logicalSize() const { return logical_; }
+    qreal pixelRatio() const override { return ratio_; }
+    QSizeF deviceSize() const override { return logical_; }
 
     // Called after every drawing operation with the changed pixels (the picture box
     // repaints just those from the image).
     void setOnChanged(std::function<void(const QRect&)> f) { onChanged_ = std::move(f); }
     // Tells the owner the whole image changed (after a block copy into it).
-    void notifyChanged() { changed(image_.rect()); }
+    void notifyChanged() { changed(QRect(QPoint(0, 0), logical_)); }
 
   protected:
     QPainter* acquirePainter() override;
@@ -45,6 +53,8 @@ class PictureSurface final : public PainterSurface {
   private:
     void flush() const;
     QImage image_;
+    QSize logical_;
+    qreal ratio_ = 1;
     mutable QPainter* painter_ = nullptr;
     std::function<void(const QRect&)> onChanged_;
 };

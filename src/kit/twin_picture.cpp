@@ -2,17 +2,21 @@
 
 #include "blit.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace qx {
 
 TwinPicture::TwinPicture(PictureBox* visible)
-    : visible_(visible), hidden_(visible->image().size(), visible->surface().backColor()) {}
+    : visible_(visible), hidden_(visible->surface().logicalSize(), visible->surface().backColor(),
+                                 visible->surface().pixelRatio()) {}
 
 PictureSurface& TwinPicture::buffer() {
-    if (hidden_.image().size() != visible_->image().size()) {
-        hidden_.setBackColor(visible_->surface().backColor());
-        hidden_.resize(visible_->image().size());
+    const PictureSurface& shown = visible_->surface();
+    if (hidden_.logicalSize() != shown.logicalSize() ||
+        hidden_.pixelRatio() != shown.pixelRatio()) {
+        hidden_.setBackColor(shown.backColor());
+        hidden_.resize(shown.logicalSize(), shown.pixelRatio());
     }
     return hidden_;
 }
@@ -28,13 +32,16 @@ void TwinPicture::present() {
 }
 
 void scrollStripChart(QImage& image, const QColor& background) {
+    // One device-independent pixel: more image pixels on a high-density screen.
+    const int step = std::max(1, qRound(image.devicePixelRatio()));
     const int w = image.width();
-    if (w < 1) return;
+    if (w <= step) return;
     const QRgb bg = background.rgb();
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::memmove(row, row + 1, sizeof(QRgb) * static_cast<size_t>(w - 1));
-        row[w - 1] = bg;
+        std::memmove(row, row + step, sizeof(QRgb) * static_cast<size_t>(w - step));
+        for (int x = w - step; x < w; ++x)
+            row[x] = bg;
     }
 }
 

@@ -47,7 +47,7 @@ void LanderScene::compose(const LanderFrame& f, bool withPad, QImage& viewer) {
                                  ly + lh - fv.height()});
     drawSprite(art_.lander, {lx, ly});
 
-    if (viewer.size() == work_.size()) blit(viewer, {0, 0}, work_);
+    if (viewer.deviceIndependentSize().toSize() == work_.size()) blit(viewer, {0, 0}, work_);
 }
 
 } // namespace qx

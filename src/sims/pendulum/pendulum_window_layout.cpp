@@ -80,9 +80,12 @@ void PendulumWindow::placeZeroLines() {
     const QPointF a = picAngle_->surface().toDevice(0, 0);
     const QPointF p = picPhase_->surface().toDevice(0, 0);
     constexpr int kBorder = 2; // the picture's sunken edge
-    linAngleX_->setGeometry(kBorder, kBorder + qRound(a.y()), picAngle_->image().width(), 1);
-    linPhaseX_->setGeometry(kBorder, kBorder + qRound(p.y()), picPhase_->image().width(), 1);
-    linPhaseY_->setGeometry(kBorder + qRound(p.x()), kBorder, 1, picPhase_->image().height());
+    linAngleX_->setGeometry(kBorder, kBorder + qRound(a.y()),
+                            picAngle_->surface().logicalSize().width(), 1);
+    linPhaseX_->setGeometry(kBorder, kBorder + qRound(p.y()),
+                            picPhase_->surface().logicalSize().width(), 1);
+    linPhaseY_->setGeometry(kBorder + qRound(p.x()), kBorder, 1,
+                            picPhase_->surface().logicalSize().height());
 }
 
 } // namespace qx

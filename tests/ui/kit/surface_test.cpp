@@ -184,3 +184,27 @@ TEST(PictureBox, BorderedPictureKeepsItsImageInsideATwoPixelEdge) {
 }
 
 } // namespace
+
+namespace {
+
+// On a screen of pixel ratio 2 a picture keeps its user coordinates and its lines' width
+// on the screen, with twice the image pixels: sharp, not doubled.
+TEST(PictureSurface, AtPixelRatioTwoLinesKeepTheirScreenWidthInTwiceThePixels) {
+    qx::PictureSurface s({20, 10}, Qt::white, 2);
+    EXPECT_EQ(s.deviceSize(), QSizeF(20, 10));
+    EXPECT_EQ(s.image().size(), QSize(40, 20));
+    s.scale(0, 0, 20, 10);
+    s.line(0, 5, 19, 5, Qt::black);
+    int dark = 0;
+    for (int y = 0; y < 20; ++y)
+        dark += qGray(s.image().pixel(10, y)) < 128 ? 1 : 0;
+    EXPECT_EQ(dark, 2); // one screen pixel: two image rows
+
+    qx::PictureSurface strip({4, 1}, Qt::white, 2);
+    strip.pset(3, 0, Qt::black);
+    qx::scrollStripChart(strip.image(), Qt::white);
+    EXPECT_EQ(qGray(strip.image().pixel(4, 0)), 0);   // moved one screen pixel left
+    EXPECT_EQ(qGray(strip.image().pixel(7, 1)), 255); // the freed column is background
+}
+
+} // namespace
