@@ -16,6 +16,19 @@
 
 namespace qx {
 
+QString indexedName(const char* name, int index) {
+    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+}
+
+QFrame* makePanel(QWidget* parent, const QString& name, TwRect at) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    placeTw(panel, at.left, at.top, at.width, at.height);
+    return panel;
+}
+
 QFont arialFont(double points, bool bold) {
     QFont f(arialFamily());
     f.setPointSizeF(points);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QFrame;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -27,6 +28,9 @@ class SpinButton;
 struct TwRect {
     int left = 0, top = 0, width = 0, height = 0;
 };
+
+// The name of element `index` of a control array: "lblValue_1".
+QString indexedName(const char* name, int index);
 
 QFont arialFont(double points, bool bold = false);
 QFont courierFont(double points, bool bold = false);
@@ -60,6 +64,9 @@ PictureButton* makePictureButton(QWidget* parent, const QString& name, const QSt
 
 // A frame with a caption (the old frame control).
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, TwRect at);
+
+// A raised 3-D panel (the old panel control) to hold other controls.
+QFrame* makePanel(QWidget* parent, const QString& name, TwRect at);
 
 // Option buttons in a frame; `onChosen` gets the index of the option clicked.
 struct OptionSpec {
