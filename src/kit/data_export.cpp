@@ -72,8 +72,8 @@ void attachDataExport(QWidget* target, const Services& services, DataExport sour
     const auto show = [target, services, source](QPoint at) {
         QMenu menu(target);
         QAction* save =
-            menu.addAction(QCoreApplication::translate("DataExport", "Save Data as CSV"));
-        QAction* copy = menu.addAction(QCoreApplication::translate("DataExport", "Copy Picture"));
+            menu.addAction(QCoreApplication::translate("DataExport", "&Save Data as CSV"));
+        QAction* copy = menu.addAction(QCoreApplication::translate("DataExport", "&Copy Picture"));
         save->setEnabled(static_cast<bool>(source.table));
         QObject::connect(save, &QAction::triggered, target, [=] {
             saveCsvTable(services, target, BasePath(), source.simulation, source.table());

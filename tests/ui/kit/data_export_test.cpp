@@ -66,7 +66,7 @@ TEST(DataExport, TheMenuOpensFromTheKeyboardAndCopiesThePicture) {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         for (QAction* a : menu->actions())
-            seen << a->text();
+            seen << a->text().remove(QLatin1Char('&'));
         menu->actions().at(1)->trigger();
         menu->close();
     });
