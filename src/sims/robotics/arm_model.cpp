@@ -75,8 +75,8 @@ void ArmModel::redrawEverything() {
 
 void ArmModel::postRedrawGrid() {
     const auto& st = state_;
-    state_.path.assign(1, PathPoint{st.settings.angle[0], st.settings.angle[1], st.pose.tipX,
-                                    st.pose.tipY});
+    state_.path.assign(
+        1, PathPoint{st.settings.angle[0], st.settings.angle[1], st.pose.tipX, st.pose.tipY});
     effects_.post(RedrawGrid{scene()});
 }
 
