@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Open Robotics from the launcher, switch to Inverse, click a point on the grid, move the
-# arm there, print the grid and check the report; Exit then brings the launcher back.
+# arm there, print the grid and check the report, save the path through the grid's menu
+# opened from the keyboard; Exit then brings the launcher back.
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1"
 
@@ -33,6 +34,22 @@ x=$(sed 's/.*X =\([-0-9.]*\),.*/\1/' <<<"$position")
 y=$(sed 's/.*Y =\([-0-9.]*\)$/\1/' <<<"$position")
 awk -v x="$x" -v y="$y" 'BEGIN { exit !((x + 5) ^ 2 + (y - 3) ^ 2 < 0.5 ^ 2) }' ||
     e2e_fail "the arm ended at ($x, $y), not at the clicked point (-5, 3)"
+
+# The same point again gives the grid the focus and changes nothing; Shift+F10 opens its
+# menu, whose first entry saves the path.
+e2e_click_tw "$robot" $((120 + 6015 * 6 / 22)) $((840 + 6015 * 8 / 22))
+e2e_key "$robot" shift+F10
+sleep 0.4
+xdotool key --clearmodifiers Down Return
+csv=$(e2e_wait_file "Robotics*.csv" 10)
+sleep 0.3
+xdotool key --clearmodifiers Return # where the CSV went (the box has the focus)
+head -n 1 "$csv" | grep -q $'^point,A1 (deg),A2 (deg),X (grid units),Y (grid units)\r$' ||
+    e2e_fail "the CSV's header is not the path's"
+last=$(tail -n 1 "$csv" | tr -d '\r')
+awk -F, -v row="$last" 'BEGIN { split(row, f, ","); exit !((f[4] + 5) ^ 2 + (f[5] - 3) ^ 2 < 0.5 ^ 2) }' ||
+    e2e_fail "the CSV's last point ($last) is not where the arm stopped"
+[ "$(wc -l <"$csv")" -gt 2 ] || e2e_fail "the CSV holds no path"
 
 e2e_click_tw "$robot" $((4800 + 547)) $((120 + 247)) # Exit
 sleep 0.5

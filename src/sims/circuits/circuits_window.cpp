@@ -2,12 +2,14 @@
 // which redraws the board and sets the controls from the model's state.
 #include "sims/circuits/circuits_window.h"
 
+#include "data_export.h"
 #include "palette.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "report.h"
 #include "settings_store.h"
 #include "sims/circuits/circuits_drawing.h"
+#include "sims/circuits/circuits_export.h"
 #include "sims/circuits/circuits_report.h"
 
 #include <QEvent>
@@ -26,12 +28,20 @@ CircuitsWindow::CircuitsWindow(const SimContext& context, QWidget* parent)
     : SimulationWindow(context, "circuits", 8625, 6825, parent), model_(*context.settings) {
     setObjectName(QStringLiteral("frmCircuit"));
     buildControls();
+    // The picture as shown: the voltage labels and arrows lie on the board as controls.
+    attachDataExport(picCirc_, services(),
+                     {QStringLiteral("Circuits"), [this] { return csvTable(); },
+                      [this] { return picCirc_->grab().toImage(); }});
     sound(QString::fromLatin1(CircuitsModel::kDingSound));
     sound(QString::fromLatin1(CircuitsModel::kUhOhSound));
     refresh();
 }
 
 CircuitsWindow::~CircuitsWindow() = default;
+
+CsvTable CircuitsWindow::csvTable() const {
+    return circuitTable(model_.state());
+}
 
 void CircuitsWindow::redrawBoard() {
     const CircuitsState& st = model_.state();

@@ -3,6 +3,7 @@
 // the buttons; it shows what the CircuitsModel holds and prints the circuit.
 #pragma once
 
+#include "csv.h"
 #include "sims/circuits/circuits_model.h"
 #include "simulation_window.h"
 
@@ -28,6 +29,9 @@ class CircuitsWindow : public SimulationWindow {
     const CircuitsModel& model() const { return model_; }
     // Shows the model's state on the controls and redraws the board.
     void refresh();
+    // What the board's "Save Data as CSV" writes: each position's element, voltage and
+    // current.
+    CsvTable csvTable() const;
 
   protected:
     void onExit() override;

@@ -52,7 +52,10 @@ void CircuitsWindow::buildControls() {
     picCirc_->setToolTip(tr("Press 1 to 9 to choose a position"));
     picCirc_->installEventFilter(this);
     connect(picCirc_, &PictureBox::mouseDown, this,
-            [this](Qt::MouseButton, double x, double y) { picCircMouseDown(x, y); });
+            [this](Qt::MouseButton button, double x, double y) {
+                // The right button opens the board's menu and leaves the circuit alone.
+                if (button == Qt::LeftButton) picCircMouseDown(x, y);
+            });
     draw::scaleBoard(picCirc_->surface());
     picCirc_->surface().setBackColor(qbColor(draw::kBoardColour));
 

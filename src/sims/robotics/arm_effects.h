@@ -7,6 +7,7 @@
 #include "sims/robotics/arm_settings.h"
 
 #include <variant>
+#include <vector>
 
 namespace qx::robotics {
 
@@ -44,6 +45,13 @@ struct DrawPathLine {
 using ArmEffect =
     std::variant<fx::PlaySound, fx::ShowMessage, RedrawGrid, DrawArm, EraseEndMarker, DrawPathLine>;
 
+// One place the tip has been, as a mark on the grid shows it.
+struct PathPoint {
+    std::int16_t a1 = 0, a2 = 0; // joint angles, degrees
+    float x = 0, y = 0;          // tip, grid units
+    bool operator==(const PathPoint&) const = default;
+};
+
 struct ArmState {
     ArmSettings settings;                  // the stored parameters, with the current joint angles
     ArmPose pose;                          // elbow and tip for the current angles
@@ -53,6 +61,9 @@ struct ArmState {
     std::int16_t goalA1 = 0, goalA2 = 0;   // joint angles it is moving to, degrees
     std::int16_t pathIndex = 0;            // current path point, 1..N
     RunState run = RunState::Ready;        // Ready (idle) or Running (moving)
+    // The tip positions the grid shows since it was last cleared, oldest first; the
+    // last one is the arm as it stands.
+    std::vector<PathPoint> path;
 };
 
 } // namespace qx::robotics

@@ -35,7 +35,7 @@ ArmModel::ArmModel(const ArmSettings& settings) {
 void ArmModel::open() {
     forwardKinematics();
     setStart();
-    effects_.post(RedrawGrid{scene()});
+    postRedrawGrid();
 }
 
 ArmScene ArmModel::scene() const {
@@ -70,7 +70,22 @@ void ArmModel::setStart() {
 
 void ArmModel::redrawEverything() {
     forwardKinematics();
+    postRedrawGrid();
+}
+
+void ArmModel::postRedrawGrid() {
+    const auto& st = state_;
+    state_.path.assign(
+        1, PathPoint{st.settings.angle[0], st.settings.angle[1], st.pose.tipX, st.pose.tipY});
     effects_.post(RedrawGrid{scene()});
+}
+
+void ArmModel::postDrawArm() {
+    const auto& st = state_;
+    const PathPoint here{st.settings.angle[0], st.settings.angle[1], st.pose.tipX, st.pose.tipY};
+    // A redraw in place (a new end point, Return) leaves no new mark.
+    if (state_.path.empty() || !(state_.path.back() == here)) state_.path.push_back(here);
+    effects_.post(DrawArm{scene(), true});
 }
 
 void ArmModel::sound(const char* file) {
@@ -85,7 +100,7 @@ void ArmModel::refuse() {
 void ArmModel::setMode(int mode) {
     if (mode < kForward || mode > kPath) return;
     s().mode = static_cast<std::int16_t>(mode);
-    effects_.post(RedrawGrid{scene()});
+    postRedrawGrid();
 }
 
 void ArmModel::setDirection(int joint, int rule) {
@@ -109,7 +124,7 @@ void ArmModel::stepJoint(int joint, bool up) {
     a = wrapped(up ? a + res : a - res);
     forwardKinematics();
     if (!moving()) setStart();
-    effects_.post(DrawArm{scene(), true});
+    postDrawArm();
 }
 
 void ArmModel::stepJointUp(int joint) {
@@ -172,7 +187,7 @@ void ArmModel::setEndPoint(float x, float y) {
     effects_.post(EraseEndMarker{s().endX, s().endY});
     s().endX = x;
     s().endY = y;
-    effects_.post(DrawArm{scene(), true});
+    postDrawArm();
 }
 
 bool ArmModel::solveGoal() {
@@ -267,11 +282,11 @@ void ArmModel::returnToStart() {
     state_.run = RunState::Ready;
     s().angle = {state_.startA1, state_.startA2};
     redrawEverything();
-    effects_.post(DrawArm{scene(), true});
+    postDrawArm();
 }
 
 void ArmModel::clearPath() {
-    effects_.post(RedrawGrid{scene()});
+    postRedrawGrid();
 }
 
 } // namespace qx::robotics

@@ -55,6 +55,9 @@ class ArmModel {
     void forwardKinematics();
     void setStart();
     void redrawEverything();
+    // The grid cleared (the path starts afresh) or the arm moved on it (the path grows).
+    void postRedrawGrid();
+    void postDrawArm();
     void stepJoint(int joint, bool up);
     void turnJoint(int joint, int difference);
     bool solveGoal();

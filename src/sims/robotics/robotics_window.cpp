@@ -2,11 +2,13 @@
 // shows the model's state and draws what it asks for.
 #include "sims/robotics/robotics_window.h"
 
+#include "data_export.h"
 #include "format.h"
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "report.h"
 #include "settings_store.h"
+#include "sims/robotics/robotics_export.h"
 #include "sims/robotics/robotics_report.h"
 #include "spin_button.h"
 
@@ -39,8 +41,12 @@ RoboticsWindow::RoboticsWindow(const SimContext& context)
         tr("Click the grid, or use the arrow keys, to set the point"));
     picGrid_->installEventFilter(this);
     connect(picGrid_, &PictureBox::mouseDown, this, &RoboticsWindow::picGridMouseDown);
-    buildModeFrames();
+    attachDataExport(picGrid_, services(),
+                     {QStringLiteral("Robotics"), [this] { return csvTable(); }, {}});
+    // Created top to bottom down the right-hand side, so Tab follows the layout.
+    buildModeOptions();
     buildArmPanel();
+    buildModeFrames();
     timer1_ = makeTimer(QStringLiteral("Timer1"), ArmModel::kMoveTickMs,
                         [this] { model_.moveTick(), refresh(); });
     for (const char* file : {"tada.wav", "ding.wav", "uhoh.wav"})
@@ -57,6 +63,10 @@ RoboticsWindow::~RoboticsWindow() = default;
 
 const QImage& RoboticsWindow::gridImage() const {
     return picGrid_->image();
+}
+
+CsvTable RoboticsWindow::csvTable() const {
+    return pathTable(model_.state());
 }
 
 void RoboticsWindow::refresh() {
@@ -125,7 +135,8 @@ void RoboticsWindow::apply(const ArmEffect& effect) {
                effect);
 }
 
-void RoboticsWindow::picGridMouseDown(Qt::MouseButton, double x, double y) {
+void RoboticsWindow::picGridMouseDown(Qt::MouseButton button, double x, double y) {
+    if (button != Qt::LeftButton) return; // the right button opens the grid's menu
     model_.setEndPoint(static_cast<float>(x), static_cast<float>(y));
     refresh();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls.h"
+#include "csv.h"
 #include "sims/robotics/arm_model.h"
 #include "sims/robotics/robotics_drawing.h"
 #include "simulation_window.h"
@@ -34,9 +35,12 @@ class RoboticsWindow : public SimulationWindow {
     const ArmModel& model() const { return model_; }
     // The grid's persistent image, as the report prints it.
     const QImage& gridImage() const;
+    // What the grid's "Save Data as CSV" writes: the path its marks show.
+    CsvTable csvTable() const;
 
   private:
     void buildTitle();
+    void buildModeOptions();
     void buildArmPanel();
     void buildModeFrames();
     void buildInverseFrame();

@@ -116,13 +116,15 @@ void RoboticsWindow::buildArmPanel() {
     connect(clear, &QPushButton::clicked, this, [this] { model_.clearPath(), refresh(); });
 }
 
-void RoboticsWindow::buildModeFrames() {
+void RoboticsWindow::buildModeOptions() {
     optMode_ = makeOptionGroup(this, QStringLiteral("Frame1"), tr("Mode"), {6240, 120, 3135, 615},
                                {{indexed("optMode", 0), tr("Forward"), {75, 270, 1140, 270}},
                                 {indexed("optMode", 1), tr("Inverse"), {1245, 270, 1050, 270}},
                                 {indexed("optMode", 2), tr("Path"), {2325, 270, 765, 270}}},
                                [this](int i) { model_.setMode(i), refresh(); });
+}
 
+void RoboticsWindow::buildModeFrames() {
     fraForward_ =
         makeFrame(this, QStringLiteral("fraForward"), tr("Forward"), {6240, 3240, 3135, 1695});
     auto* note =

@@ -1,6 +1,7 @@
 // The Circuits window on fake services: clicks on the board in build and simulation
 // mode, the palette's limits, Stop's repairs, Clear's question, the notice, the printed
 // circuit and the board pixels of a lit lamp.
+#include "data_export.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "recorder_surface.h"
@@ -9,8 +10,10 @@
 #include "window_test.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <initializer_list>
 #include <utility>
@@ -31,10 +34,10 @@ class CircuitsWindowTest : public test::WindowTest<CircuitsWindow> {
     }
     PictureBox* board() const { return find<PictureBox>("picCirc"); }
     // A mouse press in the middle of position k's box.
-    void clickPosition(int k) {
+    void clickPosition(int k, Qt::MouseButton button = Qt::LeftButton) {
         const QPointF p = board()->surface().toDevice(posX[static_cast<std::size_t>(k)] + 24.5,
                                                       posY[static_cast<std::size_t>(k)] + 20.5);
-        QTest::mousePress(board(), Qt::LeftButton, {}, (p + QPointF(2, 2)).toPoint());
+        QTest::mousePress(board(), button, {}, (p + QPointF(2, 2)).toPoint());
     }
     bool paletteShown() const { return find<QFrame>("fraElement")->isVisible(); }
     bool elementEnabled(int i) const {
@@ -192,6 +195,37 @@ TEST_F(CircuitsWindowTest, ThePositionNumberKeysClickTheBoard) {
     EXPECT_EQ(focused->objectName(), "cmdElement_0");
     QTest::keyClick(focused, Qt::Key_Space);
     EXPECT_EQ(stored(4), kBatteryDown) << "the first battery button on a top position";
+}
+
+TEST_F(CircuitsWindowTest, TheRightButtonOpensTheBoardsMenuAndLeavesTheElement) {
+    openWith({{1, kBatteryUp}, {3, kLamp}});
+    EXPECT_EQ(board()->contextMenuPolicy(), Qt::CustomContextMenu);
+    clickPosition(3, Qt::RightButton);
+    EXPECT_EQ(stored(3), kLamp);
+    EXPECT_FALSE(paletteShown());
+    EXPECT_EQ(timesPlayed("ding.wav"), 0);
+}
+
+// The board's table for the first worked circuit: battery, wire and lamp in one loop.
+TEST_F(CircuitsWindowTest, TheBoardsCsvHoldsEachPositionsVoltageAndCurrent) {
+    openWith({{1, kBatteryUp}, {2, kWire}, {3, kLamp}});
+    click(QStringLiteral("cmdSim"));
+    QTemporaryDir dir;
+    const QString path =
+        saveCsvTable(env.services(), window.get(), dir.path(), "Circuits", window->csvTable());
+    ASSERT_FALSE(path.isEmpty());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 11); // header, nine positions, the empty end after the last CRLF
+    EXPECT_EQ(lines[0], QByteArray("position,branch,element,voltage (V),current (A),"
+                                   "shown voltage (V)\r"));
+    // The battery drives 1.5 A up through itself: against the downward sign.
+    EXPECT_EQ(lines[1], QByteArray("1,upright 1,\"battery, positive end up\",1.50,-1.50,1.50\r"));
+    EXPECT_EQ(lines[2], QByteArray("2,top 1,wire,0.00,1.50,\r"));
+    EXPECT_EQ(lines[3], QByteArray("3,upright 2,lamp,1.50,1.50,1.50\r"));
+    // A gap holds the little voltage the open network leaks, but its label reads 0.
+    EXPECT_EQ(lines[9], QByteArray("9,upright 5,empty,0.12,0.00,0.00\r"));
 }
 
 } // namespace

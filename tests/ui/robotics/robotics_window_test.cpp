@@ -1,13 +1,19 @@
 // The Robotics window on fake services: frames per mode, grid clicks, a timed move,
 // stored values pulled into range, and what the report prints.
+#include "data_export.h"
 #include "picture_box.h"
 #include "sims/robotics/robotics_window.h"
 #include "sound_buffer.h"
 #include "spin_button.h"
 #include "window_test.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QLocale>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -213,6 +219,57 @@ TEST_F(RoboticsWindowTest, CancelledPrintPrintsNothing) {
     open();
     click(QStringLiteral("cmdPrint"));
     EXPECT_TRUE(env.print.jobs.empty());
+}
+
+TEST_F(RoboticsWindowTest, TheRightButtonOpensTheGridsMenuAndSetsNoPoint) {
+    env.settings.robotMode = kInverse;
+    open();
+    auto* grid = find<PictureBox>(QStringLiteral("picGrid"));
+    EXPECT_EQ(grid->contextMenuPolicy(), Qt::CustomContextMenu);
+    emit grid->mouseDown(Qt::RightButton, 0, 10);
+    EXPECT_EQ(text(QStringLiteral("lblXInv")), QStringLiteral("5.0"));
+    EXPECT_EQ(text(QStringLiteral("lblYInv")), QStringLiteral("5.0"));
+    EXPECT_TRUE(env.sound.played.empty());
+}
+
+TEST_F(RoboticsWindowTest, TabRunsDownTheRightHandSideAsItIsLaidOut) {
+    env.settings.robotMode = kPath;
+    open();
+    std::vector<QString> order;
+    for (QWidget* w = window->nextInFocusChain(); w != window.get(); w = w->nextInFocusChain())
+        if (!w->objectName().isEmpty()) order.push_back(w->objectName());
+    const auto at = [&](const char* name) {
+        return std::find(order.begin(), order.end(), QLatin1String(name)) - order.begin();
+    };
+    // Mode, then the arm panel, then the Path frame below it.
+    EXPECT_LT(at("optMode_2"), at("spnA_0"));
+    EXPECT_LT(at("cmdClear"), at("spnNSteps"));
+    EXPECT_LT(at("spnNSteps"), at("cmdMove"));
+}
+
+// The grid's table for a short fixed move: the start and the one step to (0, 10).
+TEST_F(RoboticsWindowTest, TheGridsCsvHoldsThePathOfTheMove) {
+    env.settings.robotMode = kInverse;
+    QLocale::setDefault(QLocale(QLocale::German)); // a decimal comma must not get in
+    open();
+    clickGrid(0, 10);
+    click(QStringLiteral("cmdMove"));
+    tick(QStringLiteral("Timer1"), 5); // one step, then the arrival
+    EXPECT_EQ(button(QStringLiteral("cmdMove"))->text(), QStringLiteral("&Move"));
+
+    QTemporaryDir dir;
+    const QString path =
+        saveCsvTable(env.services(), window.get(), dir.path(), "Robotics", window->csvTable());
+    QLocale::setDefault(QLocale::c());
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("Robotics 20")));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 4); // header, two points, and the empty end after the last CRLF
+    EXPECT_EQ(lines[0], QByteArray("point,A1 (deg),A2 (deg),X (grid units),Y (grid units)\r"));
+    EXPECT_EQ(lines[1], QByteArray("1,0,0,10.00,0.00\r"));
+    EXPECT_EQ(lines[2], QByteArray("2,90,0,0.00,10.00\r"));
 }
 
 } // namespace

@@ -486,3 +486,38 @@ TEST(EndPointAfterLinkChange, RefusesToStartTheMove) {
 }
 
 } // namespace
+
+// The record behind the exported table: the points the grid's marks show.
+TEST(PathRecord, HoldsTheTipPositionsTheGridShows) {
+    ArmSettings s = fiveAndFive();
+    s.resolution = {15, 15}; // 90 degrees a step
+    s.direction = {kShortest, kShortest};
+    ArmModel m(s);
+    m.open();
+    ASSERT_EQ(m.state().path.size(), 1u);
+    EXPECT_EQ(m.state().path[0], (PathPoint{0, 0, 10, 0}));
+
+    m.stepJointUp(0);
+    m.stepJointUp(1);
+    ASSERT_EQ(m.state().path.size(), 3u);
+    EXPECT_EQ(m.state().path[1].a1, 90);
+    EXPECT_EQ(m.state().path[2].a2, 90);
+    EXPECT_NEAR(m.state().path[2].x, -5, 1e-4);
+    EXPECT_NEAR(m.state().path[2].y, 5, 1e-4);
+
+    m.clearPath(); // Clear Path leaves only the arm as it stands
+    ASSERT_EQ(m.state().path.size(), 1u);
+    EXPECT_EQ(m.state().path[0].a1, 90);
+
+    m.setMode(kInverse);
+    m.setEndPoint(10, 0); // the marker moves, the arm does not
+    EXPECT_EQ(m.state().path.size(), 1u);
+    m.toggleMove(); // the move starts from the start configuration on a fresh grid
+    ASSERT_EQ(m.state().path.size(), 1u);
+    runMove(m);
+    const auto& path = m.state().path;
+    ASSERT_EQ(path.size(), 3u); // A1 first: 90/90, then 0/90, then 0/0
+    EXPECT_EQ(path.back().a1, 0);
+    EXPECT_EQ(path.back().a2, 0);
+    EXPECT_NEAR(path.back().x, 10, 1e-4);
+}
