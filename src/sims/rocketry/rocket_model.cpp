@@ -129,9 +129,7 @@ void RocketModel::timerTick() {
     }
 }
 
-// Kept out of line: GCC 12 sees the inlined variant moves of the empty effects as
-// reading an uninitialised string.
-[[gnu::noinline]] void RocketModel::post(RocketEffect effect) {
+void RocketModel::post(RocketEffect effect) {
     effects_.post(std::move(effect));
 }
 

@@ -103,7 +103,6 @@ void RocketryWindow::showFlightState() {
     const RocketState& st = model_.state();
     const bool flying = st.flying;
     cmdLaunch_->setPicture(flying ? imgStop_ : imgGo_);
-    cmdLaunch_->setIconSize(imgGo_.deviceIndependentSize().toSize()); // not its pixel size
     cmdLaunch_->setAccessibleName(flying ? tr("Stop the flight") : tr("Launch"));
     cmdLaunch_->setToolTip(cmdLaunch_->accessibleName());
     cmdExit_->setEnabled(!flying);
