@@ -96,6 +96,8 @@ void RocketModel::resetFlight() {
     state_.chuteShown = false;
     state_.smokeShown = true;
     state_.flight = launchPoint(state_.derived);
+    state_.flown.assign(1, state_.flight);
+    state_.flown.reserve(static_cast<std::size_t>(state_.derived.landTime / kDt) + 2);
     post(ClearPlots{state_.scales});
 }
 
@@ -121,6 +123,7 @@ void RocketModel::timerTick() {
     post(PlotTo{state_.flight});
     state_.flight.time += kDt;
     advance();
+    state_.flown.push_back(state_.flight);
     state_.pictureAltitude = state_.flight.altitude;
     if (state_.flight.time >= state_.derived.landTime) {
         state_.pictureAltitude = 0;

@@ -2,6 +2,7 @@
 // shows the model's state and draws what it asks for.
 #include "sims/rocketry/rocketry_window.h"
 
+#include "data_export.h"
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "picture_button.h"
@@ -49,6 +50,7 @@ RocketryWindow::RocketryWindow(const SimContext& context)
     buildLaunchPanel();
     buildPlots();
     buildResults();
+    attachExports();
     timer1_ = makeTimer(QStringLiteral("Timer1"), RocketModel::kTickMs,
                         [this] { model_.timerTick(), refresh(); });
     for (const char* file :
@@ -175,6 +177,24 @@ void RocketryWindow::picThrustPaint() {
     for (int p = 0; p < 3; ++p)
         drawProfile(plots_[static_cast<size_t>(p)]->surface(), static_cast<Profile>(p),
                     ranges[static_cast<size_t>(p)], points);
+}
+
+CsvTable RocketryWindow::profileCsv() const {
+    return profileTable(model_.state().flown, model_.settings().units);
+}
+
+void RocketryWindow::attachExports() {
+    for (PictureBox* plot : plots_) {
+        // As shown: the speed and force plots' zero lines are controls over the picture.
+        const auto picture = [plot] {
+            return plot
+                ->grab(QRect(kBorder, kBorder, plot->width() - 2 * kBorder,
+                             plot->height() - 2 * kBorder))
+                .toImage();
+        };
+        attachDataExport(plot, services(),
+                         {tr("Rocketry"), [this] { return profileCsv(); }, picture});
+    }
 }
 
 void RocketryWindow::changeEvent(QEvent* event) {
