@@ -50,7 +50,7 @@ CsvTable profileTable(const std::vector<FlightPoint>& points, int units) {
                 title(tr("speed"), u.speedUnit), title(tr("net force"), "N")};
     t.rows.reserve(points.size());
     for (const FlightPoint& p : points)
-        t.rows.push_back({csvNumber(p.time, 2), csvNumber(p.altitude * u.lengthFactor, 2),
+        t.rows.push_back({csvNumber(p.time, 3), csvNumber(p.altitude * u.lengthFactor, 2),
                           csvNumber(p.speed * u.lengthFactor, 2), csvNumber(p.netForce, 3)});
     return t;
 }

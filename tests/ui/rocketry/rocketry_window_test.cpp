@@ -317,10 +317,10 @@ TEST_F(RocketryWindowTest, SaveDataAsCsvWritesTheProfileAtEachStep) {
         const char* last;
     };
     const Case cases[] = {
-        {1, "time (s),altitude (m),speed (m/s),net force (N)", "0.00,0.00,0.00,1.019",
-         "3.49,0.00,-14.28,0.000"},
-        {0, "time (s),altitude (ft),speed (ft/s),net force (N)", "0.00,0.00,0.00,1.019",
-         "3.49,0.00,-46.84,0.000"},
+        {1, "time (s),altitude (m),speed (m/s),net force (N)", "0.000,0.00,0.00,1.019",
+         "3.494,0.00,-14.28,0.000"},
+        {0, "time (s),altitude (ft),speed (ft/s),net force (N)", "0.000,0.00,0.00,1.019",
+         "3.494,0.00,-46.84,0.000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.units);
