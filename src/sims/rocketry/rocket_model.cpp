@@ -125,6 +125,7 @@ void RocketModel::timerTick() {
     advance();
     state_.flown.push_back(state_.flight);
     state_.pictureAltitude = state_.flight.altitude;
+    state_.pictureMaxAlt = state_.derived.maxAlt;
     if (state_.flight.time >= state_.derived.landTime) {
         state_.pictureAltitude = 0;
         state_.chuteShown = false;

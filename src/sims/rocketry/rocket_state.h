@@ -57,8 +57,11 @@ struct RocketState {
     bool plotsValid = false; // a flight ended or was stopped: replay and Print allowed
     bool landed = false;     // the last flight ended by touching down
 
-    // The sky pictures: the altitude they stand for (m) and which are showing.
+    // The sky pictures: the altitude they stand for (m), the highest altitude the sky
+    // stood for when they last moved (m; a bar moved after a stop leaves them where they
+    // are), and which are showing.
     float pictureAltitude = 0;
+    float pictureMaxAlt = 1;
     bool smokeShown = true;
     bool chuteShown = false;
 };

@@ -120,7 +120,7 @@ void RocketryWindow::placePictures() {
     const RocketState& st = model_.state();
     const QSizeF inner = picSky_->surface().deviceSize();
     const PictureTops tops = pictureTops(inner.height(), picRocket_->height(), picChute_->height(),
-                                         tw(240), st.pictureAltitude, st.derived.maxAlt);
+                                         tw(240), st.pictureAltitude, st.pictureMaxAlt);
     const auto place = [&](QWidget* picture, double top) {
         const int left = kBorder + static_cast<int>((inner.width() - picture->width()) / 2);
         picture->move(left, kBorder + static_cast<int>(std::lround(top)));

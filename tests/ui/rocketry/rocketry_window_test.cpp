@@ -277,6 +277,20 @@ TEST_F(RocketryWindowTest, CancelledPrintPrintsNothing) {
     EXPECT_TRUE(env.print.jobs.empty());
 }
 
+// The bars stay usable after a stop; the rocket left in mid-air stays where it is.
+TEST_F(RocketryWindowTest, AStoppedRocketStaysPutWhenABarMoves) {
+    open();
+    launch();
+    tick(QStringLiteral("Timer1"), 30);
+    launch(); // stop
+    const int top = rocketTop();
+    ASSERT_LT(top, padTop());
+    bar(QStringLiteral("hsbThrust"))->setValue(100); // a flight 200 times as high
+    EXPECT_EQ(rocketTop(), top);
+    bar(QStringLiteral("hsbBurn"))->setValue(5);
+    EXPECT_EQ(rocketTop(), top);
+}
+
 TEST_F(RocketryWindowTest, LaunchingAgainStartsFromThePad) {
     open();
     launch();
