@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Open Rocketry from the launcher, set a short flight with the keyboard on the bars,
-# launch, wait for touchdown, print the launch report and check its text; Exit then
-# brings the launcher back.
+# launch, wait for touchdown, print the launch report and check its text, save the profile
+# as CSV from a plot's menu by keyboard and read it back; Exit then brings the launcher back.
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1"
 
@@ -36,6 +36,19 @@ grep -Eq "^Flight Time = +[0-9]+\.[0-9] seconds$" <<<"$text" ||
     e2e_fail "the report has no Flight Time = line"
 grep -Eq "^Maximum Altitude = +[0-9]+ meters - Reached at +[0-9]+\.[0-9] seconds$" <<<"$text" ||
     e2e_fail "the report has no Maximum Altitude = line"
+
+# The data menu by keyboard: Tab from the launch button past Print, the chute box and the
+# unit chosen to the altitude plot, Shift+F10, then "Save Data as CSV".
+e2e_key "$rocket" Tab Tab Tab Tab
+e2e_key "$rocket" shift+F10
+e2e_key "$rocket" Down Return
+csv=$(e2e_wait_file "Rocketry*.csv" 10)
+sleep 0.3
+xdotool key --clearmodifiers Return # the box that names the file has the focus
+head -n 1 "$csv" | grep -q "^time (s),altitude (m),speed (m/s),net force (N)"$'\r'"$" ||
+    e2e_fail "the CSV file does not start with its header row"
+tail -n 1 "$csv" | grep -Eq "^[0-9]+\.[0-9]{3},0\.00,-[0-9]+\.[0-9]{2},0\.000"$'\r'"$" ||
+    e2e_fail "the CSV file does not end at touchdown"
 
 e2e_click_tw "$rocket" $((7800 + 300 + 547)) $((5400 + 780 + 247)) # cmdExit
 sleep 0.5

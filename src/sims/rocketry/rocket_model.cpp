@@ -96,6 +96,8 @@ void RocketModel::resetFlight() {
     state_.chuteShown = false;
     state_.smokeShown = true;
     state_.flight = launchPoint(state_.derived);
+    state_.flown.assign(1, state_.flight);
+    state_.flown.reserve(static_cast<std::size_t>(state_.derived.landTime / kDt) + 2);
     post(ClearPlots{state_.scales});
 }
 
@@ -121,7 +123,9 @@ void RocketModel::timerTick() {
     post(PlotTo{state_.flight});
     state_.flight.time += kDt;
     advance();
+    state_.flown.push_back(state_.flight);
     state_.pictureAltitude = state_.flight.altitude;
+    state_.pictureMaxAlt = state_.derived.maxAlt;
     if (state_.flight.time >= state_.derived.landTime) {
         state_.pictureAltitude = 0;
         state_.chuteShown = false;
@@ -129,9 +133,7 @@ void RocketModel::timerTick() {
     }
 }
 
-// Kept out of line: GCC 12 sees the inlined variant moves of the empty effects as
-// reading an uninitialised string.
-[[gnu::noinline]] void RocketModel::post(RocketEffect effect) {
+void RocketModel::post(RocketEffect effect) {
     effects_.post(std::move(effect));
 }
 

@@ -6,6 +6,7 @@
 #include "sims/rocketry/rocket_settings.h"
 
 #include <variant>
+#include <vector>
 
 namespace qx::rocketry {
 
@@ -45,7 +46,10 @@ struct RocketState {
     int massMax = 0;
     FlightDerived derived; // the results of computeFlight
     FlightPoint flight;    // the flight now
-    PlotScales scales;     // set at the last launch
+    // The flight as flown since the last launch: the launch point and one point a tick,
+    // the last at the stop or at touchdown.
+    std::vector<FlightPoint> flown;
+    PlotScales scales; // set at the last launch
 
     bool flying = false;     // the timer runs
     bool replaying = false;  // a repaint or the report is replaying the flight
@@ -53,8 +57,11 @@ struct RocketState {
     bool plotsValid = false; // a flight ended or was stopped: replay and Print allowed
     bool landed = false;     // the last flight ended by touching down
 
-    // The sky pictures: the altitude they stand for (m) and which are showing.
+    // The sky pictures: the altitude they stand for (m), the highest altitude the sky
+    // stood for when they last moved (m; a bar moved after a stop leaves them where they
+    // are), and which are showing.
     float pictureAltitude = 0;
+    float pictureMaxAlt = 1;
     bool smokeShown = true;
     bool chuteShown = false;
 };

@@ -50,15 +50,8 @@ void plotTo(Surface& plot, Profile p, const FlightPoint& point) {
 void drawProfile(Surface& plot, Profile p, const PlotRange& range,
                  const std::vector<FlightPoint>& points) {
     startProfile(plot, p, range);
-    // A long flight has several steps to a pixel; a step that stays on the pixel already
-    // reached adds nothing to the picture, so only the last point is always drawn.
-    QPoint last = plot.toDevice(0, 0).toPoint();
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const QPoint here = plot.toDevice(points[i].time, profileValue(p, points[i])).toPoint();
-        if (here == last && i + 1 < points.size()) continue;
-        plotTo(plot, p, points[i]);
-        last = here;
-    }
+    for (const FlightPoint& point : points)
+        plotTo(plot, p, point);
 }
 
 void drawSky(Surface& sky) {

@@ -40,4 +40,19 @@ ResultTexts resultTexts(const FlightDerived& d, int units) {
     return r;
 }
 
+CsvTable profileTable(const std::vector<FlightPoint>& points, int units) {
+    const UnitInfo u = unitInfo(units);
+    const auto title = [](const QString& name, const char* unit) {
+        return (name + QStringLiteral(" (") + tr(unit) + QLatin1Char(')')).toStdString();
+    };
+    CsvTable t;
+    t.header = {title(tr("time"), "s"), title(tr("altitude"), u.distanceUnit),
+                title(tr("speed"), u.speedUnit), title(tr("net force"), "N")};
+    t.rows.reserve(points.size());
+    for (const FlightPoint& p : points)
+        t.rows.push_back({csvNumber(p.time, 3), csvNumber(p.altitude * u.lengthFactor, 2),
+                          csvNumber(p.speed * u.lengthFactor, 2), csvNumber(p.netForce, 3)});
+    return t;
+}
+
 } // namespace qx::rocketry

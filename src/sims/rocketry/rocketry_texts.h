@@ -1,7 +1,9 @@
 // The texts the Rocketry window and its report show for the model's values: the three
-// parameter labels, the unit captions and the six results, in the display units.
+// parameter labels, the unit captions, the six results and the exported profile, in the
+// display units.
 #pragma once
 
+#include "csv.h"
 #include "sims/rocketry/rocket_state.h"
 
 #include <QString>
@@ -23,5 +25,9 @@ struct ResultTexts {
     QString limitTime;    // lblTDS
 };
 ResultTexts resultTexts(const FlightDerived& d, int units);
+
+// The profile at each step for a spreadsheet: time, altitude, speed and net force, the
+// lengths in the display units, with a header row naming them.
+CsvTable profileTable(const std::vector<FlightPoint>& points, int units);
 
 } // namespace qx::rocketry

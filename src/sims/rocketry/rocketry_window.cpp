@@ -2,6 +2,7 @@
 // shows the model's state and draws what it asks for.
 #include "sims/rocketry/rocketry_window.h"
 
+#include "data_export.h"
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "picture_button.h"
@@ -49,6 +50,7 @@ RocketryWindow::RocketryWindow(const SimContext& context)
     buildLaunchPanel();
     buildPlots();
     buildResults();
+    attachExports();
     timer1_ = makeTimer(QStringLiteral("Timer1"), RocketModel::kTickMs,
                         [this] { model_.timerTick(), refresh(); });
     for (const char* file :
@@ -103,7 +105,6 @@ void RocketryWindow::showFlightState() {
     const RocketState& st = model_.state();
     const bool flying = st.flying;
     cmdLaunch_->setPicture(flying ? imgStop_ : imgGo_);
-    cmdLaunch_->setIconSize(imgGo_.deviceIndependentSize().toSize()); // not its pixel size
     cmdLaunch_->setAccessibleName(flying ? tr("Stop the flight") : tr("Launch"));
     cmdLaunch_->setToolTip(cmdLaunch_->accessibleName());
     cmdExit_->setEnabled(!flying);
@@ -119,7 +120,7 @@ void RocketryWindow::placePictures() {
     const RocketState& st = model_.state();
     const QSizeF inner = picSky_->surface().deviceSize();
     const PictureTops tops = pictureTops(inner.height(), picRocket_->height(), picChute_->height(),
-                                         tw(240), st.pictureAltitude, st.derived.maxAlt);
+                                         tw(240), st.pictureAltitude, st.pictureMaxAlt);
     const auto place = [&](QWidget* picture, double top) {
         const int left = kBorder + static_cast<int>((inner.width() - picture->width()) / 2);
         picture->move(left, kBorder + static_cast<int>(std::lround(top)));
@@ -176,6 +177,24 @@ void RocketryWindow::picThrustPaint() {
     for (int p = 0; p < 3; ++p)
         drawProfile(plots_[static_cast<size_t>(p)]->surface(), static_cast<Profile>(p),
                     ranges[static_cast<size_t>(p)], points);
+}
+
+CsvTable RocketryWindow::profileCsv() const {
+    return profileTable(model_.state().flown, model_.settings().units);
+}
+
+void RocketryWindow::attachExports() {
+    for (PictureBox* plot : plots_) {
+        // As shown: the speed and force plots' zero lines are controls over the picture.
+        const auto picture = [plot] {
+            return plot
+                ->grab(QRect(kBorder, kBorder, plot->width() - 2 * kBorder,
+                             plot->height() - 2 * kBorder))
+                .toImage();
+        };
+        attachDataExport(plot, services(),
+                         {tr("Rocketry"), [this] { return profileCsv(); }, picture});
+    }
 }
 
 void RocketryWindow::changeEvent(QEvent* event) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls.h"
+#include "csv.h"
 #include "sims/rocketry/rocket_model.h"
 #include "simulation_window.h"
 
@@ -40,6 +41,9 @@ class RocketryWindow : public SimulationWindow {
     // The thrust plot was exposed: after a flight the three plots are drawn again from
     // the replayed flight (Print and the replay stay available).
     void picThrustPaint();
+    // What "Save Data as CSV" on any of the three plots writes: the flight since the
+    // last launch, step by step, in the units shown.
+    CsvTable profileCsv() const;
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -50,6 +54,7 @@ class RocketryWindow : public SimulationWindow {
     void buildSky();
     void buildPlots();
     void buildResults();
+    void attachExports();
 
     // Shows the model's state and applies its effects; every handler ends here.
     void refresh();

@@ -114,7 +114,8 @@ void RocketryWindow::buildPlots() {
     for (int i = 0; i < 3; ++i) {
         const int top = 1680 + 1800 * i;
         // The captions' indices run upward: 2 over the altitude, 0 over the net force.
-        makeLabel(this, indexed("Label1", 2 - i), tr(captions[i]), {2280, top - 270, 5415, 255},
+        // Each fills the gap above its plot and no more, so it covers no control.
+        makeLabel(this, indexed("Label1", 2 - i), tr(captions[i]), {2280, top - 225, 5415, 225},
                   arialFont(9, true), Qt::AlignHCenter);
         plots_[static_cast<size_t>(i)] =
             makePicture(this, QLatin1String(names[i]), {2280, top, 5415, 1575}, Qt::white, true,

@@ -1,14 +1,23 @@
 // The Rocketry window on fake services: stored values pulled onto the bars, the mass bar
 // following the thrust, units, a whole flight with its sounds and pictures, a stopped
 // flight and its report, and a second launch from the pad.
+#include "paths.h"
 #include "picture_box.h"
 #include "sims/rocketry/rocketry_window.h"
 #include "sound_buffer.h"
 #include "window_test.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 namespace qx::rocketry {
@@ -73,6 +82,20 @@ TEST_F(RocketryWindowTest, OpensWithTitleSizeResultsAndHelpTopic) {
     EXPECT_FALSE(visible(QStringLiteral("picChute")));
     click(QStringLiteral("cmdHelp"));
     EXPECT_EQ(env.help.topics, std::vector<int>{9});
+}
+
+TEST_F(RocketryWindowTest, ThePlotCaptionsCoverNoControl) {
+    open();
+    const auto place = [this](const QString& name) {
+        auto* w = find<QWidget>(name);
+        return QRect(w->mapTo(window.get(), QPoint(0, 0)), w->size());
+    };
+    for (int i = 0; i < 3; ++i) {
+        const QString caption = QStringLiteral("Label1_%1").arg(i);
+        for (const char* control : {"picAltitude", "picSpeed", "picThrust", "cmdPrint"})
+            EXPECT_FALSE(place(caption).intersects(place(QLatin1String(control))))
+                << caption.toStdString() << " over " << control;
+    }
 }
 
 TEST_F(RocketryWindowTest, StoredValuesOffTheBarsAreClampedWhenTheWindowOpens) {
@@ -254,6 +277,20 @@ TEST_F(RocketryWindowTest, CancelledPrintPrintsNothing) {
     EXPECT_TRUE(env.print.jobs.empty());
 }
 
+// The bars stay usable after a stop; the rocket left in mid-air stays where it is.
+TEST_F(RocketryWindowTest, AStoppedRocketStaysPutWhenABarMoves) {
+    open();
+    launch();
+    tick(QStringLiteral("Timer1"), 30);
+    launch(); // stop
+    const int top = rocketTop();
+    ASSERT_LT(top, padTop());
+    bar(QStringLiteral("hsbThrust"))->setValue(100); // a flight 200 times as high
+    EXPECT_EQ(rocketTop(), top);
+    bar(QStringLiteral("hsbBurn"))->setValue(5);
+    EXPECT_EQ(rocketTop(), top);
+}
+
 TEST_F(RocketryWindowTest, LaunchingAgainStartsFromThePad) {
     open();
     launch();
@@ -282,6 +319,85 @@ TEST_F(RocketryWindowTest, RepaintingThePlotsKeepsPrintAvailable) {
     }
     EXPECT_TRUE(enabled(QStringLiteral("cmdPrint")));
     EXPECT_TRUE(window->model().state().plotsValid);
+}
+
+// "Save Data as CSV" chosen by keyboard on a plot writes the flight step by step in the
+// units shown: 2 N, 1 s, 100 g with a parachute lands at 3.49 s, the 70th tick.
+TEST_F(RocketryWindowTest, SaveDataAsCsvWritesTheProfileAtEachStep) {
+    struct Case {
+        int units;
+        const char* header;
+        const char* first;
+        const char* last;
+    };
+    const Case cases[] = {
+        {1, "time (s),altitude (m),speed (m/s),net force (N)", "0.000,0.00,0.00,1.019",
+         "3.494,0.00,-14.28,0.000"},
+        {0, "time (s),altitude (ft),speed (ft/s),net force (N)", "0.000,0.00,0.00,1.019",
+         "3.494,0.00,-46.84,0.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        store(2, 1, 100, 1, c.units);
+        open();
+        launch();
+        flyToTheEnd();
+        ASSERT_FALSE(window->model().flying());
+
+        QTemporaryDir dir;
+        const QString oldBase = BasePath();
+        setBasePath(dir.path());
+        auto* plot = find<PictureBox>(QStringLiteral("picSpeed"));
+        plot->setFocus();
+        QTimer::singleShot(50, [] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                menu->actions().at(0)->trigger();
+                menu->close();
+            }
+        });
+        QTest::keyClick(plot, Qt::Key_F10, Qt::ShiftModifier);
+        setBasePath(oldBase);
+
+        const QStringList files = QDir(dir.path()).entryList({QStringLiteral("Rocketry *.csv")});
+        ASSERT_EQ(files.size(), 1);
+        QFile f(QDir(dir.path()).filePath(files[0]));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        ASSERT_EQ(lines.size(), 1 + 71 + 1); // the header, the launch and 70 steps, the end
+        EXPECT_EQ(lines[0], QByteArray(c.header) + '\r');
+        EXPECT_EQ(lines[1], QByteArray(c.first) + '\r');
+        EXPECT_EQ(lines[71], QByteArray(c.last) + '\r');
+        EXPECT_TRUE(lines[72].isEmpty());
+    }
+}
+
+// Every plot has the menu, by mouse and keyboard; "Copy Picture" copies the plot as
+// shown, with the zero line that lies over it.
+TEST_F(RocketryWindowTest, EveryPlotOffersTheDataMenuAndCopiesWhatItShows) {
+    open();
+    EXPECT_EQ(window->profileCsv().rows.size(), 0u); // nothing flown yet
+    for (const char* name : {"picAltitude", "picSpeed", "picThrust"}) {
+        auto* plot = find<QWidget>(QLatin1String(name));
+        EXPECT_EQ(plot->contextMenuPolicy(), Qt::CustomContextMenu) << name;
+        EXPECT_TRUE(plot->focusPolicy() & Qt::TabFocus) << name;
+    }
+    launch();
+    flyToTheEnd();
+    auto* plot = find<PictureBox>(QStringLiteral("picSpeed"));
+    plot->setFocus();
+    QTimer::singleShot(50, [] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menu->actions().at(1)->trigger();
+            menu->close();
+        }
+    });
+    QTest::keyClick(plot, Qt::Key_F10, Qt::ShiftModifier);
+    const QImage copied = QApplication::clipboard()->image();
+    ASSERT_EQ(copied.size(), plot->image().size());
+    const int zeroY = find<QWidget>(QStringLiteral("Line1"))->y() - 2; // inside the border
+    const int lateX = copied.width() - 3; // the curve is far below zero there
+    EXPECT_EQ(copied.pixelColor(lateX, zeroY), QColor(Qt::black));
+    EXPECT_NE(plot->image().pixelColor(lateX, zeroY), QColor(Qt::black));
 }
 
 } // namespace

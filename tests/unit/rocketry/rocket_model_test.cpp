@@ -140,6 +140,7 @@ TEST(RocketModel, StoppedMidwayAllowsPrintAndReplaysTheFlightSoFar) {
     ASSERT_EQ(points.size(), 31u); // the launch point and one a step
     EXPECT_EQ(points.back(), st.flight);
     EXPECT_FLOAT_EQ(points.back().time, stopAt);
+    EXPECT_EQ(st.flown, points); // the record of the flight holds the same steps
     EXPECT_FALSE(m.state().replaying);
     EXPECT_TRUE(m.state().plotsValid); // replaying leaves Print alone
 }
