@@ -14,27 +14,14 @@
 namespace qx::robotics {
 namespace {
 
-QString indexed(const char* name, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
-}
-
-QFrame* makePanel(QWidget* parent, const QString& name, TwRect at) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(2);
-    placeTw(panel, at.left, at.top, at.width, at.height);
-    return panel;
-}
-
 // Three option buttons one under the other in a small raised panel.
 OptionGroup makeRulePanel(QWidget* parent, int index, const QString& accessible, TwRect at,
                           const char* optName, std::array<QString, 3> captions,
                           std::function<void(int)> onChosen) {
-    OptionGroup g = makeOptionGroup(parent, indexed("SSPanel6", index), QString(), at,
-                                    {{indexed(optName, 0), captions[0], {90, 75, 1305, 270}},
-                                     {indexed(optName, 1), captions[1], {90, 360, 1305, 270}},
-                                     {indexed(optName, 2), captions[2], {90, 645, 1305, 270}}},
+    OptionGroup g = makeOptionGroup(parent, indexedName("SSPanel6", index), QString(), at,
+                                    {{indexedName(optName, 0), captions[0], {90, 75, 1305, 270}},
+                                     {indexedName(optName, 1), captions[1], {90, 360, 1305, 270}},
+                                     {indexedName(optName, 2), captions[2], {90, 645, 1305, 270}}},
                                     std::move(onChosen));
     g.frame->setAccessibleName(accessible);
     for (QRadioButton* b : g.options)
@@ -74,18 +61,18 @@ void RoboticsWindow::buildArmPanel() {
         const int top = 120 + 360 * j;
         makeLabel(panel, j == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2"), tr(joint[j]),
                   {120, top, 330, 315}, font);
-        lblA_[j] =
-            makeValueLabel(panel, indexed("lblA", j), tr(joint[j]), {480, top, 675, 315}, value);
+        lblA_[j] = makeValueLabel(panel, indexedName("lblA", j), tr(joint[j]), {480, top, 675, 315},
+                                  value);
         spnA_[j] = makeSpinButton(
-            panel, indexed("spnA", j), tr(joint[j]), Qt::Vertical, {1200, top, 255, 315},
+            panel, indexedName("spnA", j), tr(joint[j]), Qt::Vertical, {1200, top, 255, 315},
             [this, j] { model_.stepJointUp(j), refresh(); },
             [this, j] { model_.stepJointDown(j), refresh(); });
         makeLabel(panel, j == 0 ? QStringLiteral("Label9") : QStringLiteral("Label8"), tr(res[j]),
                   {1530, top, 705, 315}, font);
-        lblARes_[j] =
-            makeValueLabel(panel, indexed("lblARes", j), tr(res[j]), {2280, top, 435, 315}, value);
+        lblARes_[j] = makeValueLabel(panel, indexedName("lblARes", j), tr(res[j]),
+                                     {2280, top, 435, 315}, value);
         spnARes_[j] = makeSpinButton(
-            panel, indexed("spnARes", j), tr(res[j]), Qt::Vertical, {2760, top, 255, 315},
+            panel, indexedName("spnARes", j), tr(res[j]), Qt::Vertical, {2760, top, 255, 315},
             [this, j] { model_.changeResolution(j, +1), refresh(); },
             [this, j] { model_.changeResolution(j, -1), refresh(); });
     }
@@ -118,9 +105,9 @@ void RoboticsWindow::buildArmPanel() {
 
 void RoboticsWindow::buildModeOptions() {
     optMode_ = makeOptionGroup(this, QStringLiteral("Frame1"), tr("Mode"), {6240, 120, 3135, 615},
-                               {{indexed("optMode", 0), tr("Forward"), {75, 270, 1140, 270}},
-                                {indexed("optMode", 1), tr("Inverse"), {1245, 270, 1050, 270}},
-                                {indexed("optMode", 2), tr("Path"), {2325, 270, 765, 270}}},
+                               {{indexedName("optMode", 0), tr("Forward"), {75, 270, 1140, 270}},
+                                {indexedName("optMode", 1), tr("Inverse"), {1245, 270, 1050, 270}},
+                                {indexedName("optMode", 2), tr("Path"), {2325, 270, 765, 270}}},
                                [this](int i) { model_.setMode(i), refresh(); });
 }
 

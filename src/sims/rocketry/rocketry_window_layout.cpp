@@ -15,30 +15,15 @@
 #include <QScrollBar>
 
 namespace qx::rocketry {
-namespace {
-
-QString indexed(const char* name, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
-}
-
-QFrame* makePanel(QWidget* parent, const QString& name, TwRect at) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(2);
-    placeTw(panel, at.left, at.top, at.width, at.height);
-    return panel;
-}
-
-} // namespace
+namespace {} // namespace
 
 void RocketryWindow::buildParameterPanel() {
     QFrame* panel = makePanel(this, QStringLiteral("SSPanel1"), {2280, 120, 4095, 1215});
     const QFont caption = arialFont(9, true);
     const QFont value = arialFont(9);
-    makeLabel(panel, indexed("Label2", 0), tr("Thrust (N)"), {120, 120, 1215, 240}, caption,
+    makeLabel(panel, indexedName("Label2", 0), tr("Thrust (N)"), {120, 120, 1215, 240}, caption,
               Qt::AlignHCenter);
-    makeLabel(panel, indexed("Label2", 1), tr("Burn Time (s)"), {1320, 120, 1455, 240}, caption,
+    makeLabel(panel, indexedName("Label2", 1), tr("Burn Time (s)"), {1320, 120, 1455, 240}, caption,
               Qt::AlignHCenter);
     lblWHead_ = makeLabel(panel, QStringLiteral("lblWHead"), tr("Mass (g)"), {2760, 120, 1215, 240},
                           caption, Qt::AlignHCenter);
@@ -79,7 +64,7 @@ void RocketryWindow::buildLaunchPanel() {
     const QString captions[] = {tr("US Units"), tr("Metric Units")};
     for (int i = 0; i < 2; ++i) {
         auto* option = new QRadioButton(captions[i], panel);
-        option->setObjectName(indexed("optUnits", i));
+        option->setObjectName(indexedName("optUnits", i));
         option->setFont(arialFont(9, true));
         placeTw(option, 1440, 720 + 360 * i, 1455, 315);
         unitGroup_->addButton(option, i);
@@ -115,7 +100,7 @@ void RocketryWindow::buildPlots() {
         const int top = 1680 + 1800 * i;
         // The captions' indices run upward: 2 over the altitude, 0 over the net force.
         // Each fills the gap above its plot and no more, so it covers no control.
-        makeLabel(this, indexed("Label1", 2 - i), tr(captions[i]), {2280, top - 225, 5415, 225},
+        makeLabel(this, indexedName("Label1", 2 - i), tr(captions[i]), {2280, top - 225, 5415, 225},
                   arialFont(9, true), Qt::AlignHCenter);
         plots_[static_cast<size_t>(i)] =
             makePicture(this, QLatin1String(names[i]), {2280, top, 5415, 1575}, Qt::white, true,
@@ -142,7 +127,7 @@ void RocketryWindow::buildResults() {
     for (int i = 0; i < 6; ++i) {
         const Row& r = rows[i];
         const int top = 1680 + 600 * i;
-        makeLabel(this, indexed("Label3", i), tr(r.caption), {7800, top, 1695, 240},
+        makeLabel(this, indexedName("Label3", i), tr(r.caption), {7800, top, 1695, 240},
                   arialFont(9, true), Qt::AlignHCenter);
         // "Reached At" alone says little to a screen reader: name what was reached.
         QString spoken = tr(r.caption);
