@@ -3,7 +3,7 @@
 // plot page with the three plots, the summary panel and Print Plots.
 #pragma once
 
-#include "sims/weather/weather_data_folder.h"
+#include "sims/weather/weather_disk_folder.h"
 #include "sims/weather/weather_model.h"
 #include "sims/weather/weather_report.h"
 #include "simulation_window.h"
@@ -69,7 +69,7 @@ class WeatherWindow : public SimulationWindow {
     void showFilePanel(WeatherFileMode mode);
     void setFileControlsEnabled(bool on);
 
-    WeatherDataFolder folder_;
+    WeatherDiskFolder folder_;
     WeatherModel model_;
     bool bulkUpdate_ = false; // the program itself is moving the grid and editor
     bool leaving_ = false;    // Exit has asked already; the close goes ahead
