@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -62,6 +63,23 @@ TEST_F(WeatherWindowTest, OpensOnDayOneDateWithTheTitleNamingNew) {
     EXPECT_EQ(rowBar()->maximum(), 46);
     EXPECT_EQ(editor()->maxLength(), 10);
     EXPECT_EQ(window->size(), QSize(tw(9480), tw(6900)));
+}
+
+TEST_F(WeatherWindowTest, GridHeadingsStayReadableOnADarkTheme) {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    window->close();
+    open();
+    const QPalette heads = grid()->horizontalHeader()->palette();
+    QApplication::setPalette(saved);
+    const int contrast = std::abs(heads.color(QPalette::Button).lightness() -
+                                  heads.color(QPalette::ButtonText).lightness());
+    EXPECT_GT(contrast, 128);
 }
 
 TEST_F(WeatherWindowTest, EnterInACommentGoesToTheNextDateAndStopsAtDaySixty) {
