@@ -153,6 +153,11 @@ bool WeatherWindow::eventFilter(QObject* watched, QEvent* event) {
 bool WeatherWindow::txtEditKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const bool shift = modifiers & Qt::ShiftModifier;
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    // Tab and Enter stay in the table, so Escape is the keyboard's way out to the buttons.
+    if (key == Qt::Key_Escape && !shift) {
+        fileButtons_[0]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
     WeatherKey move;
     if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && shift))
         move = WeatherKey::ShiftTab;

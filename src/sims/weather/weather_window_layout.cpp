@@ -124,6 +124,9 @@ void WeatherWindow::buildRecordPage(QWidget* page) {
     txtEdit_ = new QLineEdit(page);
     txtEdit_->setObjectName(QStringLiteral("txtEdit"));
     txtEdit_->setAccessibleName(tr("Cell"));
+    txtEdit_->setAccessibleDescription(
+        tr("Tab or Enter goes to the next box, Shift+Tab back, the arrows change the day; "
+           "Escape leaves the table"));
     txtEdit_->setFont(gridFont);
     txtEdit_->setFrame(true);
     fixColours(txtEdit_);

@@ -82,6 +82,25 @@ TEST_F(WeatherWindowTest, GridHeadingsStayReadableOnADarkTheme) {
     EXPECT_GT(contrast, 128);
 }
 
+// Tab moves between the cells, so Escape is the way from the table to the buttons.
+TEST_F(WeatherWindowTest, EscapeLeavesTheTableAndTabThenReachesEveryControl) {
+    QApplication::setActiveWindow(window.get());
+    editor()->setFocus();
+    ASSERT_TRUE(editor()->hasFocus());
+    key(Qt::Key_Escape);
+    QStringList reached;
+    for (int i = 0; i < 12 && QApplication::focusWidget() != editor(); ++i) {
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_NE(now, nullptr);
+        reached << now->objectName();
+        QTest::keyClick(now, Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), editor());
+    for (const char* name :
+         {"cmdNew", "cmdOpen", "cmdSave", "cmdPrint", "cmdHelp_0", "cmdExit_0", "vsbRow", "SSTab1"})
+        EXPECT_TRUE(reached.contains(QLatin1String(name))) << name;
+}
+
 TEST_F(WeatherWindowTest, EnterInACommentGoesToTheNextDateAndStopsAtDaySixty) {
     goTo(5, 6);
     key(Qt::Key_Return);
