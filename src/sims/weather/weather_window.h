@@ -3,6 +3,7 @@
 // plot page with the three plots, the summary panel and Print Plots.
 #pragma once
 
+#include "csv.h"
 #include "sims/weather/weather_disk_folder.h"
 #include "sims/weather/weather_model.h"
 #include "sims/weather/weather_report.h"
@@ -35,6 +36,8 @@ class WeatherWindow : public SimulationWindow {
     void refresh();
     // The three plots as the plot page shows them (for the report).
     WeatherPlotPictures plotPictures();
+    // What "Save Data as CSV" writes from the grid or any plot: the days and statistics.
+    CsvTable dataTable() const;
 
   protected:
     void onExit() override;
@@ -46,6 +49,7 @@ class WeatherWindow : public SimulationWindow {
     void buildRecordPage(QWidget* page);
     void buildFilePanel(QWidget* page);
     void buildPlotPage(QWidget* page);
+    void attachDataExports();
     void placeEditor();
     void showPlots();
     bool askToLoseData(const QString& title, const QString& question);
