@@ -1,8 +1,6 @@
-// Weather data files on a POSIX file system: listing, bounded reading and the
-// temporary-file-and-rename save.
+// Weather data files on a POSIX file system: listing and bounded reading.
 #include "sims/weather/weather_data_folder.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -27,29 +25,10 @@ class Fd {
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
-    // Closes now; false (errno set) when the close reported an error.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
 
   private:
     int fd_;
 };
-
-bool writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 bool sameIgnoringCase(const std::string& a, const std::string& b) {
     return upperAscii(a) == upperAscii(b);
@@ -122,62 +101,6 @@ DataFileRead WeatherDataFolder::read(const std::string& name) {
     }
     r.fields = readDataFields(text, true);
     return r;
-}
-
-DataFileWrite WeatherDataFolder::write(const std::string& name, const std::string& text) {
-    DataFileWrite w;
-    const std::string target = folder_ + fileName(name);
-    struct stat old {};
-    const bool exists = ::lstat(target.c_str(), &old) == 0;
-    if (exists && S_ISLNK(old.st_mode)) {
-        w.error = "The file is a link to another file, so it was not replaced";
-        return w;
-    }
-    if (exists && !S_ISREG(old.st_mode)) {
-        w.error = "There is something other than a data file by that name";
-        return w;
-    }
-
-    static std::atomic<unsigned> serial{0};
-    std::string temp;
-    int raw = -1;
-    for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
-        temp = folder_ + "." + name + ".wwd." + std::to_string(::getpid()) + "." +
-               std::to_string(serial++) + ".tmp";
-        raw = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (raw < 0 && errno != EEXIST) break;
-    }
-    if (raw < 0) {
-        w.error = errorText(errno);
-        return w;
-    }
-    Fd fd(raw);
-    const auto abandon = [&](int error) {
-        fd.close();
-        ::unlink(temp.c_str());
-        w.error = errorText(error);
-        return w;
-    };
-    if (exists) (void)::fchmod(fd.get(), old.st_mode & 07777);
-    if (!writeAll(fd.get(), text.data(), text.size())) return abandon(errno);
-    if (::fsync(fd.get()) != 0) return abandon(errno);
-    if (!fd.close()) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        w.error = errorText(error);
-        return w;
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        w.error = errorText(error);
-        return w;
-    }
-    // The rename itself reaches the disk with the folder.
-    Fd dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) (void)::fsync(dir.get());
-    w.ok = true;
-    return w;
 }
 
 } // namespace qx

@@ -1,7 +1,6 @@
-// The weather data files on disk, in one folder: a file is read only as far as its 360th
-// field, and a save writes a temporary file beside the old one, checks every write and
-// the flush to the disk, and only then renames it over the old file, so a failed save
-// (full disk, read-only folder) leaves the old file as it was.
+// The weather data files on disk, in one folder, as far as the model needs no Qt: the
+// listing, and reading a file only as far as its 360th field. Writing is left to the
+// window's side, which has the project's one atomic file writer.
 #pragma once
 
 #include "sims/weather/weather_files.h"
@@ -11,7 +10,7 @@
 
 namespace qx {
 
-class WeatherDataFolder final : public WeatherFiles {
+class WeatherDataFolder : public WeatherFiles {
   public:
     // `folder` ends with the path separator (the base folder).
     explicit WeatherDataFolder(std::string folder) : folder_(std::move(folder)) {}
@@ -21,14 +20,14 @@ class WeatherDataFolder final : public WeatherFiles {
 
     std::vector<std::string> entries() override;
     DataFileRead read(const std::string& name) override;
-    // A data file that is a symbolic link, or not a regular file, is not replaced.
-    DataFileWrite write(const std::string& name, const std::string& text) override;
 
-  private:
+  protected:
     // The name on disk of `name` + ".wwd": the exact one when it exists, else one that
     // differs only in the case of its letters (as the list shows names in upper case).
     std::string fileName(const std::string& name);
+    const std::string& folder() const { return folder_; }
 
+  private:
     std::string folder_;
 };
 

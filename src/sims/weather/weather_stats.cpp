@@ -5,9 +5,10 @@
 #include "format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
+#include <system_error>
 
 namespace qx {
 namespace {
@@ -191,7 +192,15 @@ float leadingNumber(std::string_view text) {
         number += c;
     }
     if (!digits) return 0;
-    const double v = std::strtod(number.c_str(), nullptr);
+    // from_chars ignores the locale: with a decimal comma, strtod would read "29.8" as 29.
+    double v = 0;
+    const auto r = std::from_chars(number.data(), number.data() + number.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too large, or too small to tell from 0: a non-zero digit before the point says which.
+        const std::string whole = number.substr(0, number.find('.'));
+        const bool large = whole.find_first_of("123456789") != std::string::npos;
+        v = !large ? 0 : number[0] == '-' ? -1e30 : 1e30;
+    }
     return static_cast<float>(std::clamp(v, -1e30, 1e30));
 }
 

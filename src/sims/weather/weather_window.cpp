@@ -4,13 +4,17 @@
 #include "sims/weather/weather_window.h"
 
 #include "controls.h"
+#include "data_export.h"
 #include "paths.h"
 #include "picture_box.h"
+#include "sims/weather/weather_csv.h"
 #include "sims/weather/weather_drawing.h"
 #include "window_conventions.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,6 +64,7 @@ WeatherWindow::WeatherWindow(const SimContext& context, QWidget* parent)
     buildRecordPage(pages_[0]);
     buildPlotPage(pages_[1]);
     pages_[1]->hide();
+    attachDataExports();
     SSTab1_->raise();
     connect(SSTab1_, &QTabBar::currentChanged, this, &WeatherWindow::SSTab1Click);
     auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
@@ -144,6 +149,29 @@ bool WeatherWindow::eventFilter(QObject* watched, QEvent* event) {
         if (txtEditKeyDown(key->key(), key->modifiers())) return true;
         if (txtEditKeyPress(key->text())) return true;
     }
+    if (watched == grdData_ && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why != Qt::TabFocusReason && why != Qt::BacktabFocusReason)
+            QTimer::singleShot(0, this, &WeatherWindow::focusEditor);
+    }
+    if (watched == grdData_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool menuKey = key->key() == Qt::Key_Menu ||
+                             (key->key() == Qt::Key_F10 && key->modifiers() & Qt::ShiftModifier);
+        const bool leaves = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        // A modifier pressed alone (the Shift of Shift+F10) must not take the focus away.
+        static const QList<int> editorKeys{Qt::Key_Return, Qt::Key_Enter,     Qt::Key_Up,
+                                           Qt::Key_Down,   Qt::Key_Left,      Qt::Key_Right,
+                                           Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,
+                                           Qt::Key_Home,   Qt::Key_End};
+        const bool forEditor = !key->text().isEmpty() || editorKeys.contains(key->key());
+        if (!menuKey && !leaves && forEditor && txtEdit_->isEnabled()) {
+            focusEditor();
+            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+            QCoreApplication::sendEvent(txtEdit_, &copy);
+            return true;
+        }
+    }
     // A click on the grid moves the cell and leaves the keys with the editor.
     if (watched == grdData_->viewport() && event->type() == QEvent::MouseButtonRelease)
         QTimer::singleShot(0, this, &WeatherWindow::focusEditor);
@@ -153,6 +181,11 @@ bool WeatherWindow::eventFilter(QObject* watched, QEvent* event) {
 bool WeatherWindow::txtEditKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const bool shift = modifiers & Qt::ShiftModifier;
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    // Tab and Enter stay in the table, so Escape is the keyboard's way out to the buttons.
+    if (key == Qt::Key_Escape && !shift) {
+        fileButtons_[0]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
     WeatherKey move;
     if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && shift))
         move = WeatherKey::ShiftTab;
@@ -222,6 +255,20 @@ void WeatherWindow::showPlots() {
 
 WeatherPlotPictures WeatherWindow::plotPictures() {
     return {picTemp_->image(), picPrec_->image(), picPress_->image()};
+}
+
+CsvTable WeatherWindow::dataTable() const {
+    return weatherCsvTable(model_.state());
+}
+
+void WeatherWindow::attachDataExports() {
+    const auto table = [this] { return dataTable(); };
+    for (QWidget* w : std::initializer_list<QWidget*>{grdData_, picTemp_, picPrec_, picPress_})
+        attachDataExport(w, services(), {tr("Weather Watch"), table, {}});
+    // The grid now takes the focus from Tab (for its menu); any other key goes on to the
+    // editor, as every key on the grid does.
+    grdData_->setTabKeyNavigation(false);
+    grdData_->installEventFilter(this);
 }
 
 bool WeatherWindow::askToLoseData(const QString& title, const QString& question) {

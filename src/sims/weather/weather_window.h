@@ -3,7 +3,8 @@
 // plot page with the three plots, the summary panel and Print Plots.
 #pragma once
 
-#include "sims/weather/weather_data_folder.h"
+#include "csv.h"
+#include "sims/weather/weather_disk_folder.h"
 #include "sims/weather/weather_model.h"
 #include "sims/weather/weather_report.h"
 #include "simulation_window.h"
@@ -35,6 +36,8 @@ class WeatherWindow : public SimulationWindow {
     void refresh();
     // The three plots as the plot page shows them (for the report).
     WeatherPlotPictures plotPictures();
+    // What "Save Data as CSV" writes from the grid or any plot: the days and statistics.
+    CsvTable dataTable() const;
 
   protected:
     void onExit() override;
@@ -46,6 +49,7 @@ class WeatherWindow : public SimulationWindow {
     void buildRecordPage(QWidget* page);
     void buildFilePanel(QWidget* page);
     void buildPlotPage(QWidget* page);
+    void attachDataExports();
     void placeEditor();
     void showPlots();
     bool askToLoseData(const QString& title, const QString& question);
@@ -69,7 +73,7 @@ class WeatherWindow : public SimulationWindow {
     void showFilePanel(WeatherFileMode mode);
     void setFileControlsEnabled(bool on);
 
-    WeatherDataFolder folder_;
+    WeatherDiskFolder folder_;
     WeatherModel model_;
     bool bulkUpdate_ = false; // the program itself is moving the grid and editor
     bool leaving_ = false;    // Exit has asked already; the close goes ahead

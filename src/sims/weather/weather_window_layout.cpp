@@ -23,11 +23,13 @@ constexpr int kGridLeft = 240, kGridTop = 480, kGridHeight = 4575; // twips
 constexpr int kDayColumnWidth = 540;                               // twips
 constexpr int kButtonSize = 735;                                   // picture buttons, twips
 
-// Black on white whatever the desktop theme: the editor and the grid's cells.
+// Black on white whatever the desktop theme: the editor and the grid's cells, and black
+// on light grey for the grid's headings (drawn in the button colours).
 void fixColours(QWidget* w, const QColor& back = Qt::white) {
     QPalette pal = w->palette();
     for (const auto role : {QPalette::Base, QPalette::Window})
         pal.setColor(role, back);
+    pal.setColor(QPalette::Button, QColor(192, 192, 192));
     for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         pal.setColor(role, Qt::black);
     pal.setColor(QPalette::Highlight, QColor(0, 0, 128));
@@ -122,6 +124,9 @@ void WeatherWindow::buildRecordPage(QWidget* page) {
     txtEdit_ = new QLineEdit(page);
     txtEdit_->setObjectName(QStringLiteral("txtEdit"));
     txtEdit_->setAccessibleName(tr("Cell"));
+    txtEdit_->setAccessibleDescription(
+        tr("Tab or Enter goes to the next box, Shift+Tab back, the arrows change the day; "
+           "Escape leaves the table"));
     txtEdit_->setFont(gridFont);
     txtEdit_->setFrame(true);
     fixColours(txtEdit_);

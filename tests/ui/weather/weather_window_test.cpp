@@ -1,6 +1,7 @@
 // The Weather Watch window on fake services: moving through the grid with the keys and
 // the scroll bar, the typing filter, the file panel and its questions, the unsaved-data
 // questions of Exit and the close box, and the two printed reports.
+#include "data_export.h"
 #include "paths.h"
 #include "recorder_surface.h"
 #include "sims/weather/weather_window.h"
@@ -8,7 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -62,6 +65,57 @@ TEST_F(WeatherWindowTest, OpensOnDayOneDateWithTheTitleNamingNew) {
     EXPECT_EQ(rowBar()->maximum(), 46);
     EXPECT_EQ(editor()->maxLength(), 10);
     EXPECT_EQ(window->size(), QSize(tw(9480), tw(6900)));
+}
+
+TEST_F(WeatherWindowTest, GridHeadingsStayReadableOnADarkTheme) {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    QApplication::setPalette(dark);
+    window->close();
+    open();
+    const QPalette heads = grid()->horizontalHeader()->palette();
+    QApplication::setPalette(saved);
+    const int contrast = std::abs(heads.color(QPalette::Button).lightness() -
+                                  heads.color(QPalette::ButtonText).lightness());
+    EXPECT_GT(contrast, 128);
+}
+
+// Tab moves between the cells, so Escape is the way from the table to the buttons.
+TEST_F(WeatherWindowTest, EscapeLeavesTheTableAndTabThenReachesEveryControl) {
+    QApplication::setActiveWindow(window.get());
+    editor()->setFocus();
+    ASSERT_TRUE(editor()->hasFocus());
+    key(Qt::Key_Escape);
+    QStringList reached;
+    for (int i = 0; i < 16 && QApplication::focusWidget() != editor(); ++i) {
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_NE(now, nullptr);
+        reached << now->objectName();
+        QTest::keyClick(now, Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), editor());
+    for (const char* name :
+         {"cmdNew", "cmdOpen", "cmdSave", "cmdPrint", "cmdHelp_0", "cmdExit_0", "vsbRow", "SSTab1"})
+        EXPECT_TRUE(reached.contains(QLatin1String(name))) << name;
+}
+
+// On the grid, reached by Tab for its data menu, Shift (as in Shift+F10) keeps the focus
+// there; a typed key goes on to the cell editor.
+TEST_F(WeatherWindowTest, TheGridKeepsTheFocusForItsMenuAndPassesTypingOn) {
+    QApplication::setActiveWindow(window.get());
+    find<QTabBar>(QStringLiteral("SSTab1"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid());
+    QTest::keyPress(grid(), Qt::Key_Shift);
+    QTest::keyRelease(grid(), Qt::Key_Shift);
+    EXPECT_EQ(QApplication::focusWidget(), grid());
+    QTest::keyClick(grid(), Qt::Key_M);
+    EXPECT_EQ(QApplication::focusWidget(), editor());
+    EXPECT_EQ(state().text(1, 1), "m");
 }
 
 TEST_F(WeatherWindowTest, EnterInACommentGoesToTheNextDateAndStopsAtDaySixty) {
@@ -238,6 +292,35 @@ TEST_F(WeatherWindowTest, PlotPageShowsTheSummaryAndPrintsBothReports) {
     EXPECT_NE(std::find(rows.begin(), rows.end(), QStringLiteral("File: NEW, Page 3")), rows.end());
     EXPECT_NE(std::find(rows.begin(), rows.end(), QStringLiteral("29.80")), rows.end());
     EXPECT_NE(std::find(rows.begin(), rows.end(), QStringLiteral("60")), rows.end());
+}
+
+TEST_F(WeatherWindowTest, CsvHoldsTheDaysAsTypedAndTheStatistics) {
+    for (const char* cells :
+         {"May 1\t72\t50\t0.25\t29.8\tsunny, warm", "May 2\t74\t52\t\t30.2\train"}) {
+        for (const QString& cell : QString::fromLatin1(cells).split(QLatin1Char('\t'))) {
+            type(cell);
+            key(Qt::Key_Tab);
+        }
+    }
+    for (const char* name : {"grdData", "picTemp", "picPrec", "picPress"})
+        EXPECT_EQ(find<QWidget>(QLatin1String(name))->contextMenuPolicy(), Qt::CustomContextMenu)
+            << name;
+    // The plot page was never opened: the statistics come from the table as it stands.
+    const QString path = saveCsvTable(env.services(), window.get(), base.path(), "Weather Watch",
+                                      window->dataTable());
+    ASSERT_FALSE(path.isEmpty());
+    const QList<QByteArray> lines = fileText(QFileInfo(path).fileName()).split('\n');
+    ASSERT_EQ(lines.size(), 1 + 60 + 5 + 1); // the text ends with a line end
+    EXPECT_EQ(lines[0], "day,date,high temperature,low temperature,precipitation,barometric "
+                        "pressure,comment\r");
+    EXPECT_EQ(lines[1], "1,May 1,72,50,0.25,29.8,\"sunny, warm\"\r");
+    EXPECT_EQ(lines[2], "2,May 2,74,52,,30.2,rain\r");
+    EXPECT_EQ(lines[60], "60,,,,,,\r");
+    EXPECT_EQ(lines[61], "highest,,74,52,0.25,30.20,\r");
+    EXPECT_EQ(lines[62], "average,,73,51,,,\r");
+    EXPECT_EQ(lines[63], "lowest,,72,50,,29.80,\r");
+    EXPECT_EQ(lines[64], "trend,,> 60,> 60,,,\r");
+    EXPECT_EQ(lines[65], "total,,,,0.25,,\r");
 }
 
 } // namespace

@@ -1,16 +1,14 @@
 // The data file: its exact text, the tolerant reader, the name rules, and the folder on
-// disk (listing, bounded reading, and saves that never leave a half-written file).
+// disk (listing and bounded reading; saves are tested with the window's writer).
 #include "sims/weather/weather_data_folder.h"
 #include "sims/weather/weather_records.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,13 +128,20 @@ TEST(TypingFilter, FieldsTakeTheirCharactersUpToTheirLength) {
     EXPECT_EQ(qx::weatherFiltered(qx::kLow, "-1.5x9"), "-159");
 }
 
+// The folder's reading side; its saves belong to the window library.
+class ReadingFolder final : public qx::WeatherDataFolder {
+  public:
+    using WeatherDataFolder::WeatherDataFolder;
+    qx::DataFileWrite write(const std::string&, const std::string&) override { return {}; }
+};
+
 // A fresh folder for each test, removed afterwards.
 class DataFolder : public ::testing::Test {
   protected:
     DataFolder() {
         std::string pattern = (fs::temp_directory_path() / "weather-test-XXXXXX").string();
         dir = ::mkdtemp(pattern.data());
-        folder = std::make_unique<qx::WeatherDataFolder>(dir.string() + "/");
+        folder = std::make_unique<ReadingFolder>(dir.string() + "/");
     }
     ~DataFolder() override {
         ::chmod(dir.c_str(), 0700);
@@ -150,45 +155,8 @@ class DataFolder : public ::testing::Test {
         return {std::istreambuf_iterator<char>(in), {}};
     }
     fs::path dir;
-    std::unique_ptr<qx::WeatherDataFolder> folder;
+    std::unique_ptr<ReadingFolder> folder;
 };
-
-TEST_F(DataFolder, SaveWritesTheFileAndLeavesNoTemporary) {
-    const std::string text = qx::formatDataFile(DayRecords{});
-    ASSERT_TRUE(folder->write("MYDATA", text).ok);
-    EXPECT_EQ(contents("MYDATA.wwd"), text);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-}
-
-TEST_F(DataFolder, FailedWriteKeepsTheOldFile) {
-    put("MYDATA.wwd", "old");
-    // A file-size limit makes the write fail part way, as a full disk does.
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const qx::DataFileWrite w = folder->write("MYDATA", qx::formatDataFile(DayRecords{}));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldSignal);
-    EXPECT_FALSE(w.ok);
-    EXPECT_EQ(w.error, "File too large");
-    EXPECT_EQ(contents("MYDATA.wwd"), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
-}
-
-TEST_F(DataFolder, MissingFolderFailsTheSave) {
-    qx::WeatherDataFolder gone(dir.string() + "/gone/");
-    EXPECT_FALSE(gone.write("MYDATA", "x").ok);
-}
-
-TEST_F(DataFolder, ALinkIsNeverWrittenThrough) {
-    put("target.txt", "keep");
-    fs::create_symlink(dir / "target.txt", dir / "LINKED.wwd");
-    EXPECT_FALSE(folder->write("LINKED", "new").ok);
-    EXPECT_EQ(contents("target.txt"), "keep");
-}
 
 TEST_F(DataFolder, NamesMatchWhateverTheirCase) {
     put("lower.WWD", repeat(kEmptyLine, 60));
@@ -200,8 +168,6 @@ TEST_F(DataFolder, NamesMatchWhateverTheirCase) {
     const qx::DataFileRead r = folder->read("LOWER");
     EXPECT_TRUE(r.opened);
     EXPECT_TRUE(r.fields.complete());
-    ASSERT_TRUE(folder->write("LOWER", qx::formatDataFile(DayRecords{})).ok);
-    EXPECT_FALSE(fs::exists(dir / "LOWER.wwd") && fs::exists(dir / "lower.WWD"));
 }
 
 TEST_F(DataFolder, MissingFileGivesThePlatformText) {

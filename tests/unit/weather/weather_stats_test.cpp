@@ -2,9 +2,11 @@
 // empty-data rules of the summary labels.
 #include "sims/weather/weather_stats.h"
 
+#include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 
 namespace {
 
@@ -75,6 +77,30 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"hugeSaturates", "9999999999999999999999999999999999999999",
                                  1e30f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The program takes the user's locale (the toolkit sets it at start); where the decimal
+// mark is a comma, "29.8" must still read as 29.8, not 29.
+TEST(LeadingNumber, ReadsAPointWhateverTheLocale) {
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE"})
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = name;
+            break;
+        }
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const float pressure = qx::leadingNumber("29.8");
+    const float prec = qx::leadingNumber("0.25");
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_FLOAT_EQ(pressure, 29.8f) << comma;
+    EXPECT_FLOAT_EQ(prec, 0.25f) << comma;
+}
+
+TEST(LeadingNumber, AVeryLongNumberSaturatesOrVanishes) {
+    EXPECT_FLOAT_EQ(qx::leadingNumber(std::string(400, '9')), 1e30f);
+    EXPECT_FLOAT_EQ(qx::leadingNumber("-" + std::string(400, '9')), -1e30f);
+    EXPECT_FLOAT_EQ(qx::leadingNumber("0." + std::string(400, '0') + "1"), 0);
+}
 
 // A table with the given (day, field, text) cells filled.
 struct Cell {
