@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Open Water Wheel from the launcher, start it, raise the flow, let it turn for a few
-# seconds, stop it, choose US units in the parameter dialog, Exit back to the launcher
-# and end the program: the settings file keeps the units.
+# Open Water Wheel from the launcher, save the charts' (still empty) table by keyboard,
+# start it, raise the flow, let it turn for a few seconds, stop it, choose US units in
+# the parameter dialog, Exit back to the launcher and end the program: the settings file
+# keeps the units.
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1"
 
@@ -10,6 +11,18 @@ e2e_choose "$launcher" 3
 wheel=$(e2e_wait_window "Water Wheel")
 sleep 0.5
 e2e_shot "$E2E_BASE/waterwheel-ready.png"
+
+# The charts' menu by keyboard: the speed chart has the focus on opening (the flow
+# control is off while idle); Shift+F10, "Save Data as CSV", before any run: the header.
+e2e_key "$wheel" shift+F10
+sleep 0.3
+e2e_key "$wheel" Down Return
+csv=$(e2e_wait_file "Water?Wheel*.csv" 10) # (the pattern is split at spaces)
+sleep 0.5
+xdotool key --clearmodifiers Return # the box saying where the data went has the focus
+sleep 0.3
+[ "$(tr -d '\r' <"$csv")" = "time (s),speed (deg/s),height of can 1 (cm),level of can 1 (cm),level of can 2 (cm),level of can 3 (cm),level of can 4 (cm),level of can 5 (cm),level of can 6 (cm)" ] ||
+    e2e_fail "the CSV is not the charts' header: $(cat "$csv")"
 
 e2e_click_tw "$wheel" $((360 + 787)) $((6000 + 247)) # Start (the click sounds first)
 sleep 0.5

@@ -175,6 +175,14 @@ void LeverModel::enterApplyMode() {
     effects_.post(fx::LeverMoved{from, state_.points});
     state_.lastDegrees = wholeDegrees(state_.tiltAngle);
     state_.motionRunning = true;
+    state_.motionTime = 0;
+    record_.clear();
+    recordStep();
+}
+
+void LeverModel::recordStep() {
+    if (record_.size() == kRecordCap) record_.pop_front();
+    record_.push_back({state_.motionTime, state_.effortForce, state_.tiltAngle});
 }
 
 void LeverModel::step() {
@@ -197,10 +205,12 @@ void LeverModel::step() {
         alpha = 0;
     }
     s.tiltRate += alpha * lever::kTimeStep;
+    s.motionTime += lever::kTimeStep;
     const int degrees = wholeDegrees(s.tiltAngle);
+    if (degrees != s.lastDegrees && degrees == 0) s.tiltAngle = 0;
+    recordStep();
     if (degrees == s.lastDegrees) return;
     effects_.post(fx::PlaySound{kMoveSound, fx::SoundMode::Synchronous});
-    if (degrees == 0) s.tiltAngle = 0;
     const LeverPoints from = s.points;
     s.points = rotateShape(shapeTemplate(s.xs), s.xs.fulcrumX, s.tiltAngle);
     effects_.post(fx::LeverMoved{from, s.points});

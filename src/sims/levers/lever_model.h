@@ -5,6 +5,7 @@
 
 #include "sims/levers/lever_state.h"
 
+#include <deque>
 #include <vector>
 
 namespace qx {
@@ -42,7 +43,13 @@ class LeverModel {
     void nextScreen();
     void previousScreen();
 
+    // Motion steps kept for the data table: the last hour at five steps a second.
+    static constexpr std::size_t kRecordCap = 18000;
+
     const LeverState& state() const { return state_; }
+    // The effort mode's steps since it was entered, oldest first, its start included;
+    // empty until the effort is first applied.
+    const std::deque<LeverSample>& record() const { return record_; }
     std::vector<LeverEffect> takeEffects() { return effects_.take(); }
     // The user's own lever, as the settings store keeps it (never the lesson's).
     const LeverSettings& settings() const { return bench_; }
@@ -58,8 +65,11 @@ class LeverModel {
     void benchChanged();
     bool changing() const;
 
+    void recordStep();
+
     LeverState state_;
     LeverSettings bench_;
+    std::deque<LeverSample> record_;
     EffectQueue<LeverEffect> effects_;
 };
 

@@ -31,10 +31,18 @@ struct LeverState {
     float tiltMax = lever::kMaxTilt;  // radians
     int lastDegrees = 0;              // whole degrees at the last redraw
     bool motionRunning = false;       // the motion timer runs (effort mode)
+    float motionTime = 0;             // s since the effort mode was entered
     int lessonScreen = 1;             // 1..7
     // Scroll bars: positions along the beam in tenths of a lever unit (0..100), the
     // load and the effort (0..200).
     int fulcrumBar = 50, effortBar = 0, loadBar = 100, loadWeightBar = 10, effortForceBar = 0;
+};
+
+// The bench at one motion step, as recorded for the data table.
+struct LeverSample {
+    float time = 0;        // s since the effort mode was entered
+    float effortForce = 0; // applied effort, 0..200
+    float tiltAngle = 0;   // beam angle, radians, positive = left end down
 };
 
 namespace fx {

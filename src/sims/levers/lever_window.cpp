@@ -3,11 +3,13 @@
 #include "sims/levers/lever_window.h"
 
 #include "controls.h"
+#include "data_export.h"
 #include "format.h"
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "report.h"
+#include "sims/levers/lever_data_table.h"
 #include "sims/levers/lever_drawing.h"
 #include "sims/levers/lever_lesson_drawing.h"
 #include "sims/levers/lever_report.h"
@@ -63,6 +65,8 @@ LeverWindow::LeverWindow(const SimContext& context, QWidget* parent)
     pic_->surface().setBackColor(savedBack_);
     pic_->surface().cls();
     connect(pic_, &PictureBox::mouseMove, this, [this] { hideTip(); });
+    attachDataExport(pic_, services(),
+                     {windowTitle(), [this] { return leverDataTable(model_); }, {}});
 
     timer1_ = makeTimer(QStringLiteral("Timer1"), 500, [this] { tipTimer(); });
     timer2_ = makeTimer(QStringLiteral("Timer2"), lever::kStepPeriodMs, [this] {

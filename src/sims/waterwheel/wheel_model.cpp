@@ -60,6 +60,7 @@ void WheelModel::startRun() {
     post(fx::PlaySound{"ding.wav", fx::SoundMode::Synchronous});
     state_.run = RunState::Running;
     state_.wheelTime = 0;
+    record_.clear();
     state_.flowSetting = 0;
     setFlow();
     resetWheel();
@@ -178,6 +179,9 @@ void WheelModel::postChartStep() {
     }
     w.prevSpeed = s.speed;
     w.prevHeight = s.height;
+    WheelSample sample{w.wheelTime, w.wheelSpeed, s.height, s.level};
+    if (record_.size() == kRecordCap) record_.pop_front();
+    record_.push_back(sample);
     post(s);
 }
 

@@ -6,6 +6,7 @@
 #include "sims/waterwheel/wheel_settings.h"
 #include "sims/waterwheel/wheel_state.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ class WheelModel {
     static constexpr float kStartAngle = 91;  // degrees
     static constexpr int kMaxFlowSetting = 20;
     static constexpr float kSpeedLimit = 210; // degrees per second, speed chart's edges
+    // Chart steps kept for the data table: the last hour of a run at ten steps a second.
+    static constexpr std::size_t kRecordCap = 36000;
 
     // Derived quantities from `settings`, the wheel back at its start position (cans
     // empty, angle 91, speed 0), a frame and the speed chart's zero line. The flow setting
@@ -40,6 +43,8 @@ class WheelModel {
     void stopRun();
 
     const WheelState& state() const { return state_; }
+    // The strip charts' series since Start, oldest first (the last kRecordCap steps).
+    const std::deque<WheelSample>& record() const { return record_; }
     std::vector<WheelEffect> takeEffects() { return effects_.take(); }
 
     // The flow label: "###0.0" ounces per second in US, "####0" grams per second in metric.
@@ -55,6 +60,7 @@ class WheelModel {
     void postChartStep();
 
     WheelState state_;
+    std::deque<WheelSample> record_;
     EffectQueue<WheelEffect> effects_;
 };
 

@@ -51,6 +51,14 @@ struct WheelState {
     int flowPercent() const { return 100 * flowSetting / 20; }
 };
 
+// One strip-chart step as recorded for the data table: what the three charts plot.
+struct WheelSample {
+    float time = 0;   // simulated seconds since Start
+    float speed = 0;  // wheel speed, degrees per second (not limited to the chart's edges)
+    float height = 0; // height of can 1's hanging point above the axle, cm
+    std::array<float, kWheelMaxCans> level{}; // water depth of each can, cm
+};
+
 // The wheel at one moment, for one frame: hanging points and levels of the cans.
 struct DrawWheel {
     struct Can {

@@ -13,8 +13,8 @@
 #include "twin_picture.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,6 +28,20 @@ WheelWindow::WheelWindow(const SimContext& context, QWidget* parent)
     // dialog's limits once, here, and kept.
     WheelSettings::load(settings()).save(settings());
     activated();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (!now) return;
+        if (now->window() != this) {
+            cameFrom_ = now->window();
+            return;
+        }
+        if (old && old->window() == this) return;
+        const bool suite = cameFrom_ && isSuiteWindow(cameFrom_);
+        cameFrom_ = nullptr;
+        if (suite) activated();
+    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s != Qt::ApplicationActive) cameFrom_ = nullptr; // off to another program
+    });
 }
 
 WheelWindow::~WheelWindow() = default;
@@ -37,9 +51,15 @@ void WheelWindow::activated() {
     refresh();
 }
 
-void WheelWindow::changeEvent(QEvent* event) {
-    SimulationWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) activated();
+// The windows whose leaving makes this one "become active": the launcher, a simulation
+// window and a simulation's own modeless dialog (the parameter dialog). A message box or
+// menu of this window, the help viewer and other programs give the focus back without it
+// (the focus comes back from nowhere when the user returns from another program).
+bool WheelWindow::isSuiteWindow(const QWidget* w) const {
+    if (w->windowModality() != Qt::NonModal || w->windowType() == Qt::Popup) return false;
+    if (w == context().launcher || qobject_cast<const SimulationWindow*>(w)) return true;
+    const QWidget* owner = w->parentWidget();
+    return owner && qobject_cast<const SimulationWindow*>(owner->window());
 }
 
 void WheelWindow::closeEvent(QCloseEvent* event) {

@@ -41,16 +41,16 @@ class WheelWindow : public SimulationWindow {
     // The parameter dialog while it is open, else null.
     WheelParametersDialog* parametersDialog() const { return dialog_; }
 
-    // The window became the active one (also after the parameter dialog): the wheel is
-    // recomputed from the stored parameters and put back at its start.
+    // The window became the active one of the suite (also after the parameter dialog):
+    // the wheel is recomputed from the stored parameters and put back at its start.
     void activated();
 
   protected:
     void onExit() override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    bool isSuiteWindow(const QWidget* window) const;
     void buildControls();
     void cmdStart();
     void cmdParameters();
@@ -79,7 +79,8 @@ class WheelWindow : public SimulationWindow {
     QPushButton* cmdExit_ = nullptr;
     PacedTimer* timer1_ = nullptr;
     QPointer<WheelParametersDialog> dialog_;
-    bool closing_ = false; // closing this window, and the dialog with it
+    QPointer<QWidget> cameFrom_; // the window of this program that had the focus last
+    bool closing_ = false;       // closing this window, and the dialog with it
 };
 
 } // namespace qx

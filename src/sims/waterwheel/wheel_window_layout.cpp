@@ -3,7 +3,10 @@
 
 #include "sims/waterwheel/wheel_parameters_dialog.h"
 
+#include "sims/waterwheel/wheel_data_table.h"
+
 #include "controls.h"
+#include "data_export.h"
 #include "gauge_panel.h"
 #include "palette.h"
 #include "picture_box.h"
@@ -68,6 +71,10 @@ void WheelWindow::buildControls() {
                              true, tr("Height of can 1 chart"));
     picLevel_ = makePicture(this, QStringLiteral("picLevel"), {4560, 3960, 3975, 1815}, dark, true,
                             tr("Water level chart"));
+    // Each chart saves all three series (they share one time axis) or copies its picture.
+    for (PictureBox* chart : {picSpeed_, picHeight_, picLevel_})
+        attachDataExport(chart, services(),
+                         {windowTitle(), [this] { return wheelDataTable(model_); }, {}});
     // SPEED, HEIGHT and LEVEL spelt downwards beside their charts, one letter a label.
     const struct {
         const char* word;

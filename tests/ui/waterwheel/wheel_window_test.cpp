@@ -6,6 +6,7 @@
 #include "palette.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace qx::test {
@@ -158,6 +159,45 @@ TEST_F(WheelStates, HelpShowsTopicThree) {
     ASSERT_EQ(env.help.topics.size(), 1u);
     EXPECT_EQ(env.help.topics[0], 3);
     EXPECT_EQ(window->windowTitle(), "Water Wheel");
+}
+
+} // namespace
+} // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// The wheel starts over when the user comes back to it from another window of the
+// suite, not when a message box it raised closes or the user returns from another program.
+TEST_F(WheelStates, OnlyAWindowOfTheSuiteBringsTheWheelBackToItsStart) {
+    open();
+    click("cmdStart");
+    flowUp(10);
+    ticks(30);
+    const float turned = wheel().wheelAngle;
+    ASSERT_NE(turned, 91);
+    const auto comeBackFrom = [this](QWidget& other) {
+        other.show();
+        other.activateWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(other.isActiveWindow());
+        other.hide();
+        window->activateWindow();
+        QApplication::processEvents();
+        ASSERT_TRUE(window->isActiveWindow());
+    };
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Water Wheel"), QStringLiteral("x"),
+                    QMessageBox::Ok, window.get());
+    box.setWindowModality(Qt::WindowModal);
+    comeBackFrom(box);
+    EXPECT_FLOAT_EQ(wheel().wheelAngle, turned) << "a message box of its own";
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), &launcher);
+    ok->setFocus();
+    comeBackFrom(launcher);
+    EXPECT_FLOAT_EQ(wheel().wheelAngle, 91) << "the launcher is a window of the suite";
+    EXPECT_EQ(wheel().run, RunState::Running);
 }
 
 } // namespace
