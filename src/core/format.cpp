@@ -124,9 +124,12 @@ std::string plainNumberText(double value) {
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
     if (value == 0) return "0";
     // At most 7 significant digits, as single-precision values print.
+    // to_chars, unlike printf, never writes the user's decimal comma.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.7G", value);
-    std::string s(buf);
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
+    std::string s(buf, r.ptr);
+    for (char& c : s)
+        if (c == 'e') c = 'E';
     const auto e = s.find('E');
     std::string mant = e == std::string::npos ? s : s.substr(0, e);
     std::string exp = e == std::string::npos ? "" : s.substr(e);

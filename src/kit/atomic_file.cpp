@@ -22,9 +22,19 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString& e
     }
     temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                         QFileDevice::ReadOther);
-    if (temp.write(data) != data.size() || !temp.flush()) {
-        error = temp.errorString();
-        return false;
+    // Straight to the file, so a short write (a disk filling part way) reports the
+    // system's own reason rather than "Unknown error".
+    const char* from = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(temp.handle(), from, static_cast<std::size_t>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : ENOSPC));
+            return false;
+        }
+        from += n;
+        left -= n;
     }
     if (::fsync(temp.handle()) != 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QMenu>
@@ -69,7 +70,7 @@ QString saveCsvTable(const Services& services, QWidget* parent, const QString& f
 void attachDataExport(QWidget* target, const Services& services, DataExport source) {
     target->setContextMenuPolicy(Qt::CustomContextMenu);
     if (target->focusPolicy() == Qt::NoFocus) target->setFocusPolicy(Qt::TabFocus);
-    const auto show = [target, services, source](QPoint at) {
+    const auto show = [target, services, source](QPoint at, bool byKeyboard) {
         QMenu menu(target);
         QAction* save =
             menu.addAction(QCoreApplication::translate("DataExport", "&Save Data as CSV"));
@@ -82,12 +83,18 @@ void attachDataExport(QWidget* target, const Services& services, DataExport sour
             QApplication::clipboard()->setImage(source.picture ? source.picture()
                                                                : controlPicture(target));
         });
-        menu.exec(target->mapToGlobal(at));
+        // Opened from the keyboard, the menu starts on its first entry so Return chooses it.
+        menu.exec(target->mapToGlobal(at), byKeyboard ? save : nullptr);
     };
     // The right button and the Menu key arrive as a context-menu request.
-    QObject::connect(target, &QWidget::customContextMenuRequested, target, show);
+    QObject::connect(
+        target, &QWidget::customContextMenuRequested, target, [target, show](QPoint at) {
+            // The Menu key asks for the menu where the mouse is not.
+            const bool byKeyboard = !target->rect().contains(target->mapFromGlobal(QCursor::pos()));
+            show(at, byKeyboard);
+        });
     target->installEventFilter(
-        new ShiftF10Filter(target, [target, show] { show(target->rect().center()); }));
+        new ShiftF10Filter(target, [target, show] { show(target->rect().center(), true); }));
 }
 
 } // namespace qx

@@ -44,6 +44,22 @@ void PictureBox::paintEvent(QPaintEvent* event) {
                             QSizeF(target.size()) * ratio);
         p.drawImage(QRectF(target), image, source);
     }
+    if (hasFocus()) {
+        // A picture reached by Tab (for its data menu) shows that it has the keyboard.
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void PictureBox::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 void PictureBox::ensureSize() {
