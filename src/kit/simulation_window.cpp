@@ -1,6 +1,7 @@
 #include "simulation_window.h"
 
 #include "paced_timer.h"
+#include "picture_box.h"
 #include "picture_button.h"
 #include "sound_buffer.h"
 #include "window_conventions.h"
@@ -148,7 +149,22 @@ void SimulationWindow::showEvent(QShowEvent* event) {
     shown_ = true;
     centre();
     // After the first paint, so whatever it does happens with the window on the screen.
-    QTimer::singleShot(0, this, [this] { firstShown(); });
+    QTimer::singleShot(0, this, [this] {
+        // A picture is in the tab order only for its data menu; the window opens with
+        // the keyboard on its first control instead.
+        QWidget* const start = focusWidget();
+        if (qobject_cast<PictureBox*>(start)) {
+            const auto takes = [this](QWidget* w) {
+                return w->window() == this && !qobject_cast<PictureBox*>(w) &&
+                       (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+            };
+            QWidget* w = start->nextInFocusChain();
+            for (int i = 0; w != start && i < 512 && !takes(w); ++i)
+                w = w->nextInFocusChain();
+            if (w != start && takes(w)) w->setFocus(Qt::TabFocusReason);
+        }
+        firstShown();
+    });
 }
 
 } // namespace qx
