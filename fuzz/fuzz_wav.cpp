@@ -19,7 +19,7 @@ namespace {
 using qx::fuzz::check;
 
 // Conversions larger than this are only sized, not made: they add time, not cases.
-constexpr std::uint64_t kMaxConvertedBytes = 4u << 20;
+constexpr std::uint64_t kMaxConvertedBytes = 256u << 10;
 
 void checkConversion(std::span<const std::uint8_t> file, const qx::WavClip& clip,
                      const qx::PcmLayout& to) {
