@@ -56,18 +56,20 @@ AudioSoundService::~AudioSoundService() {
     if (!d_->thread) return;
     AudioEngine* engine = d_->engine;
     QThread* thread = d_->thread;
-    // Whatever still sounds is cut off on the sound thread, then the thread ends.
+    // Whatever still sounds is cut off and the engine (with its sink and timers) goes on
+    // the sound thread, where its timers live; then the thread ends.
     QMetaObject::invokeMethod(
         engine,
         [engine] {
             engine->stopAll();
+            // Deleted as the thread finishes, once this call has returned.
+            engine->deleteLater();
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
     // A thread destroyed while running aborts the process; one that never comes back
-    // (a sound server hung) is left to the exit instead, with its engine.
+    // (a sound server hung) is left to the exit instead.
     if (!thread->wait(kShutdownWaitMs)) return;
-    delete engine; // its thread has ended: nothing else can reach it
     delete thread;
 }
 
