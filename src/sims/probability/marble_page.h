@@ -3,11 +3,11 @@
 // asks for.
 #pragma once
 
+#include "csv.h"
 #include "sims/probability/marble_board.h"
 #include "sims/probability/marble_geometry.h"
-#include "sims/probability/page_kit.h"
+#include "sims/probability/probability_page.h"
 
-#include <QWidget>
 #include <array>
 #include <memory>
 
@@ -20,10 +20,10 @@ namespace qx {
 class PacedTimer;
 class PictureBox;
 
-class MarblePage : public QWidget {
+class MarblePage : public ProbabilityPage {
     Q_OBJECT
   public:
-    MarblePage(const PageContext& context, QWidget* parent = nullptr);
+    explicit MarblePage(const PageContext& context);
     ~MarblePage() override;
 
     // Computes the lattice and draws the empty board.
@@ -45,7 +45,8 @@ class MarblePage : public QWidget {
     void eraseMarble(float col, float row);
     void drawBoard();
 
-    PageContext ctx_;
+    CsvTable csvTable() const;
+
     std::unique_ptr<MarbleBoard> model_;
     std::unique_ptr<MarbleGeometry> geometry_;
     PacedTimer* timDropBall_ = nullptr;
