@@ -2,6 +2,7 @@
 // observed against binomial frequencies with its axis strip, and the run controls.
 #pragma once
 
+#include "csv.h"
 #include "sims/probability/coin_experiment.h"
 #include "sims/probability/tally_page.h"
 
@@ -30,11 +31,13 @@ class CoinPage : public TallyPage {
     void clearCoins() { clearTally(); }
     void printCoins();
 
+    // What "Save Data as CSV" writes: the numbers as the page shows them.
+    CsvTable csvTable() const;
+
   private:
     void buildCoins();
     void buildTable();
     void showPieces() override;
-    CsvTable csvTable() const;
 
     CoinExperiment model_;
     std::array<CoinShape*, 5> shpCoin_{};

@@ -18,39 +18,22 @@ namespace qx {
 DicePage::DicePage(const PageContext& context)
     : TallyPage(context, QStringLiteral("pageDice")), model_(*context.sim.services.random) {
     buildDice();
-    const TallyBarSpec dice{QStringLiteral("hsbDice"),
-                            QStringLiteral("lblDice"),
-                            tr("How Many Dice?"),
-                            DiceExperiment::kMaxDice,
-                            1,
-                            {}};
-    const TallyBarSpec rolls{QStringLiteral("hsbRolls"),
-                             QStringLiteral("lblRolls"),
-                             tr("How Many Rolls?"),
-                             DiceExperiment::kMaxRolls,
-                             10,
-                             {}};
+    buildPlot({QStringLiteral("picDice_1"), QStringLiteral("picDiceLabel"),
+               QStringLiteral("lblDiceTitle"), tr("Total On Dice"), {240, 2160, 5535, 3855}, 1800});
+    buildCounts();
+    const TallyBarSpec dice{QStringLiteral("hsbDice"), QStringLiteral("lblDice"),
+                            tr("How Many Dice?"), DiceExperiment::kMaxDice, 1, {}};
+    const TallyBarSpec rolls{QStringLiteral("hsbRolls"), QStringLiteral("lblRolls"),
+                             tr("How Many Rolls?"), DiceExperiment::kMaxRolls, 10, {}};
     build(model_, {&ProbabilitySettings::dice, &ProbabilitySettings::rolls},
           QStringLiteral("timRoll"),
-          {QStringLiteral("picDice_1"),
-           QStringLiteral("picDiceLabel"),
-           QStringLiteral("lblDiceTitle"),
-           tr("Total On Dice"),
-           {240, 2160, 5535, 3855},
-           1800},
-          {QStringLiteral("Frame2"),
-           {5880, 2880, 3135, 3255},
-           {dice, rolls},
-           QStringLiteral("cmdRollDice"),
-           QStringLiteral("cmdClearDice"),
-           QStringLiteral("cmdPrintDice"),
-           tr("&Roll Dice")});
-    buildCounts();
+          {QStringLiteral("Frame2"), {5880, 2880, 3135, 3255}, {dice, rolls},
+           QStringLiteral("cmdRollDice"), QStringLiteral("cmdClearDice"),
+           QStringLiteral("cmdPrintDice"), tr("&Roll Dice")});
     connect(controls().print(), &QPushButton::clicked, this, &DicePage::printDice);
 
     attachDataExport(plot().picture(), ctx_.sim.services,
-                     {tr("Probability Dice"),
-                      [this] { return tallyCsv(tr("dice total"), tr("rolls"), model_.state()); },
+                     {tr("Probability Dice"), [this] { return csvTable(); },
                       [this] { return plot().picture()->image(); }});
     refresh();
 }
@@ -102,6 +85,10 @@ void DicePage::showPieces() {
     }
     lblNRolls_->setText(QString::fromStdString(diceRollsText(s.total)));
     lblTotal_->setText(QString::fromStdString(diceTotalText(s.lastTotal)));
+}
+
+CsvTable DicePage::csvTable() const {
+    return tallyCsv(tr("dice total"), tr("rolls"), model_.state());
 }
 
 void DicePage::printDice() {

@@ -3,6 +3,7 @@
 // controls.
 #pragma once
 
+#include "csv.h"
 #include "sims/probability/dice_experiment.h"
 #include "sims/probability/tally_page.h"
 
@@ -30,6 +31,9 @@ class DicePage : public TallyPage {
     void diceTick() { runTick(); }
     void clearDice() { clearTally(); }
     void printDice();
+
+    // What "Save Data as CSV" writes: the numbers as the page shows them.
+    CsvTable csvTable() const;
 
   private:
     void buildDice();

@@ -37,6 +37,9 @@ class MarblePage : public ProbabilityPage {
     void clearMarbles();
     void printMarbles();
 
+    // What "Save Data as CSV" writes: the numbers as the page shows them.
+    CsvTable csvTable() const;
+
   private:
     void buildControls();
     // Shows the totals and the run state, then draws and plays the board's effects.
@@ -44,8 +47,6 @@ class MarblePage : public ProbabilityPage {
     void drawMarble(float col, float row, int colour);
     void eraseMarble(float col, float row);
     void drawBoard();
-
-    CsvTable csvTable() const;
 
     std::unique_ptr<MarbleBoard> model_;
     std::unique_ptr<MarbleGeometry> geometry_;

@@ -13,15 +13,18 @@ TallyPage::TallyPage(const PageContext& context, const QString& name)
 
 TallyPage::~TallyPage() = default;
 
+void TallyPage::buildPlot(const TallyPlotSpec& plot) {
+    plot_ = std::make_unique<TallyPlot>(canvas(), plot);
+}
+
 void TallyPage::build(TallyModel& model, TallyChoices choices, const QString& timer,
-                      const TallyPlotSpec& plot, TallyControlsSpec controls) {
+                      TallyControlsSpec controls) {
     model_ = &model;
     choices_ = choices;
     timer_ =
         new PacedTimer(*ctx_.sim.services.clock, TallyExperiment<TallyState>::kTickPeriodMs, this);
     timer_->setObjectName(timer);
     connect(timer_, &PacedTimer::tick, this, &TallyPage::runTick);
-    plot_ = std::make_unique<TallyPlot>(canvas(), plot);
     controls.bars[0].onValue = [this](int v) { setPieceCount(v); };
     controls.bars[1].onValue = [this](int v) { setPerRun(v); };
     controls_ = std::make_unique<TallyControls>(canvas(), controls);

@@ -39,10 +39,11 @@ class TallyPage : public ProbabilityPage {
 
   protected:
     TallyPage(const PageContext& context, const QString& name);
-    // Builds the plot, the controls and the timer for `model`; call once the page's
-    // own pieces are built.
+    // The plot, after the page's pieces (controls take the keyboard in the order made).
+    void buildPlot(const TallyPlotSpec& plot);
+    // The run controls and the timer for `model`, after the page's table.
     void build(TallyModel& model, TallyChoices choices, const QString& timer,
-               const TallyPlotSpec& plot, TallyControlsSpec controls);
+               TallyControlsSpec controls);
     // Shows the pieces and read-outs of the page's own snapshot.
     virtual void showPieces() = 0;
     // Shows the snapshot and applies the experiment's effects.

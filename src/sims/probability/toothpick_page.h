@@ -34,6 +34,9 @@ class ToothpickPage : public ProbabilityPage {
     void pickTick();
     void clearPicks();
 
+    // What "Save Data as CSV" writes: the numbers as the page shows them.
+    CsvTable csvTable() const;
+
   private:
     void buildControls();
     // Shows the snapshot and applies the experiment's effects.
@@ -41,7 +44,6 @@ class ToothpickPage : public ProbabilityPage {
     void drawLines();
     void drawLine(int i);
     void drawToothpick(const Toothpick& t);
-    CsvTable csvTable() const;
 
     std::unique_ptr<ToothpickDrop> model_;
     PacedTimer* timDrop_ = nullptr;
