@@ -25,18 +25,34 @@ const QColor kTailsColour(0, 0, 255);
 CoinPage::CoinPage(const PageContext& context)
     : TallyPage(context, QStringLiteral("pageCoins")), model_(*context.sim.services.random) {
     buildCoins();
-    buildPlot({QStringLiteral("picCoin_1"), QStringLiteral("picCoinLabel"),
-               QStringLiteral("Label3_0"), tr("Number of Heads"), {240, 2280, 5535, 3855}, 1920});
+    buildPlot({QStringLiteral("picCoin_1"),
+               QStringLiteral("picCoinLabel"),
+               QStringLiteral("Label3_0"),
+               tr("Number of Heads"),
+               {240, 2280, 5535, 3855},
+               1920});
     buildTable();
-    const TallyBarSpec coins{QStringLiteral("hsbCoin"), QStringLiteral("lblCoin"),
-                             tr("How Many Coins?"), CoinExperiment::kMaxCoins, 1, {}};
-    const TallyBarSpec flips{QStringLiteral("hsbFlips"), QStringLiteral("lblFlips"),
-                             tr("How Many Flips?"), CoinExperiment::kMaxFlips, 10, {}};
+    const TallyBarSpec coins{QStringLiteral("hsbCoin"),
+                             QStringLiteral("lblCoin"),
+                             tr("How Many Coins?"),
+                             CoinExperiment::kMaxCoins,
+                             1,
+                             {}};
+    const TallyBarSpec flips{QStringLiteral("hsbFlips"),
+                             QStringLiteral("lblFlips"),
+                             tr("How Many Flips?"),
+                             CoinExperiment::kMaxFlips,
+                             10,
+                             {}};
     build(model_, {&ProbabilitySettings::coins, &ProbabilitySettings::flips},
           QStringLiteral("timFlip"),
-          {QStringLiteral("Frame7"), {6000, 3240, 3135, 3255}, {coins, flips},
-           QStringLiteral("cmdFlip"), QStringLiteral("cmdClearCoin"),
-           QStringLiteral("cmdPrintCoin"), tr("&Flip Coins")});
+          {QStringLiteral("Frame7"),
+           {6000, 3240, 3135, 3255},
+           {coins, flips},
+           QStringLiteral("cmdFlip"),
+           QStringLiteral("cmdClearCoin"),
+           QStringLiteral("cmdPrintCoin"),
+           tr("&Flip Coins")});
     connect(controls().print(), &QPushButton::clicked, this, &CoinPage::printCoins);
 
     const auto table = [this] { return csvTable(); };

@@ -18,18 +18,34 @@ namespace qx {
 DicePage::DicePage(const PageContext& context)
     : TallyPage(context, QStringLiteral("pageDice")), model_(*context.sim.services.random) {
     buildDice();
-    buildPlot({QStringLiteral("picDice_1"), QStringLiteral("picDiceLabel"),
-               QStringLiteral("lblDiceTitle"), tr("Total On Dice"), {240, 2160, 5535, 3855}, 1800});
+    buildPlot({QStringLiteral("picDice_1"),
+               QStringLiteral("picDiceLabel"),
+               QStringLiteral("lblDiceTitle"),
+               tr("Total On Dice"),
+               {240, 2160, 5535, 3855},
+               1800});
     buildCounts();
-    const TallyBarSpec dice{QStringLiteral("hsbDice"), QStringLiteral("lblDice"),
-                            tr("How Many Dice?"), DiceExperiment::kMaxDice, 1, {}};
-    const TallyBarSpec rolls{QStringLiteral("hsbRolls"), QStringLiteral("lblRolls"),
-                             tr("How Many Rolls?"), DiceExperiment::kMaxRolls, 10, {}};
+    const TallyBarSpec dice{QStringLiteral("hsbDice"),
+                            QStringLiteral("lblDice"),
+                            tr("How Many Dice?"),
+                            DiceExperiment::kMaxDice,
+                            1,
+                            {}};
+    const TallyBarSpec rolls{QStringLiteral("hsbRolls"),
+                             QStringLiteral("lblRolls"),
+                             tr("How Many Rolls?"),
+                             DiceExperiment::kMaxRolls,
+                             10,
+                             {}};
     build(model_, {&ProbabilitySettings::dice, &ProbabilitySettings::rolls},
           QStringLiteral("timRoll"),
-          {QStringLiteral("Frame2"), {5880, 2880, 3135, 3255}, {dice, rolls},
-           QStringLiteral("cmdRollDice"), QStringLiteral("cmdClearDice"),
-           QStringLiteral("cmdPrintDice"), tr("&Roll Dice")});
+          {QStringLiteral("Frame2"),
+           {5880, 2880, 3135, 3255},
+           {dice, rolls},
+           QStringLiteral("cmdRollDice"),
+           QStringLiteral("cmdClearDice"),
+           QStringLiteral("cmdPrintDice"),
+           tr("&Roll Dice")});
     connect(controls().print(), &QPushButton::clicked, this, &DicePage::printDice);
 
     attachDataExport(plot().picture(), ctx_.sim.services,

@@ -65,14 +65,13 @@ TEST_P(TheoryTies, RoundToTheEvenNeighbour) {
     EXPECT_EQ(dice.theoryCount(row.total), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dice, TheoryTies,
-    ::testing::Values(TieRow{"twoDice90RollsTotal6", 2, 90, 6, 12},      // 12.5
-                      TieRow{"twoDice90RollsTotal8", 2, 90, 8, 12},      // 12.5
-                      TieRow{"threeDice162RollsTotal6", 3, 162, 6, 8},   // 7.5
-                      TieRow{"threeDice162RollsTotal15", 3, 162, 15, 8}, // 7.5
-                      TieRow{"oneDie3RollsTotal1", 1, 3, 1, 0}),         // 0.5
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dice, TheoryTies,
+                         ::testing::Values(TieRow{"twoDice90RollsTotal6", 2, 90, 6, 12},    // 12.5
+                                           TieRow{"twoDice90RollsTotal8", 2, 90, 8, 12},    // 12.5
+                                           TieRow{"threeDice162RollsTotal6", 3, 162, 6, 8}, // 7.5
+                                           TieRow{"threeDice162RollsTotal15", 3, 162, 15, 8}, // 7.5
+                                           TieRow{"oneDie3RollsTotal1", 1, 3, 1, 0}),         // 0.5
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct AxisRow {
     const char* name;
