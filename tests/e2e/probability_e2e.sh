@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Open Probability from the launcher, flip coins for one run on the Coins page, print
-# the coin report and read the PDF it leaves in the base folder.
+# Open Probability from the launcher, then by keyboard alone: go to the Coins page, flip
+# coins for a moment, pause, print the coin report, and read the PDF it leaves in the
+# base folder.
 source "$(dirname "$0")/lib.sh"
 e2e_start "$1"
 
@@ -11,11 +12,14 @@ win=$(e2e_wait_window "Probability")
 sleep 0.5
 e2e_shot "$E2E_BASE/probability-open.png"
 
-# The Coins tab sits at the left end of the tab strip.
-e2e_click_tw "$win" 540 300
+# The window opens on Toothpicks, the last page: the next one round is Coins.
+e2e_key "$win" ctrl+Tab
+sleep 0.3
 e2e_key "$win" alt+f
-# One run of the stored number of flips (100 by default), 10 a second.
-sleep 12
+# Ten flips a second; while the run goes, Alt+P is Pause (Print is disabled).
+sleep 1.5
+e2e_key "$win" alt+p
+sleep 0.3
 e2e_shot "$E2E_BASE/probability-coins.png"
 e2e_key "$win" alt+p
 e2e_answer_box "Print Coins Results" Return

@@ -3,10 +3,8 @@
 // run control (a run of a chosen number of tosses, paused or ended early by the user).
 #pragma once
 
-#include "sims/probability/slot_layout.h"
+#include "sims/probability/tally_experiment.h"
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,14 +12,12 @@ namespace qx {
 
 class RandomSource;
 
-enum class CoinFace { Heads, Tails };
+enum class CoinFace { Tails = 0, Heads = 1 };
 
-class CoinExperiment {
+class CoinExperiment final : public TallyExperiment<TallyState> {
   public:
-    static constexpr int kMaxCoins = 5;
-    static constexpr int kMaxFlips = 500;     // tosses per run, at most
-    static constexpr int kMaxTotal = 10000;   // tosses counted until cleared, at most
-    static constexpr int kTickPeriodMs = 100; // one toss per tick
+    static constexpr int kMaxCoins = kMaxPieces;
+    static constexpr int kMaxFlips = kMaxPerRun; // tosses per run, at most
 
     explicit CoinExperiment(RandomSource& random);
 
@@ -29,51 +25,37 @@ class CoinExperiment {
     static float coinTheory(int n, int k);
 
     // The number of coins (pulled into 1..5); clears the totals.
-    void setCoinCount(int n);
+    void setCoinCount(int n) { setPieceCount(n); }
     // Tosses per run (pulled into 1..500); the totals stay.
-    void setFlipCount(int flips);
-    // Idle -> running (a new run of `flips()` tosses) or running -> idle.
-    void toggleRun();
-    // One timer tick: one toss, and the run ends itself after its last toss or at the
-    // cap. True when a toss was made.
-    bool tick();
-    // One toss of all coins; the caller keeps the total below the cap.
-    void flipOnce();
-    // Back to no tosses at all.
-    void clear();
+    void setFlipCount(int flips) { setPerRun(flips); }
+    // One toss of all coins outside a run; nothing at the cap.
+    void flipOnce() { single(); }
 
-    int coins() const { return coins_; }
-    int flips() const { return flips_; }
-    bool running() const { return running_; }
-    int totalFlips() const { return coinTotalFlips_; }
-    int runFlips() const { return coinRunFlips_; }
-    int headsCount(int k) const;
-    // round(coinTheory x total), ties to even.
-    int theoryCount(int k) const;
-    // Whether display place p (0..4) holds a coin, and the face it shows.
-    bool placeUsed(int place) const;
-    CoinFace face(int place) const { return faces_.at(static_cast<size_t>(place)); }
+    int coins() const { return state_.pieces; }
+    int flips() const { return state_.perRun; }
+    int totalFlips() const { return run_.total(); }
+    int runFlips() const { return run_.done(); }
+    int headsCount(int k) const { return tally_.count(k); }
+    // round(C(n, k) x total / 2^n), ties to even.
+    int theoryCount(int k) const { return tally_.theoryCount(k); }
+    CoinFace face(int place) const;
 
     // Read-outs as the page shows them.
     std::string frameCaption() const;    // "Totals For 7 Flips"
     std::string actualText(int k) const; // lblHA(k)
     std::string theoryText(int k) const; // lblHT(k)
-    // Top of the plot's vertical axis: 1.2 x the largest probability (0.96 for 1 coin).
-    float plotTop() const;
-    std::vector<PlotPoint> theoryCurve() const;
-    // Empty before the first toss.
-    std::vector<PlotPoint> observedCurve() const;
+    float plotTop() const { return state_.plotTop; }
+    std::vector<PlotPoint> theoryCurve() const { return tally_.theoryCurve(); }
+    std::vector<PlotPoint> observedCurve() const { return tally_.observedCurve(); }
 
   private:
-    RandomSource& random_;
-    std::int16_t coins_ = 1;          // probCoins, coins tossed together
-    std::int16_t flips_ = 1;          // probFlips, tosses per run
-    std::int16_t coinTotalFlips_ = 0; // tosses since the last clear
-    std::int16_t coinRunFlips_ = 0;   // tosses in the current run
-    bool running_ = false;
-    std::array<std::int16_t, kMaxCoins + 1> headsCount_{}; // tosses with exactly k heads
-    std::array<std::string, kMaxCoins + 1> actualText_{};  // what lblHA(k) shows
-    std::array<CoinFace, kMaxCoins> faces_{};              // face at each display place
+    void trial() override;
+    void resetOutcomes() override;
 };
+
+// The text of an Actual cell: "0" until that outcome first comes up, then "####".
+std::string tallyActualText(int count);
+// "Totals For 7 Flips" for the coin frame, with the leading-space number.
+std::string coinFrameCaption(int total);
 
 } // namespace qx

@@ -1,162 +1,111 @@
 // Rolls, tallies and the convolution table of the dice page.
 #include "sims/probability/dice_experiment.h"
 
+#include "clamp.h"
 #include "format.h"
 #include "random_source.h"
 
-#include <algorithm>
-#include <cmath>
+#include <array>
 
 namespace qx {
 namespace {
 
-using TheoryTable =
-    std::array<std::array<float, DiceExperiment::kMaxTotalValue + 1>, DiceExperiment::kMaxDice + 1>;
+using WaysTable =
+    std::array<std::array<int, DiceExperiment::kMaxTotalValue + 1>, DiceExperiment::kMaxDice + 1>;
 
 // Counts the ways n dice reach each total by adding one die to the table of n - 1
-// (face 1 shifts the row by one, faces 2 to 6 by two to six), then divides by 6^n.
-TheoryTable buildTheory() {
-    TheoryTable t{};
+// (face 1 shifts the row by one, faces 2 to 6 by two to six). Whole numbers throughout,
+// so the expected counts can be rounded exactly.
+WaysTable buildWays() {
+    WaysTable t{};
     for (int s = 1; s <= 6; ++s)
         t[1][static_cast<size_t>(s)] = 1;
     for (int n = 2; n <= DiceExperiment::kMaxDice; ++n) {
         auto& row = t[static_cast<size_t>(n)];
         const auto& prev = t[static_cast<size_t>(n - 1)];
-        for (int k = n - 1; k <= 6 * (n - 1); ++k)
-            row[static_cast<size_t>(k + 1)] = prev[static_cast<size_t>(k)];
-        for (int j = 1; j <= 5; ++j)
+        for (int face = 1; face <= 6; ++face)
             for (int k = n - 1; k <= 6 * (n - 1); ++k)
-                row[static_cast<size_t>(k + j + 1)] += prev[static_cast<size_t>(k)];
-    }
-    for (int n = 1; n <= DiceExperiment::kMaxDice; ++n) {
-        const auto ways = static_cast<float>(std::pow(6.0, n));
-        for (int s = 1; s <= DiceExperiment::kMaxTotalValue; ++s)
-            t[static_cast<size_t>(n)][static_cast<size_t>(s)] /= ways;
+                row[static_cast<size_t>(k + face)] += prev[static_cast<size_t>(k)];
     }
     return t;
 }
 
+int sixToThe(int n) {
+    int p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 6;
+    return p;
+}
+
 } // namespace
 
-DiceExperiment::DiceExperiment(RandomSource& random) : random_(random) {
-    faces_.fill(1);
+std::string diceRollsText(int rolls) {
+    return formatMask(rolls, "####0");
+}
+
+std::string diceTotalText(int total) {
+    return total == 0 ? std::string("0") : formatMask(total, "##");
+}
+
+DiceExperiment::DiceExperiment(RandomSource& random) : TallyExperiment(random) {
+    state_.faces.fill(1);
     clear();
 }
 
-float DiceExperiment::diceTheory(int n, int s) {
-    static const TheoryTable table = buildTheory();
+int DiceExperiment::diceWays(int n, int s) {
+    static const WaysTable table = buildWays();
     if (n < 1 || n > kMaxDice || s < 1 || s > kMaxTotalValue) return 0;
     return table[static_cast<size_t>(n)][static_cast<size_t>(s)];
 }
 
+float DiceExperiment::diceTheory(int n, int s) {
+    if (n < 1 || n > kMaxDice) return 0;
+    return static_cast<float>(diceWays(n, s)) / static_cast<float>(sixToThe(n));
+}
+
 int DiceExperiment::reportSplit(int n) {
     static constexpr int kSplit[kMaxDice + 1] = {0, 3, 7, 10, 14, 17};
-    return kSplit[std::clamp(n, 1, kMaxDice)];
+    return kSplit[clampInto(n, 1, kMaxDice)];
 }
 
-void DiceExperiment::setDiceCount(int n) {
-    dice_ = static_cast<std::int16_t>(std::clamp(n, 1, kMaxDice));
-    clear();
-}
-
-void DiceExperiment::setRollCount(int rolls) {
-    rolls_ = static_cast<std::int16_t>(std::clamp(rolls, 1, kMaxRolls));
-}
-
-void DiceExperiment::toggleRun() {
-    running_ = !running_;
-    if (running_) diceRunRolls_ = 0;
-}
-
-bool DiceExperiment::tick() {
-    if (!running_) return false;
-    if (diceTotalRolls_ >= kMaxTotal) {
-        toggleRun();
-        return false;
-    }
-    ++diceRunRolls_;
-    rollOnce();
-    if (diceRunRolls_ >= rolls_) toggleRun();
-    return true;
-}
-
-void DiceExperiment::rollOnce() {
-    if (diceTotalRolls_ >= kMaxTotal) return;
-    ++diceTotalRolls_;
+void DiceExperiment::trial() {
+    const int n = state_.pieces;
     int total = 0;
-    for (int i = 1; i <= dice_; ++i) {
+    for (int i = 1; i <= n; ++i) {
         const int face = randomBelow(random_, 6) + 1;
         total += face;
-        faces_[static_cast<size_t>(slotLayout(dice_, i))] = static_cast<std::int16_t>(face);
+        state_.faces[static_cast<size_t>(slotLayout(n, i))] = face;
     }
-    totalText_ = formatMask(total, "##");
-    ++totalCount_[static_cast<size_t>(total)];
+    state_.lastTotal = total;
+    tally_.add(total);
 }
 
 void DiceExperiment::randomFaces() {
-    for (auto& f : faces_)
-        f = static_cast<std::int16_t>(randomBelow(random_, 6) + 1);
+    for (int& f : state_.faces)
+        f = randomBelow(random_, 6) + 1;
+    publish();
 }
 
-void DiceExperiment::clear() {
-    diceTotalRolls_ = 0;
-    diceRunRolls_ = 0;
-    totalText_ = "0";
-    totalCount_.fill(0);
-}
-
-int DiceExperiment::totalCount(int s) const {
-    return s < 0 || s > kMaxTotalValue ? 0 : totalCount_[static_cast<size_t>(s)];
-}
-
-int DiceExperiment::theoryCount(int s) const {
-    const float expected = diceTheory(dice_, s) * static_cast<float>(diceTotalRolls_);
-    return static_cast<int>(roundHalfEven(expected));
-}
-
-bool DiceExperiment::placeUsed(int place) const {
-    for (int i = 1; i <= dice_; ++i)
-        if (slotLayout(dice_, i) == place) return true;
-    return false;
+void DiceExperiment::resetOutcomes() {
+    const int n = state_.pieces;
+    std::vector<int> ways;
+    for (int s = n; s <= 6 * n; ++s)
+        ways.push_back(diceWays(n, s));
+    tally_.reset(n, 6 * n, std::move(ways), sixToThe(n));
+    state_.lastTotal = 0;
+    // One die: the axis goes to 0.36, not 0.2, so the flat theory line sits low.
+    const float pmax = n == 1 ? 0.3f : tally_.largestChance();
+    setPlotRange(state_, static_cast<float>(n - 1), static_cast<float>(6 * n + 1), pmax);
+    for (int s = n; s <= 6 * n; s += n)
+        state_.axisLabels.emplace_back(s, numberText(s));
 }
 
 std::string DiceExperiment::rollsText() const {
-    return formatMask(diceTotalRolls_, "####0");
+    return diceRollsText(run_.total());
 }
 
 std::string DiceExperiment::totalText() const {
-    return totalText_;
-}
-
-float DiceExperiment::plotTop() const {
-    float pmax = 0;
-    for (int s = dice_; s <= 6 * dice_; ++s)
-        pmax = std::max(pmax, diceTheory(dice_, s));
-    if (dice_ == 1) pmax = 0.3f;
-    return 1.2f * pmax;
-}
-
-std::vector<std::pair<int, std::string>> DiceExperiment::axisLabels() const {
-    std::vector<std::pair<int, std::string>> labels;
-    for (int s = dice_; s <= 6 * dice_; s += dice_)
-        labels.emplace_back(s, numberText(s));
-    return labels;
-}
-
-std::vector<PlotPoint> DiceExperiment::theoryCurve() const {
-    std::vector<PlotPoint> curve;
-    for (int s = dice_; s <= 6 * dice_; ++s)
-        curve.push_back({static_cast<float>(s), diceTheory(dice_, s)});
-    return curve;
-}
-
-std::vector<PlotPoint> DiceExperiment::observedCurve() const {
-    std::vector<PlotPoint> curve;
-    if (diceTotalRolls_ == 0) return curve;
-    for (int s = dice_; s <= 6 * dice_; ++s)
-        curve.push_back({static_cast<float>(s),
-                         static_cast<float>(totalCount(s)) / static_cast<float>(diceTotalRolls_)});
-    return curve;
+    return diceTotalText(state_.lastTotal);
 }
 
 } // namespace qx

@@ -3,67 +3,48 @@
 // controls.
 #pragma once
 
+#include "csv.h"
 #include "sims/probability/dice_experiment.h"
-#include "sims/probability/page_kit.h"
+#include "sims/probability/tally_page.h"
 
-#include <QWidget>
 #include <array>
-#include <memory>
 
 class QLabel;
-class QPushButton;
-class QScrollBar;
 
 namespace qx {
 
-class PacedTimer;
-class PictureBox;
-class TwinPicture;
-
-class DicePage : public QWidget {
+class DicePage : public TallyPage {
     Q_OBJECT
   public:
-    DicePage(const PageContext& context, QWidget* parent = nullptr);
+    explicit DicePage(const PageContext& context);
     ~DicePage() override;
 
-    // Sets the scroll bars from the stored settings (pulled into range), clears, and
-    // gives every die a random face.
+    // Sets the scroll bars from the stored choices, clears, and gives every die a
+    // random face.
     void open();
     const DiceExperiment& model() const { return model_; }
 
-    // Handlers.
-    void setDiceCount(int n);
-    void setRollCount(int rolls);
-    void toggleDiceRun();
-    void diceTick();
-    void clearDice();
+    // Handlers, by the layout's names.
+    void setDiceCount(int n) { setPieceCount(n); }
+    void setRollCount(int rolls) { setPerRun(rolls); }
+    void toggleDiceRun() { toggleRun(); }
+    void diceTick() { runTick(); }
+    void clearDice() { clearTally(); }
     void printDice();
 
-  private:
-    void buildControls();
-    void showDice();
-    void showRunState();
-    void drawAxisStrip();
-    void drawDicePlot();
-    void focusRoll();
+    // What "Save Data as CSV" writes: the numbers as the page shows them.
+    CsvTable csvTable() const;
 
-    PageContext ctx_;
+  private:
+    void buildDice();
+    void buildCounts();
+    void showPieces() override;
+
     DiceExperiment model_;
-    PacedTimer* timRoll_ = nullptr;
     std::array<QLabel*, 5> imgDice_{};
     std::array<QLabel*, 7> imgDots_{}; // 1..6, hidden: the faces the dice copy
     QLabel* lblNRolls_ = nullptr;
     QLabel* lblTotal_ = nullptr;
-    PictureBox* picDice_ = nullptr; // picDice(1); picDice(0) is the hidden buffer in twin_
-    std::unique_ptr<TwinPicture> twin_;
-    PictureBox* picDiceLabel_ = nullptr;
-    QLabel* lblDice_ = nullptr;
-    QLabel* lblRolls_ = nullptr;
-    QScrollBar* hsbDice_ = nullptr;
-    QScrollBar* hsbRolls_ = nullptr;
-    QPushButton* cmdRollDice_ = nullptr;
-    QPushButton* cmdClearDice_ = nullptr;
-    QPushButton* cmdPrintDice_ = nullptr;
 };
 
 } // namespace qx

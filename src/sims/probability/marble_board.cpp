@@ -9,8 +9,12 @@
 
 namespace qx {
 
+std::string marbleCountText(int count) {
+    return formatMask(count, "#0");
+}
+
 MarbleBoard::MarbleBoard(RandomSource& random) : random_(random) {
-    caption_ = "Totals for 0 Marbles";
+    publish();
 }
 
 // Out of line: GCC 12 takes the inlined move of a variant holding a string for a read
@@ -20,6 +24,11 @@ MarbleBoard::MarbleBoard(RandomSource& random) : random_(random) {
 }
 
 void MarbleBoard::toggle() {
+    toggleRun();
+    publish();
+}
+
+void MarbleBoard::toggleRun() {
     if (!marbleRunning_) {
         marbleRunning_ = true;
         if (batchDone_) clear();
@@ -44,11 +53,9 @@ void MarbleBoard::startMarble() {
 
 void MarbleBoard::tick() {
     if (!marbleRunning_) return;
-    if (landing_) {
-        land();
-        if (!marbleRunning_) return;
-    }
-    step();
+    if (landing_) land();
+    if (marbleRunning_) step();
+    publish();
 }
 
 void MarbleBoard::step() {
@@ -67,14 +74,15 @@ void MarbleBoard::land() {
     auto& count = binCount_[static_cast<size_t>(bin)];
     ++count;
     ++marbleCount_;
-    caption_ = "Totals For" + numberText(static_cast<int>(marbleCount_)) + " Marbles";
+    state_.caption = "Totals For" + numberText(static_cast<int>(marbleCount_)) + " Marbles";
     erase();
     marbleRow_ = 27.5f - static_cast<float>(count);
     draw();
     startMarble();
     if (marbleCount_ == kBatch) {
         batchDone_ = true;
-        toggle();
+        toggleRun();
+        post(RunEnded{});
     }
 }
 
@@ -82,24 +90,34 @@ void MarbleBoard::clear() {
     batchDone_ = false;
     landing_ = false;
     marbleCount_ = 0;
-    caption_ = "Totals for 0 Marbles";
+    state_.caption = "Totals for 0 Marbles";
     binCount_.fill(0);
     post(DrawBoard{});
+    publish();
+}
+
+void MarbleBoard::publish() {
+    state_.run = marbleRunning_ ? RunState::Running : RunState::Ready;
+    state_.marbles = marbleCount_;
+    state_.batchDone = batchDone_;
+    for (int b = 0; b < kBins; ++b) {
+        state_.bins[static_cast<size_t>(b)] = binCount_[static_cast<size_t>(b)];
+        state_.theory[static_cast<size_t>(b)] = theoryCount(b);
+    }
 }
 
 std::string MarbleBoard::binText(int bin) const {
-    return formatMask(binCount(bin), "#0");
+    return marbleCountText(binCount(bin));
 }
 
 std::string MarbleBoard::theoryText(int bin) const {
-    return formatMask(theoryCount(bin), "#0");
+    return marbleCountText(theoryCount(bin));
 }
 
 int MarbleBoard::theoryCount(int bin) const {
     // 1, 5, 10, 10, 5, 1 in 32: the number of paths into each bin.
     static constexpr int kWays[kBins] = {1, 5, 10, 10, 5, 1};
-    const double expected = kWays[bin < 0 || bin >= kBins ? 0 : bin] * marbleCount_ / 32.0;
-    return static_cast<int>(roundHalfEven(expected));
+    return expectedCount(kWays[bin < 0 || bin >= kBins ? 0 : bin], marbleCount_, kBatch);
 }
 
 } // namespace qx

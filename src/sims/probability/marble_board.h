@@ -6,6 +6,8 @@
 #pragma once
 
 #include "effects.h"
+#include "run_state.h"
+#include "sims/probability/tally_state.h"
 
 #include <array>
 #include <cstdint>
@@ -33,7 +35,17 @@ struct DrawBoard {};
 inline constexpr const char* kBoingSound = "boing.wav";
 inline constexpr const char* kDingSound = "ding.wav";
 
-using MarbleEffect = std::variant<fx::PlaySound, DrawMarble, EraseMarble, DrawBoard>;
+// The batch's last marble has landed (RunEnded): the page hands the keyboard to Drop.
+using MarbleEffect = std::variant<fx::PlaySound, DrawMarble, EraseMarble, DrawBoard, RunEnded>;
+
+struct MarbleState {
+    RunState run = RunState::Ready;
+    int marbles = 0;                              // landed in this batch, 0..32
+    std::array<int, 6> bins{};                    // marbles per bin
+    std::array<int, 6> theory{};                  // the rounded binomial share per bin
+    bool batchDone = false;                       // the 32nd has landed
+    std::string caption = "Totals for 0 Marbles"; // fraMarbles
+};
 
 class MarbleBoard {
   public:
@@ -58,6 +70,7 @@ class MarbleBoard {
     // An empty board and no marbles counted.
     void clear();
 
+    const MarbleState& state() const { return state_; }
     bool running() const { return marbleRunning_; }
     bool batchDone() const { return batchDone_; }
     // A marble rests in its bin, to be counted at the next tick.
@@ -68,19 +81,21 @@ class MarbleBoard {
     float marbleCol() const { return marbleCol_; }
     int marbleColor() const { return marbleColor_; }
 
-    std::string caption() const { return caption_; } // fraMarbles
-    std::string binText(int bin) const;              // lblBin(b), "#0"
-    std::string theoryText(int bin) const;           // lblMT(b), "#0"
-    int theoryCount(int bin) const;                  // the rounded binomial share
+    std::string caption() const { return state_.caption; } // fraMarbles
+    std::string binText(int bin) const;                    // lblBin(b), "#0"
+    std::string theoryText(int bin) const;                 // lblMT(b), "#0"
+    int theoryCount(int bin) const;                        // the rounded binomial share
 
     // What the commands since the last call asked the page to draw and play.
     std::vector<MarbleEffect> takeEffects() { return effects_.take(); }
 
   private:
+    void toggleRun();
     void startMarble();
     void step();
     void land();
     void post(MarbleEffect effect);
+    void publish();
     void draw() {
         post(DrawMarble{marbleCol_, marbleRow_, kMarbleColors[static_cast<size_t>(marbleColor_)]});
     }
@@ -96,7 +111,10 @@ class MarbleBoard {
     bool marbleRunning_ = false;
     bool batchDone_ = false;                     // the 32nd marble has landed
     std::array<std::int16_t, kBins> binCount_{}; // marbles per bin
-    std::string caption_;
+    MarbleState state_;
 };
+
+// lblBin(b) and lblMT(b): "#0".
+std::string marbleCountText(int count);
 
 } // namespace qx

@@ -1,25 +1,22 @@
 // The Marbles page: its controls, the run wiring and the board drawing in twips.
 #include "sims/probability/marble_page.h"
 
+#include "controls.h"
+#include "data_export.h"
 #include "paced_timer.h"
 #include "palette.h"
 #include "picture_box.h"
 #include "sims/probability/probability_report.h"
-#include "sound_buffer.h"
 #include "twips.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 
 namespace qx {
 
-using namespace page_kit;
-
-MarblePage::MarblePage(const PageContext& context, QWidget* parent)
-    : QWidget(parent), ctx_(context),
+MarblePage::MarblePage(const PageContext& context)
+    : ProbabilityPage(context, QStringLiteral("pageMarbles")),
       model_(std::make_unique<MarbleBoard>(*context.sim.services.random)) {
-    setObjectName(QStringLiteral("pageMarbles"));
     timDropBall_ = new PacedTimer(*context.sim.services.clock, MarbleBoard::kTickPeriodMs, this);
     timDropBall_->setObjectName(QStringLiteral("timDropBall"));
     connect(timDropBall_, &PacedTimer::tick, this, &MarblePage::marbleTick);
@@ -29,36 +26,41 @@ MarblePage::MarblePage(const PageContext& context, QWidget* parent)
 MarblePage::~MarblePage() = default;
 
 void MarblePage::buildControls() {
-    picTriangle_ = new PictureBox(this, Qt::white);
-    picTriangle_->setObjectName(QStringLiteral("picTriangle"));
-    placeOnPage(picTriangle_, ctx_, 600, 600, 4095, 5775);
+    picTriangle_ = makePicture(canvas(), QStringLiteral("picTriangle"), {600, 600, 4095, 5775},
+                               Qt::white, false, tr("Marble board"));
 
-    fraMarbles_ = frame(this, QStringLiteral("fraMarbles"), QStringLiteral("Totals for 0 Marbles"));
-    placeOnPage(fraMarbles_, ctx_, 5400, 840, 3375, 4935);
-    label(fraMarbles_, QStringLiteral("lblBinActualTitle"), QStringLiteral("Actual"), 1320, 330,
-          855, 300, arial(10, true), Qt::AlignHCenter);
-    label(fraMarbles_, QStringLiteral("lblBinTheoryTitle"), QStringLiteral("Theory"), 2280, 330,
-          855, 300, arial(10, true), Qt::AlignHCenter);
+    fraMarbles_ = makeFrame(canvas(), QStringLiteral("fraMarbles"), tr("Totals for 0 Marbles"),
+                            {5400, 840, 3375, 4935});
+    fraMarbles_->setFont(arialFont(10, true));
+    fraMarbles_->setAccessibleName(tr("Table of bins"));
+    makeLabel(fraMarbles_, QStringLiteral("lblBinActualTitle"), tr("Actual"), {1320, 330, 855, 300},
+              arialFont(10, true), Qt::AlignHCenter);
+    makeLabel(fraMarbles_, QStringLiteral("lblBinTheoryTitle"), tr("Theory"), {2280, 330, 855, 300},
+              arialFont(10, true), Qt::AlignHCenter);
     for (int b = 0; b < 6; ++b) {
         const int top = 720 + 360 * b;
-        label(fraMarbles_, QStringLiteral("lblBinCaption_%1").arg(b),
-              QStringLiteral("Bin %1").arg(b + 1), 240, top, 975, 300, arial(10, true));
-        lblBin_[b] = label(fraMarbles_, QStringLiteral("lblBin_%1").arg(b), QStringLiteral("0"),
-                           1320, top, 855, 300, arial(10), Qt::AlignHCenter);
-        lblMT_[b] = label(fraMarbles_, QStringLiteral("lblMT_%1").arg(b), QStringLiteral("0"), 2280,
-                          top, 855, 300, arial(10), Qt::AlignHCenter);
+        makeLabel(fraMarbles_, QStringLiteral("lblBinCaption_%1").arg(b), tr("Bin %1").arg(b + 1),
+                  {240, top, 975, 300}, arialFont(10, true));
+        lblBin_[b] = makeLabel(fraMarbles_, QStringLiteral("lblBin_%1").arg(b), QStringLiteral("0"),
+                               {1320, top, 855, 300}, arialFont(10), Qt::AlignHCenter);
+        lblMT_[b] = makeLabel(fraMarbles_, QStringLiteral("lblMT_%1").arg(b), QStringLiteral("0"),
+                              {2280, top, 855, 300}, arialFont(10), Qt::AlignHCenter);
     }
-    cmdDropBall_ = button(fraMarbles_, QStringLiteral("cmdDropBall"), QStringLiteral("&Drop"), 360,
-                          3000, 2655, 495);
-    cmdClearBall_ = button(fraMarbles_, QStringLiteral("cmdClearBall"), QStringLiteral("&Clear"),
-                           360, 3600, 1275, 495);
-    cmdPrintBall_ = button(fraMarbles_, QStringLiteral("cmdPrintBall"), QStringLiteral("&Print"),
-                           1740, 3600, 1275, 495);
-    helpAndExit(fraMarbles_, ctx_, 1, 360, 4200);
+    cmdDropBall_ =
+        makeButton(fraMarbles_, QStringLiteral("cmdDropBall"), tr("&Drop"), {360, 3000, 2655, 495});
+    cmdClearBall_ = makeButton(fraMarbles_, QStringLiteral("cmdClearBall"), tr("&Clear"),
+                               {360, 3600, 1275, 495});
+    cmdPrintBall_ = makeButton(fraMarbles_, QStringLiteral("cmdPrintBall"), tr("&Print"),
+                               {1740, 3600, 1275, 495});
+    helpExit_ = {fraMarbles_, 360, 4200};
 
     connect(cmdDropBall_, &QPushButton::clicked, this, &MarblePage::toggleMarbles);
     connect(cmdClearBall_, &QPushButton::clicked, this, &MarblePage::clearMarbles);
     connect(cmdPrintBall_, &QPushButton::clicked, this, &MarblePage::printMarbles);
+
+    const auto table = [this] { return csvTable(); };
+    attachDataExport(picTriangle_, ctx_.sim.services, {tr("Probability Marbles"), table, {}});
+    attachDataExport(fraMarbles_, ctx_.sim.services, {tr("Probability Marbles"), table, {}});
 }
 
 void MarblePage::open() {
@@ -79,10 +81,7 @@ void MarblePage::toggleMarbles() {
 
 void MarblePage::marbleTick() {
     model_->tick();
-    const bool ended = !model_->running();
     refresh();
-    // The batch's last marble hands the keyboard back to Drop.
-    if (ended) focusIfShown(cmdDropBall_);
 }
 
 void MarblePage::clearMarbles() {
@@ -92,33 +91,28 @@ void MarblePage::clearMarbles() {
 }
 
 void MarblePage::refresh() {
-    fraMarbles_->setTitle(QString::fromStdString(model_->caption()));
+    const MarbleState& state = model_->state();
+    fraMarbles_->setTitle(QString::fromStdString(state.caption));
     for (int b = 0; b < 6; ++b) {
-        lblBin_[b]->setText(QString::fromStdString(model_->binText(b)));
-        lblMT_[b]->setText(QString::fromStdString(model_->theoryText(b)));
+        lblBin_[b]->setText(QString::fromStdString(marbleCountText(state.bins[b])));
+        lblMT_[b]->setText(QString::fromStdString(marbleCountText(state.theory[b])));
     }
-    const bool running = model_->running();
+    const bool running = state.run == RunState::Running;
     cmdClearBall_->setEnabled(!running);
     cmdPrintBall_->setEnabled(!running);
     cmdDropBall_->setText(running ? tr("&Pause") : tr("&Drop"));
-    if (running && !timDropBall_->isActive())
-        timDropBall_->start();
-    else if (!running && timDropBall_->isActive())
-        timDropBall_->stop();
+    runTimer(timDropBall_, running);
 
     bool drawn = false;
-    SoundService& sound = *ctx_.sim.services.sound;
     for (const MarbleEffect& e : model_->takeEffects())
-        std::visit(Overloaded{[&](const fx::PlaySound& p) {
-                                  PlaySoundBuffer(sound,
-                                                  p.file == kDingSound ? ctx_.ding : ctx_.boing, 1);
-                              },
+        std::visit(Overloaded{[this](const fx::PlaySound& p) { ctx_.play(p); },
                               [&](const DrawMarble& m) {
                                   drawMarble(m.col, m.row, m.colour);
                                   drawn = true;
                               },
                               [this](const EraseMarble& m) { eraseMarble(m.col, m.row); },
-                              [this](const DrawBoard&) { drawBoard(); }},
+                              [this](const DrawBoard&) { drawBoard(); },
+                              [this](const RunEnded&) { focusIfShown(cmdDropBall_); }},
                    e);
     if (drawn) picTriangle_->repaint();
 }
@@ -148,7 +142,7 @@ void MarblePage::drawBoard() {
     s.setFillColor(Qt::white);
     for (const BoardPoint& peg : geometry_->pegs())
         s.circle(peg.x, peg.y, MarbleGeometry::kPegRadius, QColor(Qt::black));
-    s.setFont(arial(10, true));
+    s.setFont(arialFont(10, true));
     s.setForeColor(Qt::black);
     for (int b = 0; b < MarbleGeometry::kBins; ++b) {
         const QString number = QString::number(b + 1);
@@ -158,14 +152,26 @@ void MarblePage::drawBoard() {
     }
 }
 
+CsvTable MarblePage::csvTable() const {
+    const MarbleState& state = model_->state();
+    CsvTable t;
+    t.header = {tr("bin").toStdString(), tr("actual (marbles)").toStdString(),
+                tr("theory (marbles)").toStdString()};
+    for (int b = 0; b < MarbleBoard::kBins; ++b)
+        t.rows.push_back(
+            {csvNumber(b + 1, 0), csvNumber(state.bins[b], 0), csvNumber(state.theory[b], 0)});
+    return t;
+}
+
 void MarblePage::printMarbles() {
+    const MarbleState& state = model_->state();
     MarbleReport r;
-    r.marbles = model_->marbleCount();
+    r.marbles = state.marbles;
     for (int b = 0; b < 6; ++b)
-        r.rows.push_back({b + 1, model_->binCount(b), model_->theoryCount(b)});
+        r.rows.push_back({b + 1, state.bins[b], state.theory[b]});
     r.board = picTriangle_->image();
-    printReport(ctx_.sim.services, window(), QStringLiteral("Print Marbles Results"),
-                QStringLiteral("Probability Marbles"), PageOrientation::Portrait,
+    printReport(ctx_.sim.services, window(), tr("Print Marbles Results"), tr("Probability Marbles"),
+                PageOrientation::Portrait,
                 [&r](PrintJob& job) { drawMarbleReport(job.page(), r); });
 }
 

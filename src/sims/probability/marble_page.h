@@ -3,11 +3,11 @@
 // asks for.
 #pragma once
 
+#include "csv.h"
 #include "sims/probability/marble_board.h"
 #include "sims/probability/marble_geometry.h"
-#include "sims/probability/page_kit.h"
+#include "sims/probability/probability_page.h"
 
-#include <QWidget>
 #include <array>
 #include <memory>
 
@@ -20,10 +20,10 @@ namespace qx {
 class PacedTimer;
 class PictureBox;
 
-class MarblePage : public QWidget {
+class MarblePage : public ProbabilityPage {
     Q_OBJECT
   public:
-    MarblePage(const PageContext& context, QWidget* parent = nullptr);
+    explicit MarblePage(const PageContext& context);
     ~MarblePage() override;
 
     // Computes the lattice and draws the empty board.
@@ -37,6 +37,9 @@ class MarblePage : public QWidget {
     void clearMarbles();
     void printMarbles();
 
+    // What "Save Data as CSV" writes: the numbers as the page shows them.
+    CsvTable csvTable() const;
+
   private:
     void buildControls();
     // Shows the totals and the run state, then draws and plays the board's effects.
@@ -45,7 +48,6 @@ class MarblePage : public QWidget {
     void eraseMarble(float col, float row);
     void drawBoard();
 
-    PageContext ctx_;
     std::unique_ptr<MarbleBoard> model_;
     std::unique_ptr<MarbleGeometry> geometry_;
     PacedTimer* timDropBall_ = nullptr;

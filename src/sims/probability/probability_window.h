@@ -3,8 +3,10 @@
 // run at once and go on while another page is shown.
 #pragma once
 
-#include "sims/probability/page_kit.h"
+#include "sims/probability/probability_settings.h"
 #include "simulation_window.h"
+
+#include <array>
 
 class QTabWidget;
 
@@ -13,6 +15,7 @@ namespace qx {
 class CoinPage;
 class DicePage;
 class MarblePage;
+class ProbabilityPage;
 class ToothpickPage;
 
 class ProbabilityWindow : public SimulationWindow {
@@ -33,14 +36,18 @@ class ProbabilityWindow : public SimulationWindow {
   protected:
     // Each page has its own topic, the Coins page's first.
     int helpTopic() const override;
+    // The pages' corner within the tab control is known once it is laid out.
+    void showEvent(QShowEvent* event) override;
 
   private:
     bool loading_ = true; // true while the window opens: scroll bars keep the focus alone
+    ProbabilitySettings settings_;
     QTabWidget* sstProb_ = nullptr;
     CoinPage* coins_ = nullptr;
     MarblePage* marbles_ = nullptr;
     DicePage* dice_ = nullptr;
     ToothpickPage* picks_ = nullptr;
+    std::array<ProbabilityPage*, 4> pages_{};
 };
 
 } // namespace qx

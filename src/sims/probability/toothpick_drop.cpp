@@ -1,14 +1,25 @@
 // Dropping toothpicks on the lined board and counting the crossings.
 #include "sims/probability/toothpick_drop.h"
 
+#include "clamp.h"
 #include "format.h"
 #include "random_source.h"
-#include "sims/probability/slot_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace qx {
+
+std::string pickCountText(int count) {
+    return formatMask(count, "####0");
+}
+
+std::string pickEstimateText(const ToothpickState& state) {
+    if (state.cleared) return {};
+    if (state.crosses == 0) return "0";
+    const int twiceDrops = 2 * state.drops; // at most 20000
+    return formatMask(static_cast<double>(twiceDrops) / state.crosses, "0.0000000");
+}
 
 ToothpickDrop::ToothpickDrop(RandomSource& random, int width, int height)
     : random_(random), width_(toInt16(width)), d_(toInt16(height / 7.0)) {
@@ -17,74 +28,89 @@ ToothpickDrop::ToothpickDrop(RandomSource& random, int width, int height)
 }
 
 void ToothpickDrop::setPickCount(int n) {
-    group_ = static_cast<std::int16_t>(std::clamp(n, 1, kMaxGroup));
+    state_.perRun = clampInto(n, 1, kMaxGroup);
 }
 
 void ToothpickDrop::toggle() {
-    pickRunning_ = !pickRunning_;
-    if (pickRunning_) pickRunDrops_ = 0;
+    run_.toggle(state_.perRun);
+    publish();
 }
 
 bool ToothpickDrop::tick() {
-    if (!pickRunning_) return false;
-    if (pickDrops_ >= kMaxTotal) {
-        toggle();
-        return false;
-    }
-    ++pickRunDrops_;
-    last_ = dropOne();
-    if (pickRunDrops_ >= group_) toggle();
-    return true;
+    const TickOutcome t = run_.tick([this] {
+        last_ = drop();
+        effects_.post(DrawToothpick{last_});
+    });
+    if (t.ended) effects_.post(RunEnded{});
+    publish();
+    return t.stepped;
 }
 
 Toothpick ToothpickDrop::dropOne() {
+    if (!run_.countOne()) return {};
+    const Toothpick t = drop();
+    publish();
+    return t;
+}
+
+Toothpick ToothpickDrop::drop() {
     Toothpick t{};
-    if (pickDrops_ >= kMaxTotal) return t;
-    ++pickDrops_;
-    cleared_ = false;
+    state_.cleared = false;
     const double d = d_;
-    const double cx = toInt16(0.5 * d + random_.next() * (width_ - d));
-    const double cy = toInt16(0.5 * d + random_.next() * 6 * d);
+    // The crossing is decided on the exact place and heights; only the drawing is
+    // rounded to whole pixels. Rounding the heights first made every toothpick reach
+    // half a pixel further and pulled 2D/C below pi.
+    const double cx = 0.5 * d + random_.next() * (width_ - d);
+    const double cy = 0.5 * d + random_.next() * 6 * d;
     const float theta = kPi - random_.next() * 2 * kPi;
     const double half = 0.5 * d;
-    t.y1 = toInt16(cy - half * std::sin(theta));
-    t.y2 = toInt16(cy + half * std::sin(theta));
-    t.x1 = cx - half * std::cos(theta);
-    t.x2 = cx + half * std::cos(theta);
+    const double rise = half * std::sin(theta);
+    const double y1 = cy - rise, y2 = cy + rise;
+    const double drawnX = toInt16(cx), drawnY = toInt16(cy);
+    t.y1 = toInt16(drawnY - rise);
+    t.y2 = toInt16(drawnY + rise);
+    t.x1 = drawnX - half * std::cos(theta);
+    t.x2 = drawnX + half * std::cos(theta);
     t.colour = randomBelow(random_, 6) + 9;
     // Lines are redrawn over the toothpick one by one until the first it meets; an end
     // lying exactly on a line counts as a crossing.
     for (int i = 0; i < kLines; ++i) {
         const double line = lineY_[static_cast<size_t>(i)];
         t.linesRedrawn = i + 1;
-        if ((t.y2 >= line && t.y1 <= line) || (t.y1 >= line && t.y2 <= line)) {
+        if ((y2 >= line && y1 <= line) || (y1 >= line && y2 <= line)) {
             t.crossed = true;
-            ++pickCrosses_;
+            ++state_.crosses;
             break;
         }
     }
+    record_.push_back(t);
     return t;
 }
 
 void ToothpickDrop::clear() {
-    pickDrops_ = 0;
-    pickCrosses_ = 0;
-    cleared_ = true;
+    run_.clear();
+    state_.crosses = 0;
+    state_.cleared = true;
+    record_.clear();
+    effects_.post(ClearBoard{});
+    publish();
+}
+
+void ToothpickDrop::publish() {
+    state_.run = run_.state();
+    state_.drops = run_.total();
 }
 
 std::string ToothpickDrop::dropsText() const {
-    return formatMask(pickDrops_, "####0");
+    return pickCountText(state_.drops);
 }
 
 std::string ToothpickDrop::hitsText() const {
-    return formatMask(pickCrosses_, "####0");
+    return pickCountText(state_.crosses);
 }
 
 std::string ToothpickDrop::piText() const {
-    if (cleared_) return {};
-    if (pickCrosses_ == 0) return "0";
-    const int twiceDrops = 2 * pickDrops_; // at most 20000
-    return formatMask(static_cast<double>(twiceDrops) / pickCrosses_, "0.0000000");
+    return pickEstimateText(state_);
 }
 
 } // namespace qx

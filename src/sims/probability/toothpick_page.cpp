@@ -2,27 +2,24 @@
 // the persistent board picture (the board is never redrawn whole during a run).
 #include "sims/probability/toothpick_page.h"
 
+#include "controls.h"
+#include "data_export.h"
 #include "format.h"
 #include "paced_timer.h"
 #include "palette.h"
 #include "picture_box.h"
-#include "scroll_bar.h"
-#include "settings_store.h"
+#include "sims/probability/probability_settings.h"
 #include "twips.h"
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
-#include <algorithm>
+#include <QScrollBar>
 
 namespace qx {
 
-using namespace page_kit;
-
-ToothpickPage::ToothpickPage(const PageContext& context, QWidget* parent)
-    : QWidget(parent), ctx_(context) {
-    setObjectName(QStringLiteral("pageToothpicks"));
+ToothpickPage::ToothpickPage(const PageContext& context)
+    : ProbabilityPage(context, QStringLiteral("pageToothpicks")) {
     timDrop_ = new PacedTimer(*context.sim.services.clock, ToothpickDrop::kTickPeriodMs, this);
     timDrop_->setObjectName(QStringLiteral("timDrop"));
     connect(timDrop_, &PacedTimer::tick, this, &ToothpickPage::pickTick);
@@ -32,97 +29,106 @@ ToothpickPage::ToothpickPage(const PageContext& context, QWidget* parent)
 ToothpickPage::~ToothpickPage() = default;
 
 void ToothpickPage::buildControls() {
-    picPick_ =
-        framedPicture(this, ctx_, QStringLiteral("picPick"), 480, 735, 5175, 5535, Qt::black);
+    picPick_ = makePicture(canvas(), QStringLiteral("picPick"), {480, 735, 5175, 5535}, Qt::black,
+                           true, tr("Toothpick board"));
 
-    auto* panel = new QFrame(this);
+    auto* panel = new QFrame(canvas());
     panel->setObjectName(QStringLiteral("SSPanel1"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
-    placeOnPage(panel, ctx_, 6000, 960, 3135, 1815);
-    label(panel, QStringLiteral("lblDropsCaption"), QStringLiteral("Dropped (D)"), 240, 240, 1575,
-          375, arial(11, true));
-    lblDrops_ = label(panel, QStringLiteral("lblDrops"), QStringLiteral("0"), 1680, 240, 1215, 375,
-                      arial(11, true), Qt::AlignRight);
-    label(panel, QStringLiteral("lblHitsCaption"), QStringLiteral("Crossed (C)"), 240, 720, 1575,
-          375, arial(11, true));
-    lblHits_ = label(panel, QStringLiteral("lblHits"), QStringLiteral("0"), 1680, 720, 1215, 375,
-                     arial(11, true), Qt::AlignRight);
-    label(panel, QStringLiteral("lblPICaption"), QStringLiteral("2D/C ="), 240, 1200, 1215, 375,
-          arial(11, true));
-    lblPI_ = label(panel, QStringLiteral("lblPI"), QString(), 1320, 1200, 1575, 375,
-                   arial(11, true), Qt::AlignRight);
+    placeTw(panel, 6000, 960, 3135, 1815);
+    const QFont font = arialFont(11, true);
+    const auto readout = [&](const QString& name, const QString& caption, int top, int split) {
+        makeLabel(panel, name + QStringLiteral("Caption"), caption, {240, top, split - 240, 375},
+                  font);
+        QLabel* value = makeLabel(panel, name, QString(), {split, top, 2895 - split, 375}, font,
+                                  Qt::AlignRight);
+        value->setAccessibleName(caption);
+        return value;
+    };
+    lblDrops_ = readout(QStringLiteral("lblDrops"), tr("Dropped (D)"), 240, 1680);
+    lblHits_ = readout(QStringLiteral("lblHits"), tr("Crossed (C)"), 720, 1680);
+    lblPI_ = readout(QStringLiteral("lblPI"), tr("2D/C ="), 1200, 1320);
 
-    QGroupBox* controls = frame(this, QStringLiteral("Frame1"), QStringLiteral("Drop How Many?"));
-    placeOnPage(controls, ctx_, 6000, 3000, 3135, 2295);
-    lblGroup_ = label(controls, QStringLiteral("lblGroup"), QStringLiteral("1"), 240, 330, 2655,
-                      300, arial(11, true), Qt::AlignHCenter);
-    hsbGroup_ = makeScrollBar(controls, Qt::Horizontal, 1, ToothpickDrop::kMaxGroup, 1, 10);
-    hsbGroup_->setObjectName(QStringLiteral("hsbGroup"));
-    placeTw(hsbGroup_, 240, 690, 2655, 255);
-    cmdDrop_ =
-        button(controls, QStringLiteral("cmdDrop"), QStringLiteral("&Drop"), 240, 1110, 1275, 495);
-    cmdClear_ = button(controls, QStringLiteral("cmdClear"), QStringLiteral("&Clear"), 1620, 1110,
-                       1275, 495);
-    helpAndExit(controls, ctx_, 3, 240, 1680);
+    QGroupBox* controls = makeFrame(canvas(), QStringLiteral("Frame1"), tr("Drop How Many?"),
+                                    {6000, 3000, 3135, 2295});
+    controls->setFont(arialFont(10, true));
+    lblGroup_ = makeLabel(controls, QStringLiteral("lblGroup"), QStringLiteral("1"),
+                          {240, 330, 2655, 300}, font, Qt::AlignHCenter);
+    hsbGroup_ = makeScrollBar(controls, QStringLiteral("hsbGroup"), tr("Drop How Many?"),
+                              Qt::Horizontal, {240, 690, 2655, 255}, 1, ToothpickDrop::kMaxGroup, 1,
+                              10, [this](int v) { setPickCount(v); });
+    cmdDrop_ = makeButton(controls, QStringLiteral("cmdDrop"), tr("&Drop"), {240, 1110, 1275, 495});
+    cmdClear_ =
+        makeButton(controls, QStringLiteral("cmdClear"), tr("&Clear"), {1620, 1110, 1275, 495});
+    helpExit_ = {controls, 240, 1680};
 
-    onScrollBarValue(hsbGroup_, this, [this](int v) { setPickCount(v); });
     connect(cmdDrop_, &QPushButton::clicked, this, &ToothpickPage::togglePicks);
     connect(cmdClear_, &QPushButton::clicked, this, &ToothpickPage::clearPicks);
+    attachDataExport(picPick_, ctx_.sim.services,
+                     {tr("Probability Toothpicks"), [this] { return csvTable(); }, {}});
 }
 
 void ToothpickPage::open() {
-    Surface& s = picPick_->surface();
-    const QSizeF px = s.deviceSize();
+    const QSizeF px = picPick_->surface().deviceSize();
     model_ = std::make_unique<ToothpickDrop>(
         *ctx_.sim.services.random, static_cast<int>(px.width()), static_cast<int>(px.height()));
-    s.cls();
-    for (int i = 0; i < ToothpickDrop::kLines; ++i)
-        drawLine(i);
-    showCounts();
-    lblPI_->clear();
-    const int group =
-        std::clamp<int>(ctx_.sim.settings->probToothpicks, 1, ToothpickDrop::kMaxGroup);
+    drawLines();
+    const int group = ctx_.settings->toothpicks;
     const QSignalBlocker block(hsbGroup_);
     hsbGroup_->setValue(group);
     setPickCount(group);
-    showRunState();
 }
 
 void ToothpickPage::setPickCount(int n) {
     model_->setPickCount(n);
-    ctx_.sim.settings->probToothpicks = static_cast<std::int16_t>(model_->pickCount());
-    lblGroup_->setText(QString::fromStdString(formatMask(model_->pickCount(), "###")));
+    ctx_.settings->toothpicks = static_cast<std::int16_t>(model_->pickCount());
+    saveSettings();
+    refresh();
     lblGroup_->repaint();
-    if (!ctx_.opening()) cmdDrop_->setFocus();
+    focusUnlessOpening(cmdDrop_);
 }
 
 void ToothpickPage::togglePicks() {
     model_->toggle();
-    showRunState();
+    refresh();
     cmdDrop_->setFocus();
 }
 
 void ToothpickPage::pickTick() {
-    if (model_->tick()) {
-        drawToothpick(model_->last());
-        showCounts();
-    }
-    // Ticks come only during a run: not running now, it ended with this tick.
-    if (!model_->running()) {
-        showRunState();
-        focusIfShown(cmdDrop_);
-    }
+    model_->tick();
+    refresh();
 }
 
 void ToothpickPage::clearPicks() {
     model_->clear();
-    showCounts();
-    Surface& s = picPick_->surface();
-    s.cls();
+    refresh();
+    cmdDrop_->setFocus();
+}
+
+void ToothpickPage::refresh() {
+    const ToothpickState& s = model_->state();
+    lblGroup_->setText(QString::fromStdString(formatMask(s.perRun, "###")));
+    hsbGroup_->setAccessibleDescription(lblGroup_->text());
+    lblDrops_->setText(QString::fromStdString(pickCountText(s.drops)));
+    lblHits_->setText(QString::fromStdString(pickCountText(s.crosses)));
+    lblPI_->setText(QString::fromStdString(pickEstimateText(s)));
+    const bool running = s.run == RunState::Running;
+    cmdClear_->setEnabled(!running);
+    hsbGroup_->setEnabled(!running);
+    cmdDrop_->setText(running ? tr("&Pause") : tr("&Drop"));
+    runTimer(timDrop_, running);
+    for (const ToothpickEffect& e : model_->takeEffects())
+        std::visit(Overloaded{[this](const DrawToothpick& d) { drawToothpick(d.pick); },
+                              [this](const ClearBoard&) { drawLines(); },
+                              [this](const RunEnded&) { focusIfShown(cmdDrop_); }},
+                   e);
+}
+
+void ToothpickPage::drawLines() {
+    picPick_->surface().cls();
     for (int i = 0; i < ToothpickDrop::kLines; ++i)
         drawLine(i);
-    cmdDrop_->setFocus();
 }
 
 void ToothpickPage::drawLine(int i) {
@@ -139,21 +145,22 @@ void ToothpickPage::drawToothpick(const Toothpick& t) {
         drawLine(i);
 }
 
-void ToothpickPage::showCounts() {
-    lblDrops_->setText(QString::fromStdString(model_->dropsText()));
-    lblHits_->setText(QString::fromStdString(model_->hitsText()));
-    lblPI_->setText(QString::fromStdString(model_->piText()));
-}
-
-void ToothpickPage::showRunState() {
-    const bool running = model_->running();
-    cmdClear_->setEnabled(!running);
-    hsbGroup_->setEnabled(!running);
-    cmdDrop_->setText(running ? QStringLiteral("&Pause") : QStringLiteral("&Drop"));
-    if (running)
-        timDrop_->start();
-    else
-        timDrop_->stop();
+CsvTable ToothpickPage::csvTable() const {
+    CsvTable t;
+    t.header = {tr("drop").toStdString(),      tr("x1 (px)").toStdString(),
+                tr("y1 (px)").toStdString(),   tr("x2 (px)").toStdString(),
+                tr("y2 (px)").toStdString(),   tr("crossed").toStdString(),
+                tr("crossings").toStdString(), tr("2D/C").toStdString()};
+    int drop = 0, crossings = 0;
+    for (const Toothpick& p : model_->record()) {
+        ++drop;
+        crossings += p.crossed;
+        t.rows.push_back({csvNumber(drop, 0), csvNumber(p.x1, 2), csvNumber(p.y1, 0),
+                          csvNumber(p.x2, 2), csvNumber(p.y2, 0), csvNumber(p.crossed, 0),
+                          csvNumber(crossings, 0),
+                          crossings ? csvNumber(2.0 * drop / crossings, 7) : std::string("0")});
+    }
+    return t;
 }
 
 } // namespace qx

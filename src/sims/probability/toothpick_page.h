@@ -2,10 +2,10 @@
 // dropped, the D, C and 2D/C read-outs, and the run controls.
 #pragma once
 
-#include "sims/probability/page_kit.h"
+#include "csv.h"
+#include "sims/probability/probability_page.h"
 #include "sims/probability/toothpick_drop.h"
 
-#include <QWidget>
 #include <memory>
 
 class QLabel;
@@ -17,14 +17,14 @@ namespace qx {
 class PacedTimer;
 class PictureBox;
 
-class ToothpickPage : public QWidget {
+class ToothpickPage : public ProbabilityPage {
     Q_OBJECT
   public:
-    ToothpickPage(const PageContext& context, QWidget* parent = nullptr);
+    explicit ToothpickPage(const PageContext& context);
     ~ToothpickPage() override;
 
     // Fixes the spacing from the board's size, draws the lines and sets the scroll bar
-    // from the stored setting (pulled into range).
+    // from the stored choice.
     void open();
     const ToothpickDrop& model() const { return *model_; }
 
@@ -34,14 +34,17 @@ class ToothpickPage : public QWidget {
     void pickTick();
     void clearPicks();
 
+    // What "Save Data as CSV" writes: the numbers as the page shows them.
+    CsvTable csvTable() const;
+
   private:
     void buildControls();
+    // Shows the snapshot and applies the experiment's effects.
+    void refresh();
+    void drawLines();
     void drawLine(int i);
     void drawToothpick(const Toothpick& t);
-    void showCounts();
-    void showRunState();
 
-    PageContext ctx_;
     std::unique_ptr<ToothpickDrop> model_;
     PacedTimer* timDrop_ = nullptr;
     PictureBox* picPick_ = nullptr;

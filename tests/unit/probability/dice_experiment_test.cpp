@@ -40,6 +40,39 @@ TEST(DiceTheory, EveryRowSumsToOne) {
     }
 }
 
+struct TieRow {
+    const char* name;
+    int dice;
+    int rolls;
+    int total;
+    int expected; // ways x rolls / 6^n is an exact half: the even neighbour
+    // Test names show the row name instead of the row's bytes.
+    friend void PrintTo(const TieRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class TheoryTies : public ::testing::TestWithParam<TieRow> {};
+
+// In single precision such products land just above or below the half and rounded the
+// wrong way (13 for 12.5, 7 for 7.5); whole numbers round them exactly.
+TEST_P(TheoryTies, RoundToTheEvenNeighbour) {
+    const TieRow& row = GetParam();
+    ScriptedRandom random;
+    DiceExperiment dice(random);
+    dice.setDiceCount(row.dice);
+    for (int i = 0; i < row.rolls; ++i)
+        dice.rollOnce();
+    ASSERT_EQ(dice.totalRolls(), row.rolls);
+    EXPECT_EQ(dice.theoryCount(row.total), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dice, TheoryTies,
+                         ::testing::Values(TieRow{"twoDice90RollsTotal6", 2, 90, 6, 12},    // 12.5
+                                           TieRow{"twoDice90RollsTotal8", 2, 90, 8, 12},    // 12.5
+                                           TieRow{"threeDice162RollsTotal6", 3, 162, 6, 8}, // 7.5
+                                           TieRow{"threeDice162RollsTotal15", 3, 162, 15, 8}, // 7.5
+                                           TieRow{"oneDie3RollsTotal1", 1, 3, 1, 0}),         // 0.5
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct AxisRow {
     const char* name;
     int dice;

@@ -35,9 +35,11 @@ class RecordingMarbleView {
                                   [&](const EraseMarble& m) {
                                       calls.push_back({"erase", m.col, m.row});
                                   },
-                                  [&](const DrawBoard&) { calls.push_back({"board"}); }},
+                                  [&](const DrawBoard&) { calls.push_back({"board"}); },
+                                  [&](const RunEnded&) { ++ended; }},
                        e);
     }
+    int ended = 0; // batches that ended by themselves
     int count(const std::string& what) const {
         int n = 0;
         for (const auto& c : calls)

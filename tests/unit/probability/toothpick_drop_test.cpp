@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <ostream>
 #include <string>
 
@@ -105,6 +107,41 @@ TEST(ToothpickDrop, RunDropsItsGroupThenStopsAndTheCapHoldsAt10000) {
     EXPECT_EQ(drop.dropsText(), "10000");
     // 20000 / C still fits; the estimate lands near pi.
     EXPECT_NEAR(std::stod(drop.piText()), 3.14159, 0.15);
+}
+
+// A toothpick as long as the spacing crosses with chance 2/pi, so 2D/C must centre on pi:
+// many seeded runs of 10,000 drops, their mean within three standard errors of it.
+// Crossings tested on heights rounded to whole pixels sat near 3.06, far below.
+TEST(ToothpickDrop, LongRunsEstimatePiWithoutBias) {
+    SeededRandom random(20240601);
+    constexpr int kRuns = 400;
+    double sum = 0, sumSquares = 0;
+    for (int run = 0; run < kRuns; ++run) {
+        ToothpickDrop drop(random, kWidth, kHeight);
+        while (drop.drops() < ToothpickDrop::kMaxTotal)
+            drop.dropOne();
+        const double estimate = 2.0 * drop.drops() / drop.crosses();
+        sum += estimate;
+        sumSquares += estimate * estimate;
+    }
+    const double mean = sum / kRuns;
+    const double spread = std::sqrt((sumSquares - kRuns * mean * mean) / (kRuns - 1));
+    const double standardError = spread / std::sqrt(double(kRuns));
+    EXPECT_LT(std::abs(mean - std::numbers::pi), 3 * standardError)
+        << "mean " << mean << ", standard error " << standardError;
+}
+
+TEST(ToothpickDrop, TheRecordKeepsEveryDropUntilCleared) {
+    ScriptedRandom random{0.5f, 0.25f, 0.5f, 0.0f, 0.5f, 150.0f / 312, 0.5f, 0.0f};
+    ToothpickDrop drop(random, kWidth, kHeight);
+    drop.dropOne(); // on the second line
+    drop.dropOne(); // between lines
+    ASSERT_EQ(drop.record().size(), 2u);
+    EXPECT_TRUE(drop.record()[0].crossed);
+    EXPECT_DOUBLE_EQ(drop.record()[0].y1, 104);
+    EXPECT_FALSE(drop.record()[1].crossed);
+    drop.clear();
+    EXPECT_TRUE(drop.record().empty());
 }
 
 TEST(ToothpickDrop, PickCountIsPulledIntoRange) {

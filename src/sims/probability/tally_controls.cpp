@@ -1,0 +1,73 @@
+// Building and showing the coin and dice pages' run controls.
+#include "sims/probability/tally_controls.h"
+
+#include "format.h"
+#include "sims/probability/tally_plot.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace qx {
+
+TallyControls::TallyControls(QWidget* canvas, const TallyControlsSpec& spec)
+    : startCaption_(spec.startCaption) {
+    frame_ = makeFrame(canvas, spec.frame, QString(), spec.at);
+    frame_->setFont(arialFont(10, true));
+    for (size_t i = 0; i < 2; ++i) {
+        const TallyBarSpec& b = spec.bars[i];
+        const int top = 150 + 630 * static_cast<int>(i);
+        makeLabel(frame_, b.value + QStringLiteral("Caption"), b.caption, {240, top, 2055, 300},
+                  arialFont(10, true));
+        values_[i] = makeLabel(frame_, b.value, QStringLiteral("1"), {2400, top, 495, 300},
+                               arialFont(10, true), Qt::AlignRight);
+        bars_[i] =
+            makeScrollBar(frame_, b.bar, b.caption, Qt::Horizontal, {240, top + 300, 2655, 255}, 1,
+                          b.maximum, 1, b.largeStep, b.onValue);
+    }
+    start_ = makeButton(frame_, spec.start, spec.startCaption, {600, 1440, 1935, 495});
+    clear_ = makeButton(frame_, spec.clear, QObject::tr("&Clear"), {240, 2040, 1275, 495});
+    print_ = makeButton(frame_, spec.print, QObject::tr("&Print"), {1620, 2040, 1275, 495});
+}
+
+HelpExitPlace TallyControls::helpExitPlace() const {
+    return {frame_, 240, 2640};
+}
+
+void TallyControls::setBar(int index, int value) {
+    QScrollBar* b = bar(index);
+    const QSignalBlocker block(b);
+    b->setValue(value);
+}
+
+void TallyControls::showValue(int index, int value) {
+    QLabel* label = values_[static_cast<size_t>(index)];
+    label->setText(QString::fromStdString(formatMask(value, index == 0 ? "#" : "###")));
+    // Read with its caption, as the old echo label stood beside it.
+    label->setAccessibleName(bar(index)->accessibleName() + QLatin1Char(' ') + label->text());
+    label->repaint();
+}
+
+void TallyControls::showRun(bool running) {
+    for (QScrollBar* b : bars_)
+        b->setEnabled(!running);
+    clear_->setEnabled(!running);
+    print_->setEnabled(!running);
+    start_->setText(running ? QObject::tr("&Pause") : startCaption_);
+}
+
+void TallyControls::show(const TallyState& state, const std::vector<TallyEffect>& effects,
+                         TallyPlot& plot, PacedTimer* timer) {
+    showValue(0, state.pieces);
+    showValue(1, state.perRun);
+    const bool running = state.run == RunState::Running;
+    showRun(running);
+    runTimer(timer, running);
+    for (const TallyEffect& e : effects)
+        std::visit(Overloaded{[&](const PlotReset&) { plot.reset(state); },
+                              [this](const RunEnded&) { focusIfVisible(start_); }},
+                   e);
+    plot.draw(state);
+}
+
+} // namespace qx

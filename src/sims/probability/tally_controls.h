@@ -1,0 +1,74 @@
+// The run controls of the coin and dice pages, in their frame: two captioned scroll
+// bars with their values ("How Many Coins?", "How Many Flips?"), the start / pause
+// button, Clear and Print, and the place of the page's Help and Exit.
+#pragma once
+
+#include "controls.h"
+#include "sims/probability/probability_page.h"
+#include "sims/probability/tally_state.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QGroupBox;
+class QPushButton;
+class QScrollBar;
+
+namespace qx {
+
+struct TallyBarSpec {
+    QString bar;     // hsbCoin
+    QString value;   // lblCoin
+    QString caption; // "How Many Coins?", translated
+    int maximum;
+    int largeStep;
+    std::function<void(int)> onValue;
+};
+
+struct TallyControlsSpec {
+    QString frame; // Frame7
+    TwRect at;
+    std::array<TallyBarSpec, 2> bars; // the pieces, then the steps per run
+    QString start, clear, print;      // cmdFlip, cmdClearCoin, cmdPrintCoin
+    QString startCaption;             // "&Flip Coins", translated
+};
+
+class PacedTimer;
+class TallyPlot;
+
+class TallyControls {
+  public:
+    TallyControls(QWidget* canvas, const TallyControlsSpec& spec);
+
+    // Puts a stored value on a bar without calling its handler.
+    void setBar(int index, int value);
+    // Shows a bar's value ("#" and "###").
+    void showValue(int index, int value);
+    // Idle: everything enabled, the start caption; running: only Pause.
+    void showRun(bool running);
+
+    QGroupBox* frame() const { return frame_; }
+    QScrollBar* bar(int index) const { return bars_[static_cast<size_t>(index)]; }
+    QPushButton* start() const { return start_; }
+    QPushButton* clear() const { return clear_; }
+    QPushButton* print() const { return print_; }
+    HelpExitPlace helpExitPlace() const;
+
+    // Shows what the coin and dice pages share of their snapshot (the choices, the run
+    // with its timer, the plot) and applies the effects.
+    void show(const TallyState& state, const std::vector<TallyEffect>& effects, TallyPlot& plot,
+              PacedTimer* timer);
+
+  private:
+    QGroupBox* frame_;
+    std::array<QScrollBar*, 2> bars_{};
+    std::array<QLabel*, 2> values_{};
+    QPushButton* start_;
+    QPushButton* clear_;
+    QPushButton* print_;
+    QString startCaption_;
+};
+
+} // namespace qx

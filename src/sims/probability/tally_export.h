@@ -1,0 +1,15 @@
+// The table a coin or dice page saves for a spreadsheet: one row per outcome with how
+// often it came up and how often theory expects it, as the page's table shows them.
+#pragma once
+
+#include "csv.h"
+#include "sims/probability/tally_state.h"
+
+#include <QString>
+
+namespace qx {
+
+// `value` names the outcome column ("heads"), `unit` what is counted ("tosses").
+CsvTable tallyCsv(const QString& value, const QString& unit, const TallyState& state);
+
+} // namespace qx
