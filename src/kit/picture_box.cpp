@@ -29,8 +29,9 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         p.fillRect(QRect(1, 1, 1, r.height() - 2), Qt::black);
         p.fillRect(QRect(0, r.height() - 1, r.width(), 1), Qt::white);
         p.fillRect(QRect(r.width() - 1, 0, 1, r.height()), Qt::white);
-        p.fillRect(QRect(1, r.height() - 2, r.width() - 2, 1), QColor(192, 192, 192));
-        p.fillRect(QRect(r.width() - 2, 1, 1, r.height() - 2), QColor(192, 192, 192));
+        // The inner light edge is a mid grey, so it still shows against a white picture.
+        p.fillRect(QRect(1, r.height() - 2, r.width() - 2, 1), QColor(160, 160, 160));
+        p.fillRect(QRect(r.width() - 2, 1, 1, r.height() - 2), QColor(160, 160, 160));
     }
     // Only the parts asked for, rectangle by rectangle: a timer tick that drew one
     // toothpick repaints a few pixels, not the box around everything drawn since.
