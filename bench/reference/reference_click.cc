@@ -37,7 +37,9 @@ ClickTiming playBareClick(const QByteArray& wave, int timeoutMs) {
     QTimer poll;
     poll.setInterval(2);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (t.processedMs < 0 && sink.processedUSecs() >= lengthUs) t.processedMs = clock.elapsed();
+        // Within a millisecond: the sink counts whole periods, rounded down.
+        if (t.processedMs < 0 && sink.processedUSecs() >= lengthUs - 1000)
+            t.processedMs = clock.elapsed();
     });
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     clock.start();

@@ -40,7 +40,9 @@ CoinReference::CoinReference(QWidget* parent) : QWidget(parent) {
         theory_[k] = new QLabel(QStringLiteral("0"), frame_);
         theory_[k]->setFont(arial(10));
         theory_[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        theory_[k]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        QPalette red = theory_[k]->palette();
+        red.setColor(QPalette::WindowText, Qt::red);
+        theory_[k]->setPalette(red);
         theory_[k]->setGeometry(140, 36 + 24 * k, 57, 20);
     }
     timer_ = new QTimer(this);

@@ -1,7 +1,8 @@
 // qx_sound_probe: the suite's own sound engine playing a click synchronously, timed the
 // way a window feels it: from the call to its return. The same click as qx_reference
 // --sound-click, so the two lines can be read side by side.
-//   qx_sound_probe [--wav FILE] [--repeat N] [--gap MS between plays]
+//   qx_sound_probe [--wav FILE] [--repeat N] [--first MS after the warm-up]
+//                  [--gap MS between plays]
 #include "audio_sound_service.h"
 #include "click_wave.h"
 
@@ -17,13 +18,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QString wav;
-    int repeat = 5, gapMs = 300;
+    int repeat = 5, gapMs = 300, firstMs = 500;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--wav"))
             wav = args[i + 1];
         else if (args[i] == QLatin1String("--repeat"))
             repeat = std::max(1, args[i + 1].toInt());
+        else if (args[i] == QLatin1String("--first"))
+            firstMs = std::max(0, args[i + 1].toInt());
         else if (args[i] == QLatin1String("--gap"))
             gapMs = std::max(0, args[i + 1].toInt());
     }
@@ -52,7 +55,7 @@ int main(int argc, char** argv) {
         else
             QCoreApplication::quit();
     };
-    QTimer::singleShot(500, &app, next);
+    QTimer::singleShot(firstMs, &app, next);
     QApplication::exec();
     std::sort(blocked.begin(), blocked.end());
     std::printf("suite synchronous click median: blocked %lld ms\n",

@@ -50,24 +50,29 @@ AudioSoundService::AudioSoundService(DeviceChooser chooser) : d_(std::make_uniqu
 
 void AudioSoundService::warmUp() {
     d_->ensureStarted();
+    const QAudioDevice device = d_->chooser ? d_->chooser() : QAudioDevice();
+    const QAudioFormat format = mixFormatFor(device);
+    d_->post([engine = d_->engine, device, format] { engine->prepare(device, format); });
 }
 
 AudioSoundService::~AudioSoundService() {
     if (!d_->thread) return;
     AudioEngine* engine = d_->engine;
     QThread* thread = d_->thread;
-    // Whatever still sounds is cut off on the sound thread, then the thread ends.
+    // Whatever still sounds is cut off on the sound thread, and the engine (with its sink)
+    // is destroyed there as the thread ends: the sink's timers belong to that thread, and
+    // a sink destroyed from another one left them behind (a crash at exit, now and then).
     QMetaObject::invokeMethod(
         engine,
         [engine] {
             engine->stopAll();
+            engine->deleteLater();
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
     // A thread destroyed while running aborts the process; one that never comes back
     // (a sound server hung) is left to the exit instead, with its engine.
     if (!thread->wait(kShutdownWaitMs)) return;
-    delete engine; // its thread has ended: nothing else can reach it
     delete thread;
 }
 
