@@ -46,6 +46,7 @@ ClickTiming playBareClick(const QByteArray& wave, int timeoutMs) {
     sink.start(&buffer);
     poll.start();
     loop.exec();
+    t.processedAtEndMs = sink.processedUSecs() / 1000;
     sink.stop();
     return t;
 }

@@ -43,9 +43,10 @@ int soundClick(const QString& wavPath, int repeat) {
             return 1;
         }
         std::printf("bare sink click %lld ms: reported done after %lld ms, all frames taken "
-                    "after %lld ms\n",
+                    "after %lld ms (%lld ms counted by then)\n",
                     static_cast<long long>(t.lengthMs), static_cast<long long>(t.idleMs),
-                    static_cast<long long>(t.processedMs));
+                    static_cast<long long>(t.processedMs),
+                    static_cast<long long>(t.processedAtEndMs));
         std::fflush(stdout);
         idle.push_back(t.idleMs);
         processed.push_back(t.processedMs);
