@@ -2,7 +2,8 @@
 // can be measured side by side with it (scripts/measure).
 //   --window       a bare window of the launcher's size (Widgets, Multimedia and
 //                  PrintSupport linked), shown
-//   --toothpicks   one line on a picture and three labels set every 10 ms
+//   --toothpicks   one line on a picture and three labels set every 10 ms;
+//                  --redraw-lines N also draws N board lines again each time
 //   --coins        five coin letters, a plot segment and the totals every 100 ms
 //   --sound-click  a 0.3 s click (or --wav FILE) on a bare QAudioSink, timed until the
 //                  sink reports it done; --repeat N plays it N times
@@ -23,7 +24,7 @@ namespace {
 
 int usage() {
     std::fprintf(stderr, "usage: qx_reference --window | --toothpicks | --coins | --sound-click\n"
-                         "       [--quit-after MS] [--wav FILE] [--repeat N]\n");
+                         "       [--quit-after MS] [--wav FILE] [--repeat N] [--redraw-lines N]\n");
     return 2;
 }
 
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
     [[maybe_unused]] const void* volatile printSupport = &QPrintDialog::staticMetaObject;
     QApplication app(argc, argv);
     QString mode, wav;
-    int quitAfter = -1, repeat = 5;
+    int quitAfter = -1, repeat = 5, redrawnLines = 0;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -73,6 +74,8 @@ int main(int argc, char** argv) {
             quitAfter = args[++i].toInt();
         else if (a == QLatin1String("--wav") && hasValue)
             wav = args[++i];
+        else if (a == QLatin1String("--redraw-lines") && hasValue)
+            redrawnLines = std::max(0, args[++i].toInt());
         else if (a == QLatin1String("--repeat") && hasValue)
             repeat = std::max(1, args[++i].toInt());
         else if (a.startsWith(QLatin1String("--")) && mode.isEmpty())
@@ -89,7 +92,7 @@ int main(int argc, char** argv) {
         window->setWindowTitle(QStringLiteral("Quorvex Reference"));
         window->setFixedSize(554, 251); // the launcher's client area, pixels
     } else if (mode == QLatin1String("--toothpicks")) {
-        auto w = std::make_unique<qxref::ToothpickReference>();
+        auto w = std::make_unique<qxref::ToothpickReference>(redrawnLines);
         w->startRun();
         window = std::move(w);
     } else if (mode == QLatin1String("--coins")) {

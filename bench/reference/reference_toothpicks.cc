@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -26,7 +27,8 @@ QLabel* valueLabel(QWidget* parent, int x, int y, int width) {
 }
 } // namespace
 
-ToothpickReference::ToothpickReference(QWidget* parent) : QWidget(parent) {
+ToothpickReference::ToothpickReference(int redrawnLines, QWidget* parent)
+    : QWidget(parent), redrawnLines_(redrawnLines) {
     setWindowTitle(QStringLiteral("Reference Toothpicks"));
     setFixedSize(632, 456);
     picture_ = new ReferencePicture({kWidth, kHeight}, Qt::black, this);
@@ -54,6 +56,8 @@ void ToothpickReference::tick() {
     static const QColor colours[] = {Qt::blue, Qt::green,   Qt::cyan,
                                      Qt::red,  Qt::magenta, Qt::yellow};
     picture_->drawLine(from, to, colours[dropCount_ % 6], 2);
+    for (int i = 1; i <= std::min(redrawnLines_, kLines); ++i)
+        picture_->drawLine(QPointF(0, i * kSpacing), QPointF(kWidth, i * kSpacing), Qt::white, 1);
     ++dropCount_;
     if (std::floor(from.y() / kSpacing) != std::floor(to.y() / kSpacing)) ++hitCount_;
     drops_->setText(QString::number(dropCount_));

@@ -14,7 +14,9 @@ class ReferencePicture;
 
 class ToothpickReference final : public QWidget {
   public:
-    explicit ToothpickReference(QWidget* parent = nullptr);
+    // `redrawnLines`: board lines drawn again full width after each toothpick (0 for the
+    // bare floor; the suite's page draws the lines above the first one crossed again).
+    explicit ToothpickReference(int redrawnLines = 0, QWidget* parent = nullptr);
     void startRun();
 
   private:
@@ -25,6 +27,7 @@ class ToothpickReference final : public QWidget {
     QLabel* pi_;
     QTimer* timer_;
     QRandomGenerator random_{20};
+    int redrawnLines_;
     int dropCount_ = 0;
     int hitCount_ = 0;
 };

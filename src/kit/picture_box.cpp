@@ -34,7 +34,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     }
     // Only the parts asked for, rectangle by rectangle: a timer tick that drew one
     // toothpick repaints a few pixels, not the box around everything drawn since.
-    const QImage& image = surface_.image();
+    const QImage& image = surface_.pixels();
     const QRect inside(QPoint(border_, border_), image.size());
     for (const QRect& r : event->region()) {
         const QRect target = r.intersected(inside);
