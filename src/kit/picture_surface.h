@@ -26,6 +26,10 @@ class PictureSurface final : public PainterSurface {
         flush();
         return image_;
     }
+    // The pixels drawn so far, read without ending the painter: the raster painter draws
+    // straight into the image, so a repaint can copy from it while the painter stays open
+    // for the next operation (a painter begun anew on every tick cost more than the line).
+    const QImage& pixels() const { return image_; }
     ~PictureSurface() override { flush(); }
     PictureSurface(const PictureSurface&) = delete;
     PictureSurface& operator=(const PictureSurface&) = delete;

@@ -45,6 +45,15 @@ void AudioEngine::playAlone(const std::optional<DeviceClip>& clip, const PlayTic
     });
 }
 
+void AudioEngine::prepare(const QAudioDevice& device, const QAudioFormat& format) {
+    submit([this, device, format] {
+        if (device.isNull() || !format.isValid() || !ensureStream(device, format)) return;
+        // Silence until the first sound; paused after the idle time like any other.
+        idleSinceUs_ = -1;
+        if (!sweep_->isActive()) sweep_->start();
+    });
+}
+
 void AudioEngine::playMixed(const DeviceClip& clip) {
     submit([this, clip] {
         if (mixer_)
@@ -64,8 +73,8 @@ void AudioEngine::countVoices(std::function<void(int)> reply) {
     });
 }
 
-bool AudioEngine::ensureStream(const DeviceClip& clip) {
-    if (sink_ && device_ == clip.device && mixer_->format() == clip.format) {
+bool AudioEngine::ensureStream(const QAudioDevice& device, const QAudioFormat& format) {
+    if (sink_ && device_ == device && mixer_->format() == format) {
         if (sink_->state() == QAudio::SuspendedState) sink_->resume();
         if (sink_->state() != QAudio::StoppedState) return true;
     }
@@ -78,16 +87,16 @@ bool AudioEngine::ensureStream(const DeviceClip& clip) {
         mixer_ = nullptr;
     }
     cutAll();
-    device_ = clip.device;
-    sink_ = new QAudioSink(clip.device, clip.format, this);
-    mixer_ = new AudioMixer(clip.format, sink_);
-    sink_->setBufferSize(static_cast<qsizetype>(clip.format.bytesForDuration(kStreamBufferUs)));
+    device_ = device;
+    sink_ = new QAudioSink(device, format, this);
+    mixer_ = new AudioMixer(format, sink_);
+    sink_->setBufferSize(static_cast<qsizetype>(format.bytesForDuration(kStreamBufferUs)));
     sink_->start(mixer_);
     return sink_->error() == QAudio::NoError || sink_->state() != QAudio::StoppedState;
 }
 
 void AudioEngine::start(const DeviceClip& clip, const PlayTicket& ticket) {
-    if (!ensureStream(clip)) {
+    if (!ensureStream(clip.device, clip.format)) {
         // No device after all (unplugged, server gone): over before it began.
         if (ticket) ticket->release();
         return;

@@ -47,8 +47,12 @@ class AudioEngine final : public QObject {
     // more than this left, so a sound repeated while a button is held stays one voice and
     // the repeats overlap by about a fade, microseconds.
     static constexpr qint64 kRepeatOverlapUs = 150000;
-    // The stream's buffer: what the sink pulls ahead of what it plays, microseconds.
-    static constexpr qint64 kStreamBufferUs = 40000;
+    // The stream's buffer: what the sink pulls ahead of what it plays, microseconds. The
+    // sink pulls in whole 20 ms periods and only while a whole period is free, and the
+    // sound server starts a stream only once its prebuffer (about two thirds of the
+    // buffer) is full: a buffer under about three periods never fills its prebuffer and
+    // the stream never starts. 100 ms leaves room for late pulls on a busy machine.
+    static constexpr qint64 kStreamBufferUs = 100000;
     // A synchronous sound is over this long after its length has passed from when its
     // first frames went out (the device's own delay), microseconds.
     static constexpr qint64 kDeviceLatencyUs = 20000;
@@ -61,6 +65,9 @@ class AudioEngine final : public QObject {
     AudioEngine();
     ~AudioEngine() override;
 
+    // Opens the stream on `device` in `format` ahead of the first sound: a sound server
+    // may take a second or two to start a new stream's first frames.
+    void prepare(const QAudioDevice& device, const QAudioFormat& format);
     // Cuts every voice off, then starts `clip` (when there is one).
     void playAlone(const std::optional<DeviceClip>& clip, const PlayTicket& ticket);
     // Starts `clip` beside the voices sounding (see kRepeatOverlapUs).
@@ -72,7 +79,7 @@ class AudioEngine final : public QObject {
   private:
     struct Voice;
     void submit(std::function<void()> work);
-    bool ensureStream(const DeviceClip& clip);
+    bool ensureStream(const QAudioDevice& device, const QAudioFormat& format);
     void start(const DeviceClip& clip, const PlayTicket& ticket);
     void sweep();
     void cutAll();

@@ -9,7 +9,9 @@ namespace qx {
 AudioMixer::AudioMixer(const QAudioFormat& format, QObject* parent)
     : QIODevice(parent), format_(format) {
     clock_.start();
-    open(QIODevice::ReadOnly);
+    // Unbuffered: a buffered device reads 16 KB ahead (0.37 s at 22,050 Hz), so a voice
+    // added meanwhile would wait that long to go out and its first-out time would be wrong.
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 qint64 AudioMixer::bytesAvailable() const {

@@ -50,19 +50,22 @@ AudioSoundService::AudioSoundService(DeviceChooser chooser) : d_(std::make_uniqu
 
 void AudioSoundService::warmUp() {
     d_->ensureStarted();
+    const QAudioDevice device = d_->chooser ? d_->chooser() : QAudioDevice();
+    const QAudioFormat format = mixFormatFor(device);
+    d_->post([engine = d_->engine, device, format] { engine->prepare(device, format); });
 }
 
 AudioSoundService::~AudioSoundService() {
     if (!d_->thread) return;
     AudioEngine* engine = d_->engine;
     QThread* thread = d_->thread;
-    // Whatever still sounds is cut off and the engine (with its sink and timers) goes on
-    // the sound thread, where its timers live; then the thread ends.
+    // Whatever still sounds is cut off on the sound thread, and the engine (with its sink)
+    // is destroyed there as the thread ends: the sink's timers belong to that thread, and
+    // a sink destroyed from another one left them behind (a crash at exit, now and then).
     QMetaObject::invokeMethod(
         engine,
         [engine] {
             engine->stopAll();
-            // Deleted as the thread finishes, once this call has returned.
             engine->deleteLater();
             QThread::currentThread()->quit();
         },

@@ -35,8 +35,8 @@ class AudioSoundService final : public SoundService {
     void playAsync(const SoundBuffer& sound) override;
     void beep() override;
 
-    // Starts the sound thread and meets the sound server now rather than at the first
-    // sound (the program does it once its launcher is on the screen).
+    // Starts the sound thread and opens the stream now rather than at the first sound
+    // (the program does it once its launcher is on the screen).
     void warmUp();
 
     // Voices sounding once every play asked for so far has been dealt with; 0 when the

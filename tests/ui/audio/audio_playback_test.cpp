@@ -174,6 +174,24 @@ TEST(AudioSoundService, VoicesEndWithTheirClips) {
     EXPECT_EQ(settledVoices(service), 0);
 }
 
+// A clip longer than the stream's first pull is heard to its end: the stream really runs
+// (a sink whose buffer was too small for its prebuffer never started, and its voices were
+// only given up after the lag limit), with or without the stream opened ahead.
+TEST(AudioSoundService, LongClipVoiceEndsWithinItsLengthPlusTheServersStart) {
+    REQUIRE_DEVICE();
+    for (const bool warm : {false, true}) {
+        AudioSoundService service;
+        if (warm) service.warmUp();
+        service.playAsync(toneWav(1.0));
+        QElapsedTimer t;
+        t.start();
+        while (settledVoices(service) > 0 && t.elapsed() < 5000)
+            QThread::msleep(20);
+        // A new stream may wait up to about 2 s for the server's first pull.
+        EXPECT_LT(t.elapsed(), 1000 + 3000) << (warm ? "opened ahead" : "opened by the play");
+    }
+}
+
 // Sinks being stopped and destroyed run the sound thread's events; a burst of plays,
 // mixed plays and silencing arriving meanwhile must neither crash nor lose count.
 TEST(AudioSoundService, BurstsOfPlaysKeepTheVoiceListSound) {
