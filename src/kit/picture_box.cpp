@@ -35,14 +35,9 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     }
     // Only the parts asked for, rectangle by rectangle: a timer tick that drew one
     // toothpick repaints a few pixels, not the box around everything drawn since.
-<<<<<<< HEAD
-    const QImage& image = surface_.image();
+    const QImage& image = surface_.pixels();
     const qreal ratio = surface_.pixelRatio();
     const QRect inside(QPoint(border_, border_), surface_.logicalSize());
-=======
-    const QImage& image = surface_.pixels();
-    const QRect inside(QPoint(border_, border_), image.size());
->>>>>>> work/measure
     for (const QRect& r : event->region()) {
         const QRect target = r.intersected(inside);
         if (target.isEmpty()) continue;
