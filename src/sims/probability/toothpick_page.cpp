@@ -32,11 +32,7 @@ void ToothpickPage::buildControls() {
     picPick_ = makePicture(canvas(), QStringLiteral("picPick"), {480, 735, 5175, 5535}, Qt::black,
                            true, tr("Toothpick board"));
 
-    auto* panel = new QFrame(canvas());
-    panel->setObjectName(QStringLiteral("SSPanel1"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(2);
-    placeTw(panel, 6000, 960, 3135, 1815);
+    QFrame* panel = makePanel(canvas(), QStringLiteral("SSPanel1"), {6000, 960, 3135, 1815});
     const QFont font = arialFont(11, true);
     const auto readout = [&](const QString& name, const QString& caption, int top, int split) {
         makeLabel(panel, name + QStringLiteral("Caption"), caption, {240, top, split - 240, 375},
@@ -44,6 +40,8 @@ void ToothpickPage::buildControls() {
         QLabel* value = makeLabel(panel, name, QString(), {split, top, 2895 - split, 375}, font,
                                   Qt::AlignRight);
         value->setAccessibleName(caption);
+        // Opaque, so a new count repaints the label alone and not the panel and page under it.
+        value->setAutoFillBackground(true);
         return value;
     };
     lblDrops_ = readout(QStringLiteral("lblDrops"), tr("Dropped (D)"), 240, 1680);
@@ -110,9 +108,14 @@ void ToothpickPage::refresh() {
     const ToothpickState& s = model_->state();
     lblGroup_->setText(QString::fromStdString(formatMask(s.perRun, "###")));
     hsbGroup_->setAccessibleDescription(lblGroup_->text());
-    lblDrops_->setText(QString::fromStdString(pickCountText(s.drops)));
-    lblHits_->setText(QString::fromStdString(pickCountText(s.crosses)));
-    lblPI_->setText(QString::fromStdString(pickEstimateText(s)));
+    // Only texts that changed: each change is a repaint and a screen-reader event.
+    const auto show = [](QLabel* label, const std::string& text) {
+        const QString t = QString::fromStdString(text);
+        if (label->text() != t) label->setText(t);
+    };
+    show(lblDrops_, pickCountText(s.drops));
+    show(lblHits_, pickCountText(s.crosses));
+    show(lblPI_, pickEstimateText(s));
     const bool running = s.run == RunState::Running;
     cmdClear_->setEnabled(!running);
     hsbGroup_->setEnabled(!running);
