@@ -46,8 +46,8 @@ LanderWindow::LanderWindow(const SimContext& context, QWidget* parent)
 
     setThrustersEnabled(false);
     const LanderSettings s = LanderSettings::load(settings());
-    optMode_[static_cast<std::size_t>(s.level)]->setChecked(true);
-    optUnits_[static_cast<std::size_t>(s.units)]->setChecked(true);
+    mode_->select(s.level);
+    units_->select(s.units);
     optMode(s.level);
     optUnits(s.units);
     // The thruster sounds play from memory: loaded now, not at the first burst.

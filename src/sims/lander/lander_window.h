@@ -9,11 +9,9 @@
 #include <array>
 #include <memory>
 
-class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 
 namespace qx {
 
@@ -21,6 +19,7 @@ class GaugePanel;
 class PacedTimer;
 class PictureBox;
 class PictureButton;
+struct OptionGroup;
 
 class LanderWindow : public SimulationWindow {
     Q_OBJECT
@@ -69,12 +68,10 @@ class LanderWindow : public SimulationWindow {
     QLabel* shpLander_ = nullptr;
     QLabel* shpPad_ = nullptr;
     QLabel* txtCrash_ = nullptr;
+    std::unique_ptr<OptionGroup> mode_; // fraMode, optMode(0..5)
     QGroupBox* fraMode_ = nullptr;
-    std::array<QRadioButton*, 6> optMode_{};
-    QButtonGroup* modeGroup_ = nullptr;
+    std::unique_ptr<OptionGroup> units_; // fraUnits, optUnits(0..1)
     QGroupBox* fraUnits_ = nullptr;
-    std::array<QRadioButton*, 2> optUnits_{};
-    QButtonGroup* unitsGroup_ = nullptr;
     QGroupBox* fraTrajectory_ = nullptr;
     PictureBox* picTrajectory_ = nullptr;
     QGroupBox* fraControl_ = nullptr;
