@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 namespace qx {
 
@@ -38,6 +39,20 @@ void PendulumWindow::showEvent(QShowEvent* event) {
     SimulationWindow::showEvent(event);
 }
 
+void PendulumWindow::firstShown() {
+    onScreen_ = true;
+    if (held_) apply(*std::exchange(held_, std::nullopt));
+}
+
+void PendulumWindow::playClick(const fx::PlaySound& sound) {
+    // The click holds the window while it sounds: a window not yet on the screen would
+    // only appear after it.
+    if (onScreen_)
+        apply(sound);
+    else
+        held_ = sound;
+}
+
 void PendulumWindow::redrawPictures() {
     drawPendulum(model_.pictureAt(model_.repaintAngle()));
     picAngle_->surface().cls();
@@ -60,7 +75,7 @@ void PendulumWindow::refresh() {
     lblTime_->setText(QString::fromStdString(model_.timeText()));
     for (const PendulumEffect& e : model_.takeEffects())
         std::visit(
-            Overloaded{[this](const fx::PlaySound& sound) { apply(sound); },
+            Overloaded{[this](const fx::PlaySound& sound) { playClick(sound); },
                        [this](const PendulumPicture& p) { drawPendulum(p); },
                        [this](const PlotsSetUp& p) { setUpPlots(p.angleRange, p.phaseRange); },
                        [this](const PlotsCleared&) {

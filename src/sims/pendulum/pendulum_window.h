@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -38,6 +39,8 @@ class PendulumWindow : public SimulationWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // The opening Reset's click sounds once the window is on the screen.
+    void firstShown() override;
     // Exit stops a run; otherwise it closes the window.
     void onExit() override;
 
@@ -50,6 +53,7 @@ class PendulumWindow : public SimulationWindow {
     void showRunState();
     void setUpPlots(float angleRange, float phaseRange);
     void drawPendulum(const PendulumPicture& picture);
+    void playClick(const fx::PlaySound& sound);
 
     // Handlers.
     void optUnitsClick(int index);
@@ -60,6 +64,8 @@ class PendulumWindow : public SimulationWindow {
     void timer1Tick();
 
     PendulumModel model_;
+    bool onScreen_ = false;             // firstShown() has run
+    std::optional<fx::PlaySound> held_; // a click asked for before that
     PacedTimer* timer1_ = nullptr;
 
     PictureBox* picPend_ = nullptr; // the visible picture; the hidden one is in twin_
