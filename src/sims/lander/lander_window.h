@@ -7,11 +7,13 @@
 #include "simulation_window.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QShortcut;
 
 namespace qx {
 
@@ -19,6 +21,7 @@ class GaugePanel;
 class PacedTimer;
 class PictureBox;
 class PictureButton;
+class ValueLabel;
 struct OptionGroup;
 
 class LanderWindow : public SimulationWindow {
@@ -46,12 +49,22 @@ class LanderWindow : public SimulationWindow {
     void btnStart();
     void thruster(void (LanderModel::*fire)());
 
+    // Left, Up and Right fire the thrusters while a flight runs, as their buttons do.
+    void buildThrusterKeys();
+    void pressThruster(PictureButton* button);
+    void showCrash();
+    // Hides the crash text once the crash sound has had its length (at once when the
+    // sound held the window that long).
+    void hideCrashWhenSounded();
+    void putOnScreen();
+
     void startAction();
     void stopAction();
     void setThrustersEnabled(bool on);
     // Shows the run state and applies the model's effects.
     void refresh();
     void showReadout(const LanderReadout& r);
+    void showFuel(int percent);
     void plotPoint(int x, int y);
     void clearPlot();
     void redraw();
@@ -61,6 +74,9 @@ class LanderWindow : public SimulationWindow {
     PacedTimer* timer_ = nullptr;
     bool padPlaced_ = false; // a flight has placed the pad (the view draws it)
     bool valuesShown_ = false;
+    PacedTimer* crashTimer_ = nullptr; // ends the crash text's time on the screen
+    std::int64_t crashShownAt_ = 0;    // clock time the crash text appeared, ms
+    std::array<QShortcut*, 3> thrustKeys_{};
 
     QWidget* shape1_ = nullptr;
     PictureBox* picViewer_ = nullptr;
@@ -75,13 +91,13 @@ class LanderWindow : public SimulationWindow {
     QGroupBox* fraTrajectory_ = nullptr;
     PictureBox* picTrajectory_ = nullptr;
     QGroupBox* fraControl_ = nullptr;
-    QLabel* lblTime_ = nullptr;
+    ValueLabel* lblTime_ = nullptr;
     QLabel* lblVUnits_ = nullptr;
     QLabel* lblSUnits_ = nullptr;
-    QLabel* lblElevation_ = nullptr;
-    QLabel* lblDescent_ = nullptr;
-    QLabel* lblTargetLoc_ = nullptr;
-    QLabel* lblLateral_ = nullptr;
+    ValueLabel* lblElevation_ = nullptr;
+    ValueLabel* lblDescent_ = nullptr;
+    ValueLabel* lblTargetLoc_ = nullptr;
+    ValueLabel* lblLateral_ = nullptr;
     GaugePanel* panFuel_ = nullptr;
     QLabel* lblThrust_ = nullptr;
     PictureButton* btnLeft_ = nullptr;

@@ -5,6 +5,7 @@
 #include "picture_box.h"
 #include "picture_button.h"
 #include "sims/lander/lander_display.h"
+#include "sims/lander/lander_fuel_access.h"
 #include "sims/lander/lander_levels.h"
 #include "sims/lander/lander_window.h"
 #include "twips.h"
@@ -24,11 +25,11 @@ QLabel* caption(QWidget* parent, const QString& text, TwRect at,
     return makeLabel(parent, {}, text, at, arialFont(9), align);
 }
 
-// A sunken read-out label.
-QLabel* valueLabel(QWidget* parent, const char* name, int l, int t) {
-    QLabel* label = makeLabel(parent, QString::fromLatin1(name), {}, {l, t, 1095, 315},
-                              arialFont(9), Qt::AlignRight);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+// A read-out, read by a screen reader with its row and column ("Altitude Speed (ft/s)
+// -12.3"); the window names the units when they are chosen.
+ValueLabel* valueLabel(QWidget* parent, const char* name, int l, int t) {
+    ValueLabel* label = makeValueLabel(parent, QString::fromLatin1(name), {}, {l, t, 1095, 315},
+                                       arialFont(9), Qt::AlignRight);
     label->setMargin(2);
     return label;
 }
@@ -61,14 +62,18 @@ void LanderWindow::buildView() {
     picViewer_->setObjectName(QStringLiteral("picViewer"));
     picViewer_->setGeometry(border->geometry().adjusted(1, 1, -1, -1));
     picViewer_->surface().scalePixels();
+    picViewer_->setAccessibleName(tr("View of the Moon's surface, the craft and the pad"));
 
     picScanner_ = new QFrame(this);
     picScanner_->setObjectName(QStringLiteral("picScanner"));
     picScanner_->setAutoFillBackground(true);
     picScanner_->setPalette(QPalette(qbColor(8), qbColor(8)));
     placeTw(picScanner_, 360, 5460, 3612, 192);
+    picScanner_->setAccessibleName(tr("Scanner: where the craft and the pad are"));
     shpPad_ = marker(picScanner_, "shpPad", qbColor(12), false);
+    shpPad_->setAccessibleName(tr("Pad on the scanner"));
     shpLander_ = marker(picScanner_, "shpLander", qbColor(10), true);
+    shpLander_->setAccessibleName(tr("Craft on the scanner"));
 
     txtCrash_ = new QLabel(QStringLiteral("Crash!!"), this);
     txtCrash_->setObjectName(QStringLiteral("txtCrash"));
@@ -119,6 +124,7 @@ void LanderWindow::buildOptions() {
     placeTw(picTrajectory_, 120, 240, 3375, 1935);
     picTrajectory_->surface().setBackColor(qbColor(0));
     picTrajectory_->surface().scale(-450, 580, 100, 0);
+    picTrajectory_->setAccessibleName(tr("Trajectory to the pad"));
     fraTrajectory_->hide();
 }
 
@@ -147,6 +153,8 @@ void LanderWindow::buildControlPanel() {
     panFuel_->setShowPercent(true);
     panFuel_->setFloodPercent(100);
     placeTw(panFuel_, 960, 1980, 2535, 375);
+    readGaugeAsProgress(panFuel_); // before the name, which makes its reader interface
+    panFuel_->setAccessibleName(tr("Fuel"));
 
     lblThrust_ = caption(f, QStringLiteral("Thrusters:"), {120, 2580, 1080, 375});
     lblThrust_->setObjectName(QStringLiteral("lblThrust"));
