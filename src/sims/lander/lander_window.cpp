@@ -3,6 +3,7 @@
 #include "sims/lander/lander_window.h"
 
 #include "controls.h"
+#include "data_export.h"
 #include "gauge_panel.h"
 #include "paced_timer.h"
 #include "palette.h"
@@ -51,6 +52,8 @@ LanderWindow::LanderWindow(const SimContext& context, QWidget* parent)
         txtCrash_->hide();
     });
     buildThrusterKeys();
+    attachDataExport(picTrajectory_, services(),
+                     {QStringLiteral("Moon Lander"), [this] { return flightTable(); }, {}});
 
     setThrustersEnabled(false);
     const LanderSettings s = LanderSettings::load(settings());
@@ -246,6 +249,26 @@ void LanderWindow::showReadout(const LanderReadout& r) {
     lblDescent_->setValue(QString::fromStdString(r.descent));
     lblTargetLoc_->setValue(QString::fromStdString(r.targetLoc));
     lblLateral_->setValue(QString::fromStdString(r.lateral));
+}
+
+CsvTable LanderWindow::flightTable() const {
+    const int units = model_.landerUnits();
+    const double f = landerUnitFactor(units);
+    const std::string len = units == 0 ? "ft" : "m";
+    CsvTable t;
+    t.header = {"time (s)",
+                "altitude (" + len + ")",
+                "position (" + len + ")",
+                "altitude speed (" + len + "/s)",
+                "position speed (" + len + "/s)",
+                "fuel (%)"};
+    // As the panel shows them: no altitude below the ground, the pad's side as a sign,
+    // a step's velocity as if per second, the speed down negative.
+    for (const LanderRecordRow& r : model_.record())
+        t.rows.push_back({csvNumber(r.time, 1), csvNumber(std::max(r.altitude, 0) * f, 0),
+                          csvNumber(-r.lateralOffset * f, 0), csvNumber(-r.velY * f, 1),
+                          csvNumber(r.velX * f, 1), csvNumber(r.fuelPercent, 0)});
+    return t;
 }
 
 void LanderWindow::showFuel(int percent) {

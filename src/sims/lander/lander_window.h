@@ -2,6 +2,7 @@
 // unit choices, the flight panel with its thruster buttons and the trajectory plot.
 #pragma once
 
+#include "csv.h"
 #include "sims/lander/lander_model.h"
 #include "sims/lander/lander_scene.h"
 #include "simulation_window.h"
@@ -33,6 +34,8 @@ class LanderWindow : public SimulationWindow {
     const LanderModel& model() const { return model_; }
     // One timer tick, as Timer1 does it.
     void Timer1();
+    // The flight so far as a spreadsheet table, in the units shown.
+    CsvTable flightTable() const;
 
   protected:
     // Exit stops a flight; otherwise it closes the window.

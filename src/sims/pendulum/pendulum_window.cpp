@@ -2,6 +2,7 @@
 #include "sims/pendulum/pendulum_window.h"
 
 #include "controls.h"
+#include "data_export.h"
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "report.h"
@@ -29,9 +30,22 @@ PendulumWindow::PendulumWindow(const SimContext& context, QWidget* parent)
     const float angle = model_.settings().angleDeg;
     setUpPlots(angle, angle);
     refresh();
+    for (PictureBox* plot : {picAngle_, picPhase_})
+        attachDataExport(plot, services(),
+                         {QStringLiteral("Pendulum"), [this] { return samplesTable(); }, {}});
 }
 
 PendulumWindow::~PendulumWindow() = default;
+
+CsvTable PendulumWindow::samplesTable() const {
+    CsvTable t;
+    t.header = {"time (s)", "angle (deg)", "angular speed (deg/s)"};
+    const auto deg = [](float radians) { return radians / PendulumModel::kDegToRad; };
+    for (const PendulumSample& s : model_.samples())
+        t.rows.push_back(
+            {csvNumber(s.time, 2), csvNumber(deg(s.theta), 3), csvNumber(deg(s.omega), 3)});
+    return t;
+}
 
 void PendulumWindow::showEvent(QShowEvent* event) {
     // Coming back on screen (restored, uncovered) shows the run as far as it got.

@@ -3,6 +3,7 @@
 // buttons, the units choice, the run buttons and the printed report.
 #pragma once
 
+#include "csv.h"
 #include "sims/pendulum/pendulum_model.h"
 #include "sims/pendulum/pendulum_report.h"
 #include "simulation_window.h"
@@ -34,6 +35,8 @@ class PendulumWindow : public SimulationWindow {
     const PendulumModel& model() const { return model_; }
     // What the printed report shows for the current run, from the model's record.
     PendulumReport report() const;
+    // The run's samples as a spreadsheet table: time, angle and angular speed in degrees.
+    CsvTable samplesTable() const;
     // Redraws the pendulum at the last sample's angle and both curves from the record.
     void redrawPictures();
 
