@@ -1,34 +1,47 @@
 #!/usr/bin/env bash
-# Open Pendulum from the launcher, start a run, stop it after a few ticks, print the
-# plots and check the report that was written; Exit then brings the launcher back.
+# A Pendulum run driven from the keyboard alone: two values set on their spin buttons,
+# Start, Stop after a few ticks, Print Plots, Reset, Exit; the printed report and the
+# settings file show the values the keys set.
 source "$(dirname "$0")/lib.sh"
-e2e_start "$1"
+e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini" # Metric, 30 deg, 1000 g, 100 cm, 0.1
 
-# A new base folder has no settings file: the program says so once.
-launcher=$(e2e_open_launcher)
+launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
+sleep 0.5
 e2e_choose "$launcher" 2
 pend=$(e2e_wait_window "Pendulum")
+xdotool mousemove 0 0 # from here on only the keyboard
 sleep 0.5
 e2e_shot "$E2E_BASE/pendulum-ready.png"
 
-e2e_click_tw "$pend" $((240 + 727)) $((5880 + 247)) # Start
-sleep 1.5 # a few ticks; the full 20 s run is the window tests' business
-e2e_click_tw "$pend" $((5280 + 120 + 547)) $((5640 + 195 + 247)) # Stop
+# The two plots come first in the tab order, then the four spin buttons.
+e2e_key "$pend" Tab Tab Up Up Up Up Up     # angle 30 -> 35
+e2e_key "$pend" Tab Tab Down Down Down Down # length 100 -> 96 cm
+e2e_key "$pend" alt+s                       # Start
+sleep 1.2 # a few ticks; the full 20 s run is the window tests' business
+e2e_key "$pend" alt+s # Stop (Exit reads Stop during a run)
 sleep 0.3
-xdotool key --window "$pend" --clearmodifiers alt+p # Print Plots
+e2e_key "$pend" alt+p # Print Plots
 e2e_wait_window "Print Plots" 5 >/dev/null
-e2e_shot "$E2E_BASE/pendulum-print.png"
 e2e_answer_box "Print Plots" Return # "Make sure printer is on-line and ready."
 
 pdf=$(e2e_wait_file "Pendulum*.pdf" 20)
 e2e_answer_box "Print Plots" Return # where the PDF went
 text=$(pdftotext "$pdf" - 2>/dev/null) || e2e_fail "pdftotext could not read $pdf"
-grep -q "Parameters:" <<<"$text" || e2e_fail "the report has no Parameters: section"
-grep -Eq "[0-9]+\.[0-9]{2} Seconds" <<<"$text" || e2e_fail "the report does not show the run's time"
 grep -q "^Pendulum" <<<"$text" || e2e_fail "the report's first line does not name Pendulum"
+grep -q "Angle (deg) = 35" <<<"$text" || e2e_fail "the report does not show the angle set by keys"
+grep -q "Length (cm) = 96" <<<"$text" || e2e_fail "the report does not show the length set by keys"
+grep -Eq "0\.[1-9][0-9] Seconds|[1-9]\.[0-9]{2} Seconds" <<<"$text" ||
+    e2e_fail "the report does not show a run's time"
 
-e2e_click_tw "$pend" $((5280 + 120 + 547)) $((5640 + 195 + 247)) # Exit
+e2e_key "$pend" alt+r # Reset
+sleep 0.3
+e2e_key "$pend" alt+x # Exit
 sleep 0.5
 e2e_window_gone "Pendulum" || e2e_fail "Exit did not close the Pendulum window"
 e2e_wait_window "Quorvex, Version 4.0" 5 >/dev/null
+e2e_close "Quorvex, Version 4.0"
+e2e_wait_exit 10
+# Line 5 holds pendMass, pendLength, pendFriction, pendAngle.
+line5=$(sed -n 5p "$E2E_BASE/quorx4.ini" | tr -d ' \r')
+[ "$line5" = "1000,96,0.1,35" ] || e2e_fail "stored pendulum values are '$line5'"
 echo "pendulum e2e: 1 passed, 0 failed"

@@ -100,6 +100,13 @@ void LanderModel::startFlight() {
     state_.trajStartX = toInt16(-lat);
     post(FuelGauge{fuelPercent()});
     showValues(alt, lat);
+    record_.clear();
+    recordShown();
+}
+
+void LanderModel::recordShown() {
+    record_.push_back({shown_.simTime, shown_.altitude, shown_.lateralOffset, shown_.velX,
+                       shown_.velY, fuelPercent()});
 }
 
 void LanderModel::pauseFlight() {
@@ -172,6 +179,7 @@ void LanderModel::stepFlight() {
     if (state_.landerY == oldY) state_.landerY = toInt16(oldY + (state_.velY < 0 ? -1 : 1));
 
     showValues(alt, lat);
+    recordShown();
     state_.landerX = moved(state_.landerX, state_.velX);
 
     const auto& g = geometry_;

@@ -81,6 +81,8 @@ class LanderModel {
     int viewMarginY() const { return viewMarginY_; }
     const LanderGeometry& geometry() const { return geometry_; }
     const LanderState& state() const { return state_; }
+    // The flight so far (the last flight after it ended): the start and every step.
+    const std::vector<LanderRecordRow>& record() const { return record_; }
     // Puts the craft into a given state (a flight resumed at a chosen moment).
     void setState(const LanderState& state) { state_ = state; }
 
@@ -93,6 +95,7 @@ class LanderModel {
   private:
     void post(LanderEffect effect);
     void showValues(int altitude, int lateralOffset);
+    void recordShown();
     void placePad();
     void fuelStep();
     void touchdown();
@@ -108,6 +111,7 @@ class LanderModel {
     int upFuelCost_ = 2;   // fuel units per up burst
     LanderState state_;
     EffectQueue<LanderEffect> effects_;
+    std::vector<LanderRecordRow> record_;
     struct Shown {
         float simTime = 0; // s
         int altitude = 0;  // px

@@ -44,4 +44,15 @@ struct LanderState {
     bool operator==(const LanderState&) const = default;
 };
 
+// One line of the flight record: the values the panel showed after a step (or at the
+// start), in the model's own units.
+struct LanderRecordRow {
+    float time = 0;        // s
+    int altitude = 0;      // px
+    int lateralOffset = 0; // px, positive while the pad is to the right
+    float velX = 0;        // px per step, positive to the right
+    float velY = 0;        // px per step, positive downwards
+    int fuelPercent = 0;   // the gauge, 0..100
+};
+
 } // namespace qx

@@ -3,6 +3,7 @@
 #include "sims/lander/lander_window.h"
 
 #include "controls.h"
+#include "data_export.h"
 #include "gauge_panel.h"
 #include "paced_timer.h"
 #include "palette.h"
@@ -11,22 +12,25 @@
 #include "settings_store.h"
 #include "sims/lander/lander_display.h"
 #include "sims/lander/lander_levels.h"
+#include "sims/lander/lander_sound_length.h"
 #include "simulation_table.h"
 #include "sound_buffer.h"
 #include "twips.h"
 #include "window_conventions.h"
 
-#include <QButtonGroup>
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QShortcut>
 #include <algorithm>
 
 namespace qx {
 namespace {
 
-constexpr int kStepMs = 500; // one flight step every 500 ms
+constexpr int kStepMs = 500;  // one flight step every 500 ms
+constexpr int kSettleMs = 20; // a display server's answer to a repaint, ms
 // The viewer's inner area: its twips size less a one-pixel border on each side.
 const QSize kViewerInner(tw(3615) - 2, tw(5115) - 2);
 
@@ -43,11 +47,18 @@ LanderWindow::LanderWindow(const SimContext& context, QWidget* parent)
     buildControlPanel();
     buildButtons();
     timer_ = makeTimer(QStringLiteral("Timer1"), kStepMs, [this] { Timer1(); });
+    crashTimer_ = makeTimer(QStringLiteral("tmrCrash"), kStepMs, [this] {
+        crashTimer_->stop();
+        txtCrash_->hide();
+    });
+    buildThrusterKeys();
+    attachDataExport(picTrajectory_, services(),
+                     {QStringLiteral("Moon Lander"), [this] { return flightTable(); }, {}});
 
     setThrustersEnabled(false);
     const LanderSettings s = LanderSettings::load(settings());
-    optMode_[static_cast<std::size_t>(s.level)]->setChecked(true);
-    optUnits_[static_cast<std::size_t>(s.units)]->setChecked(true);
+    mode_->select(s.level);
+    units_->select(s.units);
     optMode(s.level);
     optUnits(s.units);
     // The thruster sounds play from memory: loaded now, not at the first burst.
@@ -69,6 +80,12 @@ void LanderWindow::optUnits(int index) {
     model_.settings().save(settings());
     lblVUnits_->setText(QString::fromStdString(landerValueHeading(index)));
     lblSUnits_->setText(QString::fromStdString(landerSpeedHeading(index)));
+    const QString value = lblVUnits_->text(), speed = lblSUnits_->text();
+    lblTime_->setCaption(tr("Time"));
+    lblElevation_->setCaption(tr("Altitude %1").arg(value));
+    lblDescent_->setCaption(tr("Altitude %1").arg(speed));
+    lblTargetLoc_->setCaption(tr("Position %1").arg(value));
+    lblLateral_->setCaption(tr("Position %1").arg(speed));
     // The last values shown follow the headings into the new units.
     if (valuesShown_) showReadout(model_.readout());
 }
@@ -89,7 +106,60 @@ void LanderWindow::btnStart() {
     refresh();
 }
 
+void LanderWindow::buildThrusterKeys() {
+    const std::array<std::pair<Qt::Key, PictureButton*>, 3> keys{
+        {{Qt::Key_Left, btnLeft_}, {Qt::Key_Up, btnUp_}, {Qt::Key_Right, btnRight_}}};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        auto* key = new QShortcut(QKeySequence(keys[i].first), this);
+        key->setContext(Qt::WindowShortcut);
+        key->setAutoRepeat(false); // one burst a press, as one click is one burst
+        key->setEnabled(false);    // outside a flight the arrows belong to the options
+        connect(key, &QShortcut::activated, this, [this, b = keys[i].second] { pressThruster(b); });
+        thrustKeys_[i] = key;
+    }
+}
+
+void LanderWindow::pressThruster(PictureButton* button) {
+    // A button the level hides has no key either.
+    if (button->isVisible() && button->isEnabled()) button->click();
+}
+
+void LanderWindow::showCrash() {
+    txtCrash_->show();
+    txtCrash_->raise();
+    crashTimer_->stop();
+    putOnScreen();
+    crashShownAt_ = services().clock->msecs();
+}
+
+void LanderWindow::hideCrashWhenSounded() {
+    if (txtCrash_->isHidden()) return;
+    const std::int64_t shown = services().clock->msecs() - crashShownAt_;
+    const std::int64_t left =
+        landerSoundLengthMs(sound(QString::fromLatin1(kLandBadSound))) - shown;
+    if (left <= 0) {
+        txtCrash_->hide();
+        return;
+    }
+    crashTimer_->setPeriod(static_cast<int>(left));
+    crashTimer_->start();
+}
+
+void LanderWindow::putOnScreen() {
+    // On an X display a repaint reaches the screen only after the event loop has twice
+    // answered the server, a moment apart; the synchronous landing sound that follows
+    // holds the loop, so that happens here first. Input stays queued meanwhile, and the
+    // flight timer is already stopped.
+    repaint();
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        services().clock->wait(kSettleMs);
+    }
+}
+
 void LanderWindow::startAction() {
+    crashTimer_->stop();
+    txtCrash_->hide();
     clearPlot(); // no point of the last flight's final step stays on the new plot
     model_.startFlight();
     padPlaced_ = true;
@@ -111,7 +181,7 @@ void LanderWindow::startAction() {
 
 void LanderWindow::stopAction() {
     model_.stopFlight();
-    txtCrash_->hide();
+    hideCrashWhenSounded();
     lblThrust_->show();
     for (PictureButton* b : {btnLeft_, btnUp_, btnRight_})
         b->show();
@@ -150,6 +220,8 @@ void LanderWindow::refresh() {
     const RunState run = model_.state().run;
     const bool flying = run == RunState::Running;
     setThrustersEnabled(flying);
+    for (QShortcut* key : thrustKeys_)
+        key->setEnabled(flying);
     btnStart_->setText(run == RunState::Ready    ? tr("&Start")
                        : run == RunState::Paused ? tr("&Resume")
                                                  : tr("&Pause"));
@@ -161,13 +233,10 @@ void LanderWindow::refresh() {
     for (const LanderEffect& e : model_.takeEffects())
         std::visit(Overloaded{[this](const fx::PlaySound& s) { apply(s); },
                               [this](const fx::Beep& b) { apply(b); },
-                              [this](const FuelGauge& g) { panFuel_->setFloodPercent(g.percent); },
+                              [this](const FuelGauge& g) { showFuel(g.percent); },
                               [this](const PanelTexts& t) { showReadout(t.readout); },
                               [this](const TrajectoryPoint& p) { plotPoint(p.x, p.y); },
-                              [this](const ShowCrash&) {
-                                  txtCrash_->show();
-                                  txtCrash_->raise();
-                              },
+                              [this](const ShowCrash&) { showCrash(); },
                               [this](const FlightStopped&) { stopAction(); },
                               [this](const Redraw&) { redraw(); }},
                    e);
@@ -175,11 +244,38 @@ void LanderWindow::refresh() {
 
 void LanderWindow::showReadout(const LanderReadout& r) {
     valuesShown_ = true;
-    lblTime_->setText(QString::fromStdString(r.time));
-    lblElevation_->setText(QString::fromStdString(r.elevation));
-    lblDescent_->setText(QString::fromStdString(r.descent));
-    lblTargetLoc_->setText(QString::fromStdString(r.targetLoc));
-    lblLateral_->setText(QString::fromStdString(r.lateral));
+    lblTime_->setValue(QString::fromStdString(r.time));
+    lblElevation_->setValue(QString::fromStdString(r.elevation));
+    lblDescent_->setValue(QString::fromStdString(r.descent));
+    lblTargetLoc_->setValue(QString::fromStdString(r.targetLoc));
+    lblLateral_->setValue(QString::fromStdString(r.lateral));
+}
+
+CsvTable LanderWindow::flightTable() const {
+    const int units = model_.landerUnits();
+    const double f = landerUnitFactor(units);
+    const std::string len = units == 0 ? "ft" : "m";
+    CsvTable t;
+    t.header = {"time (s)",
+                "altitude (" + len + ")",
+                "position (" + len + ")",
+                "altitude speed (" + len + "/s)",
+                "position speed (" + len + "/s)",
+                "fuel (%)"};
+    // As the panel shows them: no altitude below the ground, the pad's side as a sign,
+    // a step's velocity as if per second, the speed down negative.
+    for (const LanderRecordRow& r : model_.record())
+        t.rows.push_back({csvNumber(r.time, 1), csvNumber(std::max(r.altitude, 0) * f, 0),
+                          csvNumber(-r.lateralOffset * f, 0), csvNumber(-r.velY * f, 1),
+                          csvNumber(r.velX * f, 1), csvNumber(r.fuelPercent, 0)});
+    return t;
+}
+
+void LanderWindow::showFuel(int percent) {
+    if (percent == panFuel_->floodPercent()) return;
+    panFuel_->setFloodPercent(percent);
+    QAccessibleValueChangeEvent changed(panFuel_, panFuel_->floodPercent());
+    QAccessible::updateAccessibility(&changed);
 }
 
 void LanderWindow::plotPoint(int x, int y) {

@@ -2,18 +2,19 @@
 // unit choices, the flight panel with its thruster buttons and the trajectory plot.
 #pragma once
 
+#include "csv.h"
 #include "sims/lander/lander_model.h"
 #include "sims/lander/lander_scene.h"
 #include "simulation_window.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
-class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
+class QShortcut;
 
 namespace qx {
 
@@ -21,6 +22,8 @@ class GaugePanel;
 class PacedTimer;
 class PictureBox;
 class PictureButton;
+class ValueLabel;
+struct OptionGroup;
 
 class LanderWindow : public SimulationWindow {
     Q_OBJECT
@@ -31,6 +34,8 @@ class LanderWindow : public SimulationWindow {
     const LanderModel& model() const { return model_; }
     // One timer tick, as Timer1 does it.
     void Timer1();
+    // The flight so far as a spreadsheet table, in the units shown.
+    CsvTable flightTable() const;
 
   protected:
     // Exit stops a flight; otherwise it closes the window.
@@ -47,12 +52,22 @@ class LanderWindow : public SimulationWindow {
     void btnStart();
     void thruster(void (LanderModel::*fire)());
 
+    // Left, Up and Right fire the thrusters while a flight runs, as their buttons do.
+    void buildThrusterKeys();
+    void pressThruster(PictureButton* button);
+    void showCrash();
+    // Hides the crash text once the crash sound has had its length (at once when the
+    // sound held the window that long).
+    void hideCrashWhenSounded();
+    void putOnScreen();
+
     void startAction();
     void stopAction();
     void setThrustersEnabled(bool on);
     // Shows the run state and applies the model's effects.
     void refresh();
     void showReadout(const LanderReadout& r);
+    void showFuel(int percent);
     void plotPoint(int x, int y);
     void clearPlot();
     void redraw();
@@ -62,6 +77,9 @@ class LanderWindow : public SimulationWindow {
     PacedTimer* timer_ = nullptr;
     bool padPlaced_ = false; // a flight has placed the pad (the view draws it)
     bool valuesShown_ = false;
+    PacedTimer* crashTimer_ = nullptr; // ends the crash text's time on the screen
+    std::int64_t crashShownAt_ = 0;    // clock time the crash text appeared, ms
+    std::array<QShortcut*, 3> thrustKeys_{};
 
     QWidget* shape1_ = nullptr;
     PictureBox* picViewer_ = nullptr;
@@ -69,22 +87,20 @@ class LanderWindow : public SimulationWindow {
     QLabel* shpLander_ = nullptr;
     QLabel* shpPad_ = nullptr;
     QLabel* txtCrash_ = nullptr;
+    std::unique_ptr<OptionGroup> mode_; // fraMode, optMode(0..5)
     QGroupBox* fraMode_ = nullptr;
-    std::array<QRadioButton*, 6> optMode_{};
-    QButtonGroup* modeGroup_ = nullptr;
+    std::unique_ptr<OptionGroup> units_; // fraUnits, optUnits(0..1)
     QGroupBox* fraUnits_ = nullptr;
-    std::array<QRadioButton*, 2> optUnits_{};
-    QButtonGroup* unitsGroup_ = nullptr;
     QGroupBox* fraTrajectory_ = nullptr;
     PictureBox* picTrajectory_ = nullptr;
     QGroupBox* fraControl_ = nullptr;
-    QLabel* lblTime_ = nullptr;
+    ValueLabel* lblTime_ = nullptr;
     QLabel* lblVUnits_ = nullptr;
     QLabel* lblSUnits_ = nullptr;
-    QLabel* lblElevation_ = nullptr;
-    QLabel* lblDescent_ = nullptr;
-    QLabel* lblTargetLoc_ = nullptr;
-    QLabel* lblLateral_ = nullptr;
+    ValueLabel* lblElevation_ = nullptr;
+    ValueLabel* lblDescent_ = nullptr;
+    ValueLabel* lblTargetLoc_ = nullptr;
+    ValueLabel* lblLateral_ = nullptr;
     GaugePanel* panFuel_ = nullptr;
     QLabel* lblThrust_ = nullptr;
     PictureButton* btnLeft_ = nullptr;

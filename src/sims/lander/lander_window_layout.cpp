@@ -5,34 +5,31 @@
 #include "picture_box.h"
 #include "picture_button.h"
 #include "sims/lander/lander_display.h"
+#include "sims/lander/lander_fuel_access.h"
 #include "sims/lander/lander_levels.h"
 #include "sims/lander/lander_window.h"
 #include "twips.h"
 #include "window_conventions.h"
 
-#include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace qx {
 namespace {
 
-QLabel* caption(QWidget* parent, const QString& text, int l, int t, int w, int h,
-                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(align);
-    placeTw(label, l, t, w, h);
-    return label;
+// A caption in the window's font.
+QLabel* caption(QWidget* parent, const QString& text, TwRect at,
+                Qt::Alignment align = Qt::AlignLeft) {
+    return makeLabel(parent, {}, text, at, arialFont(9), align);
 }
 
-// A sunken read-out label.
-QLabel* valueLabel(QWidget* parent, const char* name, int l, int t) {
-    auto* label = caption(parent, {}, l, t, 1095, 315, Qt::AlignRight | Qt::AlignVCenter);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+// A read-out, read by a screen reader with its row and column ("Altitude Speed (ft/s)
+// -12.3"); the window names the units when they are chosen.
+ValueLabel* valueLabel(QWidget* parent, const char* name, int l, int t) {
+    ValueLabel* label = makeValueLabel(parent, QString::fromLatin1(name), {}, {l, t, 1095, 315},
+                                       arialFont(9), Qt::AlignRight);
     label->setMargin(2);
     return label;
 }
@@ -65,14 +62,18 @@ void LanderWindow::buildView() {
     picViewer_->setObjectName(QStringLiteral("picViewer"));
     picViewer_->setGeometry(border->geometry().adjusted(1, 1, -1, -1));
     picViewer_->surface().scalePixels();
+    picViewer_->setAccessibleName(tr("View of the Moon's surface, the craft and the pad"));
 
     picScanner_ = new QFrame(this);
     picScanner_->setObjectName(QStringLiteral("picScanner"));
     picScanner_->setAutoFillBackground(true);
     picScanner_->setPalette(QPalette(qbColor(8), qbColor(8)));
     placeTw(picScanner_, 360, 5460, 3612, 192);
+    picScanner_->setAccessibleName(tr("Scanner: where the craft and the pad are"));
     shpPad_ = marker(picScanner_, "shpPad", qbColor(12), false);
+    shpPad_->setAccessibleName(tr("Pad on the scanner"));
     shpLander_ = marker(picScanner_, "shpLander", qbColor(10), true);
+    shpLander_->setAccessibleName(tr("Craft on the scanner"));
 
     txtCrash_ = new QLabel(QStringLiteral("Crash!!"), this);
     txtCrash_->setObjectName(QStringLiteral("txtCrash"));
@@ -97,32 +98,23 @@ void LanderWindow::buildView() {
 }
 
 void LanderWindow::buildOptions() {
-    fraMode_ = new QGroupBox(QStringLiteral("Level"), this);
-    fraMode_->setObjectName(QStringLiteral("fraMode"));
-    placeTw(fraMode_, 4440, 0, 3615, 1455);
-    modeGroup_ = new QButtonGroup(this);
-    for (int i = 0; i < kLanderLevelCount; ++i) {
-        auto* opt = new QRadioButton(QString::fromLatin1(landerLevel(i).name), fraMode_);
-        opt->setObjectName(QStringLiteral("optMode_%1").arg(i));
-        placeTw(opt, i < 3 ? 240 : 1920, 300 + (i % 3) * 360, 1560, 315);
-        modeGroup_->addButton(opt, i);
-        optMode_[static_cast<std::size_t>(i)] = opt;
-    }
-    connect(modeGroup_, &QButtonGroup::idClicked, this, &LanderWindow::optMode);
-
-    fraUnits_ = new QGroupBox(QStringLiteral("Units"), this);
-    fraUnits_->setObjectName(QStringLiteral("fraUnits"));
-    placeTw(fraUnits_, 4440, 1560, 3615, 855);
-    unitsGroup_ = new QButtonGroup(this);
-    const char* names[] = {"US (English)", "Metric"};
-    for (int i = 0; i < 2; ++i) {
-        auto* opt = new QRadioButton(QString::fromLatin1(names[i]), fraUnits_);
-        opt->setObjectName(QStringLiteral("optUnits_%1").arg(i));
-        placeTw(opt, i == 0 ? 240 : 1920, 360, 1560, 315);
-        unitsGroup_->addButton(opt, i);
-        optUnits_[static_cast<std::size_t>(i)] = opt;
-    }
-    connect(unitsGroup_, &QButtonGroup::idClicked, this, &LanderWindow::optUnits);
+    auto levels = [](int i) {
+        return OptionSpec{QStringLiteral("optMode_%1").arg(i),
+                          QString::fromLatin1(landerLevel(i).name),
+                          {i < 3 ? 240 : 1920, 300 + (i % 3) * 360, 1560, 315}};
+    };
+    static_assert(kLanderLevelCount == 6);
+    mode_ = std::make_unique<OptionGroup>(makeOptionGroup(
+        this, QStringLiteral("fraMode"), QStringLiteral("Level"), {4440, 0, 3615, 1455},
+        {levels(0), levels(1), levels(2), levels(3), levels(4), levels(5)},
+        [this](int i) { optMode(i); }));
+    fraMode_ = mode_->frame;
+    units_ = std::make_unique<OptionGroup>(makeOptionGroup(
+        this, QStringLiteral("fraUnits"), QStringLiteral("Units"), {4440, 1560, 3615, 855},
+        {{QStringLiteral("optUnits_0"), QStringLiteral("US (English)"), {240, 360, 1560, 315}},
+         {QStringLiteral("optUnits_1"), QStringLiteral("Metric"), {1920, 360, 1560, 315}}},
+        [this](int i) { optUnits(i); }));
+    fraUnits_ = units_->frame;
 
     fraTrajectory_ = new QGroupBox(QStringLiteral("Trajectory to Pad"), this);
     fraTrajectory_->setObjectName(QStringLiteral("fraTrajectory"));
@@ -132,6 +124,7 @@ void LanderWindow::buildOptions() {
     placeTw(picTrajectory_, 120, 240, 3375, 1935);
     picTrajectory_->surface().setBackColor(qbColor(0));
     picTrajectory_->surface().scale(-450, 580, 100, 0);
+    picTrajectory_->setAccessibleName(tr("Trajectory to the pad"));
     fraTrajectory_->hide();
 }
 
@@ -140,28 +133,30 @@ void LanderWindow::buildControlPanel() {
     fraControl_->setObjectName(QStringLiteral("fraControl"));
     placeTw(fraControl_, 4440, 2520, 3615, 3135);
     QWidget* f = fraControl_;
-    caption(f, QStringLiteral("Time:"), 240, 300, 720, 315);
+    caption(f, QStringLiteral("Time:"), {240, 300, 720, 315});
     lblTime_ = valueLabel(f, "lblTime", 1080, 300);
-    lblVUnits_ = caption(f, {}, 1080, 720, 1095, 315, Qt::AlignCenter);
+    lblVUnits_ = caption(f, {}, {1080, 720, 1095, 315}, Qt::AlignHCenter);
     lblVUnits_->setObjectName(QStringLiteral("lblVUnits"));
-    lblSUnits_ = caption(f, {}, 2280, 720, 1215, 315, Qt::AlignCenter);
+    lblSUnits_ = caption(f, {}, {2280, 720, 1215, 315}, Qt::AlignHCenter);
     lblSUnits_->setObjectName(QStringLiteral("lblSUnits"));
-    caption(f, QStringLiteral("Altitude"), 120, 1080, 960, 315);
+    caption(f, QStringLiteral("Altitude"), {120, 1080, 960, 315});
     lblElevation_ = valueLabel(f, "lblElevation", 1080, 1080);
     lblDescent_ = valueLabel(f, "lblDescent", 2340, 1080);
-    caption(f, QStringLiteral("Position"), 120, 1500, 960, 315);
+    caption(f, QStringLiteral("Position"), {120, 1500, 960, 315});
     lblTargetLoc_ = valueLabel(f, "lblTargetLoc", 1080, 1500);
     lblLateral_ = valueLabel(f, "lblLateral", 2340, 1500);
 
-    caption(f, QStringLiteral("Fuel:"), 120, 1980, 720, 375);
+    caption(f, QStringLiteral("Fuel:"), {120, 1980, 720, 375});
     panFuel_ = new GaugePanel(f);
     panFuel_->setObjectName(QStringLiteral("panFuel"));
     panFuel_->setFloodColor(qbColor(10)); // dark text stays readable on it
     panFuel_->setShowPercent(true);
     panFuel_->setFloodPercent(100);
     placeTw(panFuel_, 960, 1980, 2535, 375);
+    readGaugeAsProgress(panFuel_); // before the name, which makes its reader interface
+    panFuel_->setAccessibleName(tr("Fuel"));
 
-    lblThrust_ = caption(f, QStringLiteral("Thrusters:"), 120, 2580, 1080, 375);
+    lblThrust_ = caption(f, QStringLiteral("Thrusters:"), {120, 2580, 1080, 375});
     lblThrust_->setObjectName(QStringLiteral("lblThrust"));
     const LanderArtwork& art = scene_->artwork();
     const struct {

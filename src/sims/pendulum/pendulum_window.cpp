@@ -2,6 +2,7 @@
 #include "sims/pendulum/pendulum_window.h"
 
 #include "controls.h"
+#include "data_export.h"
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "report.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 namespace qx {
 
@@ -28,14 +30,41 @@ PendulumWindow::PendulumWindow(const SimContext& context, QWidget* parent)
     const float angle = model_.settings().angleDeg;
     setUpPlots(angle, angle);
     refresh();
+    for (PictureBox* plot : {picAngle_, picPhase_})
+        attachDataExport(plot, services(),
+                         {QStringLiteral("Pendulum"), [this] { return samplesTable(); }, {}});
 }
 
 PendulumWindow::~PendulumWindow() = default;
+
+CsvTable PendulumWindow::samplesTable() const {
+    CsvTable t;
+    t.header = {"time (s)", "angle (deg)", "angular speed (deg/s)"};
+    const auto deg = [](float radians) { return radians / PendulumModel::kDegToRad; };
+    for (const PendulumSample& s : model_.samples())
+        t.rows.push_back(
+            {csvNumber(s.time, 2), csvNumber(deg(s.theta), 3), csvNumber(deg(s.omega), 3)});
+    return t;
+}
 
 void PendulumWindow::showEvent(QShowEvent* event) {
     // Coming back on screen (restored, uncovered) shows the run as far as it got.
     redrawPictures();
     SimulationWindow::showEvent(event);
+}
+
+void PendulumWindow::firstShown() {
+    onScreen_ = true;
+    if (held_) apply(*std::exchange(held_, std::nullopt));
+}
+
+void PendulumWindow::playClick(const fx::PlaySound& sound) {
+    // The click holds the window while it sounds: a window not yet on the screen would
+    // only appear after it.
+    if (onScreen_)
+        apply(sound);
+    else
+        held_ = sound;
 }
 
 void PendulumWindow::redrawPictures() {
@@ -60,7 +89,7 @@ void PendulumWindow::refresh() {
     lblTime_->setText(QString::fromStdString(model_.timeText()));
     for (const PendulumEffect& e : model_.takeEffects())
         std::visit(
-            Overloaded{[this](const fx::PlaySound& sound) { apply(sound); },
+            Overloaded{[this](const fx::PlaySound& sound) { playClick(sound); },
                        [this](const PendulumPicture& p) { drawPendulum(p); },
                        [this](const PlotsSetUp& p) { setUpPlots(p.angleRange, p.phaseRange); },
                        [this](const PlotsCleared&) {

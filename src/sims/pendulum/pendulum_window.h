@@ -3,12 +3,14 @@
 // buttons, the units choice, the run buttons and the printed report.
 #pragma once
 
+#include "csv.h"
 #include "sims/pendulum/pendulum_model.h"
 #include "sims/pendulum/pendulum_report.h"
 #include "simulation_window.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -33,11 +35,15 @@ class PendulumWindow : public SimulationWindow {
     const PendulumModel& model() const { return model_; }
     // What the printed report shows for the current run, from the model's record.
     PendulumReport report() const;
+    // The run's samples as a spreadsheet table: time, angle and angular speed in degrees.
+    CsvTable samplesTable() const;
     // Redraws the pendulum at the last sample's angle and both curves from the record.
     void redrawPictures();
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // The opening Reset's click sounds once the window is on the screen.
+    void firstShown() override;
     // Exit stops a run; otherwise it closes the window.
     void onExit() override;
 
@@ -50,6 +56,7 @@ class PendulumWindow : public SimulationWindow {
     void showRunState();
     void setUpPlots(float angleRange, float phaseRange);
     void drawPendulum(const PendulumPicture& picture);
+    void playClick(const fx::PlaySound& sound);
 
     // Handlers.
     void optUnitsClick(int index);
@@ -60,6 +67,8 @@ class PendulumWindow : public SimulationWindow {
     void timer1Tick();
 
     PendulumModel model_;
+    bool onScreen_ = false;             // firstShown() has run
+    std::optional<fx::PlaySound> held_; // a click asked for before that
     PacedTimer* timer1_ = nullptr;
 
     PictureBox* picPend_ = nullptr; // the visible picture; the hidden one is in twin_

@@ -3,6 +3,7 @@
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "picture_button.h"
+#include "sims/pendulum/pendulum_silent_label.h"
 #include "sims/pendulum/pendulum_window.h"
 #include "spin_button.h"
 #include "twin_picture.h"
@@ -28,16 +29,30 @@ void PendulumWindow::buildControls() {
     linPhaseX_ = makeLine(picPhase_, QStringLiteral("linPhaseX"), Qt::black);
     linPhaseY_ = makeLine(picPhase_, QStringLiteral("linPhaseY"), Qt::black);
 
+    // A screen reader reads each axis name as one word, on its first letter; the other
+    // letters are skipped.
     const QString letters = QStringLiteral("ANGLESPEED");
     for (int i = 0; i < 10; ++i) {
         const int top = i < 5 ? 480 + 240 * i : 3240 + 240 * (i - 5);
-        makeLabel(this, QStringLiteral("Label1_%1").arg(i), letters.mid(i, 1),
-                  {4320, top, 195, 240}, arialFont(10, true), Qt::AlignHCenter);
+        const QString name = QStringLiteral("Label1_%1").arg(i);
+        const TwRect at{4320, top, 195, 240};
+        if (i % 5 == 0) {
+            makeLabel(this, name, letters.mid(i, 1), at, arialFont(10, true), Qt::AlignHCenter)
+                ->setAccessibleName(i == 0 ? tr("ANGLE") : tr("SPEED"));
+            continue;
+        }
+        auto* letter = new SilentLabel(letters.mid(i, 1), this);
+        letter->setObjectName(name);
+        letter->setFont(arialFont(10, true));
+        letter->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        placeTw(letter, at.left, at.top, at.width, at.height);
     }
     makeLabel(this, QStringLiteral("Label3"), tr("ANGLE"), {4560, 5205, 3975, 375},
               arialFont(10, true), Qt::AlignHCenter);
 
     const char* captionNames[5] = {"", "lblAngle", "lblMass", "lblLength", "lblFriction"};
+    // The arrows are named by the value without its unit: "Increase Length".
+    const QString valueNames[5] = {{}, tr("Angle"), tr("Mass"), tr("Length"), tr("Friction")};
     for (int row = 1; row <= 4; ++row) {
         const int top = 4200 + 360 * (row - 1);
         const QString caption = tr(model_.caption(row).c_str());
@@ -47,7 +62,7 @@ void PendulumWindow::buildControls() {
         lblValue_[row] = makeValueLabel(this, QStringLiteral("lblValue_%1").arg(row), caption,
                                         {2520, top, 855, 375}, arialFont(10));
         spnValue_[row] = makeSpinButton(
-            this, QStringLiteral("spnValue_%1").arg(row), caption, Qt::Vertical,
+            this, QStringLiteral("spnValue_%1").arg(row), valueNames[row], Qt::Vertical,
             {3360, top, 255, 375}, [this, row] { spnValueSpinUp(row); },
             [this, row] { spnValueSpinDown(row); });
     }
