@@ -49,8 +49,12 @@ void SimulationWindow::apply(const fx::PlaySound& e) {
     const SoundBuffer& buffer = sound(QString::fromStdString(e.file));
     switch (e.mode) {
     case fx::SoundMode::Synchronous:
-        // Painting waits for the event loop, which the sound holds up: paint now.
-        if (isVisible()) repaint();
+        // Painting waits for the event loop, which the sound holds up: paint now, and
+        // wait until the display server has shown it.
+        if (isVisible()) {
+            repaint();
+            QGuiApplication::sync();
+        }
         service->play(buffer, 0);
         break;
     case fx::SoundMode::Asynchronous:
