@@ -45,22 +45,22 @@ struct ShotResult {
     float closest = 10000;     // nearest approach to the marker, ft
     std::int16_t closestX = 0; // the path point of the nearest approach, ft
     std::int16_t closestY = 0;
-    float closestTime = 0;   // when the path reached that point, s
-    MarkerPosition marker;   // where the marker stood when the shot was taken, ft
-    GridPoint end; // the last point drawn, ft
-    int drawn = 0; // number of points drawn
+    float closestTime = 0; // when the path reached that point, s
+    MarkerPosition marker; // where the marker stood when the shot was taken, ft
+    GridPoint end;         // the last point drawn, ft
+    int drawn = 0;         // number of points drawn
     bool operator==(const ShotResult&) const = default;
 };
 
 struct TrajectoryState {
-    TrajectorySettings settings;         // angle, speed and the marker
-    int shotCount = 0;                   // remembered shots, 0..40
-    std::array<Shot, kMaxShots> shots{}; // shots[0..shotCount-1]
+    TrajectorySettings settings;                 // angle, speed and the marker
+    int shotCount = 0;                           // remembered shots, 0..40
+    std::array<Shot, kMaxShots> shots{};         // shots[0..shotCount-1]
     std::array<ShotResult, kMaxShots> results{}; // how each of shots[] went
     ShotResult last;                             // the last shot taken
-    std::string message;                 // the result message (plain English)
-    bool messageVisible = false;         // whether the result message shows
-    bool dragging = false;               // the marker is held by the mouse
+    std::string message;                         // the result message (plain English)
+    bool messageVisible = false;                 // whether the result message shows
+    bool dragging = false;                       // the marker is held by the mouse
 };
 
 } // namespace qx::trajectories
