@@ -7,6 +7,7 @@
 #include "report.h"
 #include "settings_store.h"
 #include "sims/trajectories/trajectories_drawing.h"
+#include "sims/trajectories/trajectories_export.h"
 #include "sims/trajectories/trajectories_marker.h"
 #include "sims/trajectories/trajectories_report.h"
 
@@ -46,6 +47,7 @@ TrajectoriesWindow::TrajectoriesWindow(const SimContext& context)
     buildGrid();
     buildAxisLabels();
     buildControls();
+    orderTabs();
     for (const char* file : {"tada.wav", "uhoh.wav", "boing.wav"})
         sound(QString::fromLatin1(file));
 
@@ -64,6 +66,10 @@ TrajectoriesWindow::TrajectoriesWindow(const SimContext& context)
 }
 
 TrajectoriesWindow::~TrajectoriesWindow() = default;
+
+CsvTable TrajectoriesWindow::csvTable() const {
+    return shotsTable(model_.state());
+}
 
 void TrajectoriesWindow::refresh() {
     for (const TrajectoryEffect& e : model_.takeEffects())

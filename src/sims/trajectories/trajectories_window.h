@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls.h"
+#include "csv.h"
 #include "sims/trajectories/trajectory_model.h"
 #include "simulation_window.h"
 
@@ -28,6 +29,8 @@ class TrajectoriesWindow : public SimulationWindow {
     ~TrajectoriesWindow() override;
 
     const TrajectoryModel& model() const { return model_; }
+    // What the grid's "Save Data as CSV" writes.
+    CsvTable csvTable() const;
 
   protected:
     // Back from being minimised the grid is repainted: every remembered shot again.
@@ -38,6 +41,7 @@ class TrajectoriesWindow : public SimulationWindow {
     void buildGrid();
     void buildAxisLabels();
     void buildControls();
+    void orderTabs();
 
     // Shows the model's state and applies its effects; every handler ends here.
     void refresh();

@@ -1,6 +1,7 @@
 // Building the Trajectories window's controls at their twips places.
 #include "sims/trajectories/trajectories_window.h"
 
+#include "data_export.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "sims/trajectories/trajectories_drawing.h"
@@ -15,10 +16,6 @@
 
 namespace qx::trajectories {
 namespace {
-
-QString indexed(const char* name, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
-}
 
 // A dotted grid line over the picture: it stays when the picture is cleared and lets
 // the mouse through to the marker. Painted by the widget, so it is sharp at any ratio.
@@ -75,10 +72,10 @@ void TrajectoriesWindow::buildGrid() {
     const auto at = [&](double x, double y) { return grid.toDevice(x, y) + area.topLeft(); };
     for (int i = 0; i < 4; ++i) {
         const QPointF h = at(0, 100 * (i + 1));
-        auto* line1 = new DottedLine(picGrid_, indexed("Line1", i), true);
+        auto* line1 = new DottedLine(picGrid_, indexedName("Line1", i), true);
         line1->setGeometry(area.left(), static_cast<int>(h.y()), area.width(), 1);
         const QPointF v = at(200 * (i + 1), 0);
-        auto* line2 = new DottedLine(picGrid_, indexed("Line2", i), false);
+        auto* line2 = new DottedLine(picGrid_, indexedName("Line2", i), false);
         line2->setGeometry(static_cast<int>(v.x()), area.top(), 1, area.height());
     }
     // The four thick edges.
@@ -86,7 +83,7 @@ void TrajectoriesWindow::buildGrid() {
     const int edges[4][4] = {
         {l, t, r + 1, t}, {l, b, r + 1, b}, {l, t, l, b + 1}, {r, t, r, b + 1}};
     for (int i = 0; i < 4; ++i) {
-        QWidget* edge = makeLine(picGrid_, indexed("Line4", i), QColor(0, 0, 0));
+        QWidget* edge = makeLine(picGrid_, indexedName("Line4", i), QColor(0, 0, 0));
         placeLine(edge, edges[i][0], edges[i][1], edges[i][2], edges[i][3], 2);
     }
 
@@ -99,6 +96,11 @@ void TrajectoriesWindow::buildGrid() {
     connect(imgMark_, &MarkerPicture::released, this, &TrajectoriesWindow::imgMarkMouseUp);
     connect(imgMark_, &MarkerPicture::nudged, this,
             [this](int right, int up) { model_.nudgeMarker(right, up), refresh(); });
+
+    // The grid's data menu; its picture is the grid as shown, lines and marker too.
+    attachDataExport(picGrid_, services(),
+                     {QStringLiteral("Trajectories"), [this] { return csvTable(); },
+                      [this] { return picGrid_->grab(drawingArea(picGrid_)).toImage(); }});
 
     lblMessage_ = makeLabel(this, QStringLiteral("lblMessage"), QString(), {1080, 6240, 6015, 495},
                             arialFont(12, true), Qt::AlignHCenter);
@@ -115,12 +117,12 @@ void TrajectoriesWindow::buildAxisLabels() {
     for (int i = 0; i <= 5; ++i) {
         const int feet = 500 - 100 * i;
         const int centre = 960 + 4815 * (500 - feet) / 500;
-        makeLabel(this, indexed("Label2", i), QString::number(feet), {720, centre - 120, 300, 240},
-                  font, Qt::AlignRight);
+        makeLabel(this, indexedName("Label2", i), QString::number(feet),
+                  {720, centre - 120, 300, 240}, font, Qt::AlignRight);
     }
     for (int i = 0; i <= 5; ++i) {
         const int centre = 1080 + 6015 * i / 5;
-        makeLabel(this, indexed("Label2", 6 + i), QString::number(200 * i),
+        makeLabel(this, indexedName("Label2", 6 + i), QString::number(200 * i),
                   {centre - 300, 5880, 600, 240}, font, Qt::AlignHCenter);
     }
 }
@@ -147,8 +149,6 @@ void TrajectoriesWindow::buildControls() {
     auto* clear =
         makeButton(this, QStringLiteral("cmdClear"), tr("&Clear Grid"), {7320, 2880, 1575, 495});
     connect(clear, &QPushButton::clicked, this, [this] { model_.clearShots(), refresh(); });
-    // The marker takes the keyboard after the buttons, not first when the window opens.
-    setTabOrder(clear, imgMark_);
 
     makeLabel(this, QStringLiteral("Label3"), tr("Mark:"), {7560, 3480, 735, 375}, caption);
     auto* image2 = new MarkerPicture(this, false);
@@ -169,6 +169,21 @@ void TrajectoriesWindow::buildControls() {
     connect(print, &QPushButton::clicked, this, &TrajectoriesWindow::cmdPrintClick);
     makeHelpButton(frame, 120, 840, 1095, 495, ButtonLook::Raised);
     makeExitButton(frame, 120, 1440, 1095, 495, ButtonLook::Raised);
+}
+
+void TrajectoriesWindow::orderTabs() {
+    // Down the right-hand side, with the marker and the grid's data menu after the shot
+    // buttons, so the window opens on the angle and not on the marker. Set once every
+    // control exists: a tab order set while later controls were still being made did not
+    // hold.
+    const char* const order[] = {"hsbAngle", "hsbSpeed", "cmdShoot", "cmdClear", "imgMark",
+                                 "picGrid",  "cmdPrint", "cmdHelp",  "cmdExit"};
+    QWidget* previous = nullptr;
+    for (const char* name : order) {
+        QWidget* next = findChild<QWidget*>(QLatin1String(name));
+        if (previous && next) setTabOrder(previous, next);
+        if (next) previous = next;
+    }
 }
 
 } // namespace qx::trajectories

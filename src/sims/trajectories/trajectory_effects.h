@@ -39,25 +39,28 @@ struct HideMessage {
 
 using TrajectoryEffect = std::variant<HideMessage, ClearGrid, fx::PlaySound, DrawPath>;
 
-// How the last shot went.
+// How a shot went.
 struct ShotResult {
     bool hit = false;
     float closest = 10000;     // nearest approach to the marker, ft
     std::int16_t closestX = 0; // the path point of the nearest approach, ft
     std::int16_t closestY = 0;
-    GridPoint end; // the last point drawn, ft
-    int drawn = 0; // number of points drawn
+    float closestTime = 0; // when the path reached that point, s
+    MarkerPosition marker; // where the marker stood when the shot was taken, ft
+    GridPoint end;         // the last point drawn, ft
+    int drawn = 0;         // number of points drawn
     bool operator==(const ShotResult&) const = default;
 };
 
 struct TrajectoryState {
-    TrajectorySettings settings;         // angle, speed and the marker
-    int shotCount = 0;                   // remembered shots, 0..40
-    std::array<Shot, kMaxShots> shots{}; // shots[0..shotCount-1]
-    ShotResult last;                     // the last shot taken
-    std::string message;                 // the result message (plain English)
-    bool messageVisible = false;         // whether the result message shows
-    bool dragging = false;               // the marker is held by the mouse
+    TrajectorySettings settings;                 // angle, speed and the marker
+    int shotCount = 0;                           // remembered shots, 0..40
+    std::array<Shot, kMaxShots> shots{};         // shots[0..shotCount-1]
+    std::array<ShotResult, kMaxShots> results{}; // how each of shots[] went
+    ShotResult last;                             // the last shot taken
+    std::string message;                         // the result message (plain English)
+    bool messageVisible = false;                 // whether the result message shows
+    bool dragging = false;                       // the marker is held by the mouse
 };
 
 } // namespace qx::trajectories

@@ -28,39 +28,38 @@ void TrajectoryModel::takeShot() {
     state_.shots[static_cast<size_t>(state_.shotCount - 1)] = {static_cast<float>(s.angle),
                                                                s.speed};
     hideMessage();
-    post(fx::PlaySound{"boing.wav", fx::SoundMode::Asynchronous});
+    effects_.post(fx::PlaySound{"boing.wav", fx::SoundMode::Asynchronous});
 
     ShotResult r;
+    r.marker = marker();
     DrawPath path;
-    const float angle = s.angle;
-    const float bound = flightTime(s.speed, angle);
-    for (float t = 0; t <= bound; t += kShotStep) {
-        const GridPoint p = pathPoint(s.speed, angle, t);
-        if (p.y < 0) break; // on the ground: this point is not drawn
-        path.points.push_back(p);
-        const float d = distanceToMarker(p, marker());
+    for (const TimedPoint& tp : shotPoints(s.speed, s.angle, r.marker)) {
+        path.points.push_back(tp.p);
+        const float d = distanceToMarker(tp.p, r.marker);
         if (isHit(d)) {
             r.hit = true;
             break;
         }
         if (d < r.closest) {
             r.closest = d;
-            r.closestX = p.x;
-            r.closestY = p.y;
+            r.closestX = tp.p.x;
+            r.closestY = tp.p.y;
+            r.closestTime = tp.t;
         }
     }
     r.drawn = static_cast<int>(path.points.size());
     if (!path.points.empty()) r.end = path.points.back();
-    post(std::move(path));
+    effects_.post(std::move(path));
 
     if (r.hit) {
-        post(fx::PlaySound{"tada.wav", fx::SoundMode::Synchronous});
+        effects_.post(fx::PlaySound{"tada.wav", fx::SoundMode::Synchronous});
         state_.message = hitMessage(randomBelow(random_, 5));
     } else {
-        post(fx::PlaySound{"uhoh.wav", fx::SoundMode::Synchronous});
+        effects_.post(fx::PlaySound{"uhoh.wav", fx::SoundMode::Synchronous});
         state_.message = missMessage(r.closestX, r.closestY);
     }
     state_.last = r;
+    state_.results[static_cast<size_t>(state_.shotCount - 1)] = r;
     state_.messageVisible = true;
 }
 
@@ -68,14 +67,14 @@ void TrajectoryModel::redrawShots() {
     if (state_.dragging) return;
     for (int i = 0; i < state_.shotCount; ++i) {
         const Shot& shot = state_.shots[static_cast<size_t>(i)];
-        post(DrawPath{redrawPath(shot.speed, shot.angle, marker())});
+        effects_.post(DrawPath{redrawPath(shot.speed, shot.angle, marker())});
     }
 }
 
 void TrajectoryModel::clearShots() {
     state_.shotCount = 0;
     state_.messageVisible = false;
-    post(ClearGrid{});
+    effects_.post(ClearGrid{});
 }
 
 void TrajectoryModel::setAngleScroll(int tenths) {
@@ -122,15 +121,9 @@ void TrajectoryModel::nudgeMarker(int stepsRight, int stepsUp) {
     redrawShots();
 }
 
-// Out of line: inlined, GCC 12 sees the variant built from one alternative moved and
-// warns that the others' members may be read uninitialised.
-[[gnu::noinline]] void TrajectoryModel::post(TrajectoryEffect effect) {
-    effects_.post(std::move(effect));
-}
-
 void TrajectoryModel::hideMessage() {
     state_.messageVisible = false;
-    post(HideMessage{});
+    effects_.post(HideMessage{});
 }
 
 void TrajectoryModel::placeMarker(double x, double y) {

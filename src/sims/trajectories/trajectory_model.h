@@ -52,7 +52,6 @@ class TrajectoryModel {
     static std::string missMessage(int closestX, int closestY);
 
   private:
-    void post(TrajectoryEffect effect);
     void hideMessage();
     void placeMarker(double x, double y);
 

@@ -29,6 +29,18 @@ float distanceToMarker(GridPoint p, MarkerPosition marker) {
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
+std::vector<TimedPoint> shotPoints(int speed, float angle, MarkerPosition marker) {
+    std::vector<TimedPoint> points;
+    const float bound = flightTime(speed, angle);
+    for (float t = 0; t <= bound; t += kShotStep) {
+        const GridPoint p = pathPoint(speed, angle, t);
+        if (p.y < 0) break; // on the ground: this point is not drawn
+        points.push_back({t, p});
+        if (isHit(distanceToMarker(p, marker))) break;
+    }
+    return points;
+}
+
 std::vector<GridPoint> redrawPath(int speed, float angle, MarkerPosition marker) {
     std::vector<GridPoint> points;
     const float bound = flightTime(speed, angle);

@@ -51,6 +51,17 @@ inline bool isHit(float distance) {
     return distance < kHitRadius;
 }
 
+// A point of a shot taken and the time it is reached.
+struct TimedPoint {
+    float t = 0; // s, the shot's own loop counter
+    GridPoint p; // ft
+    bool operator==(const TimedPoint&) const = default;
+};
+
+// The points a shot taken draws (0.01 s steps): up to the last point above ground, or up
+// to and with the first point within the hit radius of the marker.
+std::vector<TimedPoint> shotPoints(int speed, float angle, MarkerPosition marker);
+
 // The points a redraw draws for one remembered shot (0.05 s steps): up to the last point
 // above ground, or up to and with the first point within the hit radius of the marker.
 std::vector<GridPoint> redrawPath(int speed, float angle, MarkerPosition marker);

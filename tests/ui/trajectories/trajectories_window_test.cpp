@@ -1,6 +1,8 @@
 // The Trajectories window on fake services: opening with stored values, shots and their
 // messages and sounds, clearing, the angle scroll bar's rounding, dragging the marker
-// with the mouse and the keyboard, and what the landscape report prints.
+// with the mouse and the keyboard, the tab order, what the landscape report prints and
+// what the grid's CSV holds.
+#include "data_export.h"
 #include "picture_box.h"
 #include "recorder_surface.h"
 #include "sims/trajectories/trajectories_marker.h"
@@ -9,8 +11,12 @@
 #include "sound_buffer.h"
 #include "window_test.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -179,6 +185,21 @@ TEST_F(TrajectoriesWindowTest, ArrowKeysMoveTheMarkerTenFeet) {
     EXPECT_EQ(env.settings.arrowTargetX, 510);
 }
 
+TEST_F(TrajectoriesWindowTest, TabStartsOnTheAngleAndReachesTheMarkerAfterTheButtons) {
+    open();
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    QStringList order;
+    for (int i = 0; i < 9; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        order << focused->objectName();
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(order.join(' '), QStringLiteral("hsbAngle hsbSpeed cmdShoot cmdClear imgMark picGrid "
+                                              "cmdPrint cmdHelp cmdExit"));
+}
+
 TEST_F(TrajectoriesWindowTest, TheLandscapeReportShowsTheParametersGridShotsAndMarker) {
     open();
     click(QStringLiteral("cmdShoot"));
@@ -225,6 +246,37 @@ TEST_F(TrajectoriesWindowTest, TheLandscapeReportShowsTheParametersGridShotsAndM
     EXPECT_DOUBLE_EQ(pictures[0].a.x(), 200 + 500 * 3.0 / 4 - 15);
     EXPECT_DOUBLE_EQ(pictures[0].a.y(), 750 - 250 * 9.0 / 10 - 15);
     EXPECT_DOUBLE_EQ(pictures[0].b.x() - pictures[0].a.x(), 30);
+}
+
+// The grid's table after a hit and a miss: each shot's points against the marker it was
+// aimed at, then its hit or its closest approach.
+TEST_F(TrajectoriesWindowTest, TheGridsCsvHoldsEveryShotsPathAndClosestApproach) {
+    env.settings.arrowTargetX = 310;
+    env.settings.arrowTargetY = 0;
+    QLocale::setDefault(QLocale(QLocale::German)); // a decimal comma must not get in
+    open();
+    click(QStringLiteral("cmdShoot")); // 45 degrees, 100 ft/s: a hit at (306, 4), 4.33 s
+    bar(QStringLiteral("hsbSpeed"))->setValue(0);
+    click(QStringLiteral("cmdShoot")); // no speed: a miss that stays at the origin
+
+    QTemporaryDir dir;
+    const QString path =
+        saveCsvTable(env.services(), window.get(), dir.path(), "Trajectories", window->csvTable());
+    QLocale::setDefault(QLocale::c());
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("Trajectories 20")));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    // The header, 434 points and the hit, 18 points and the closest, the empty end.
+    ASSERT_EQ(lines.size(), 1 + 435 + 19 + 1);
+    EXPECT_EQ(lines[0], QByteArray("shot,point,time (s),x (ft),y (ft),distance to marker (ft)\r"));
+    EXPECT_EQ(lines[1], QByteArray("1,path,0.00,0,0,310.00\r"));
+    EXPECT_EQ(lines[434], QByteArray("1,path,4.33,306,4,5.66\r"));
+    EXPECT_EQ(lines[435], QByteArray("1,hit,4.33,306,4,5.66\r"));
+    EXPECT_EQ(lines[436], QByteArray("2,path,0.00,0,0,310.00\r"));
+    EXPECT_EQ(lines[453], QByteArray("2,path,0.17,0,0,310.00\r"));
+    EXPECT_EQ(lines[454], QByteArray("2,closest,0.00,0,0,310.00\r"));
 }
 
 TEST_F(TrajectoriesWindowTest, CancelledPrintPrintsNothing) {
