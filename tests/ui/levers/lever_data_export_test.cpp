@@ -1,5 +1,6 @@
 // The Levers picture saves the bench as CSV from its context menu: the lever's values
 // and class, one row per motion step of the effort mode, with periods whatever the locale.
+#include "csv_menu.h"
 #include "paths.h"
 #include "picture_box.h"
 #include "sims/levers/lever_window.h"
@@ -32,29 +33,11 @@ class LeverDataExport : public qx::test::WindowTest<qx::LeverWindow> {
         qx::setBasePath(savedBase_);
         QLocale::setDefault(QLocale::c());
     }
-    // Opens the picture's menu from the keyboard, chooses "Save Data as CSV" and reads
-    // the file written back, line by line.
     std::vector<std::string> save() {
-        qx::PictureBox* target = window->screen();
-        target->setFocus();
-        QTimer::singleShot(50, [] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                menu->actions().at(0)->trigger();
-                menu->close();
-            }
-        });
-        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
-        const QStringList files = QDir(folder_.path()).entryList({QStringLiteral("*.csv")});
-        EXPECT_EQ(files.size(), 1);
-        if (files.size() != 1) return {};
-        EXPECT_TRUE(files[0].startsWith(QStringLiteral("Levers 20"))) << files[0].toStdString();
-        QFile f(QDir(folder_.path()).filePath(files[0]));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
         std::vector<std::string> lines;
-        for (const QString& l :
-             QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        for (const QString& l : qx::test::saveCsvThroughMenu(window->screen(), folder_.path(),
+                                                             QStringLiteral("Levers 20")))
             lines.push_back(l.toStdString());
-        f.remove();
         return lines;
     }
 

@@ -2,6 +2,8 @@
 // chart steps in the window's units, with periods whatever the locale.
 #include "wheel_window_fixture.h"
 
+#include "csv_menu.h"
+
 #include "paths.h"
 
 #include <QDir>
@@ -26,28 +28,9 @@ class WheelDataExport : public WheelWindowTest {
         setBasePath(savedBase_);
         QLocale::setDefault(QLocale::c());
     }
-    // Opens the chart's menu from the keyboard, chooses "Save Data as CSV" and reads
-    // the one file written back, line by line.
     QStringList saveFrom(const char* chart) {
-        PictureBox* target = picture(chart);
-        target->setFocus();
-        QTimer::singleShot(50, [] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                menu->actions().at(0)->trigger();
-                menu->close();
-            }
-        });
-        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
-        const QStringList files = QDir(folder_.path()).entryList({QStringLiteral("*.csv")});
-        EXPECT_EQ(files.size(), 1);
-        if (files.size() != 1) return {};
-        EXPECT_TRUE(files[0].startsWith(QStringLiteral("Water Wheel 20")))
-            << files[0].toStdString();
-        QFile f(QDir(folder_.path()).filePath(files[0]));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(f.readAll());
-        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n")));
-        return text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        return test::saveCsvThroughMenu(picture(chart), folder_.path(),
+                                        QStringLiteral("Water Wheel 20"));
     }
 
     QTemporaryDir folder_;
