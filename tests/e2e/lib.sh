@@ -99,7 +99,13 @@ e2e_window_gone() {
 # e2e_click_tw <window id> <x twips> <y twips>: a left click at a client position.
 e2e_click_tw() {
     local id=$1 x=$(( ($2 + 7) / E2E_TWIPS_PER_PIXEL )) y=$(( ($3 + 7) / E2E_TWIPS_PER_PIXEL ))
-    xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+    # Windows open centred over each other: the click must not land on the one in front.
+    local i
+    for i in $(seq 1 20); do
+        xdotool windowactivate --sync "$id" >/dev/null 2>&1 || true
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] && break
+        sleep 0.1
+    done
     xdotool mousemove --window "$id" "$x" "$y" click 1
     sleep 0.2
 }
