@@ -11,6 +11,7 @@
 #include "settings_io.h"
 #include "simulation_windows.h"
 #include "title_art.h"
+#include "window_accessibility.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationVersion(QStringLiteral("4.0"));
+    qx::installWindowAccessibility();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(qx::drawTitleArt())));
 
     qx::setBasePath(QDir::currentPath());

@@ -1,0 +1,10 @@
+// Screen readers meet each of the suite's windows as a frame (a top-level window of its
+// own), not as an unnamed filler: Qt gives that role only to main windows and dialogs.
+#pragma once
+
+namespace qx {
+
+// Installs the accessibility factory that does it; call once after QApplication exists.
+void installWindowAccessibility();
+
+} // namespace qx

@@ -1,0 +1,54 @@
+#!/usr/bin/python3
+"""Reads the running Quorvex through the accessibility bus, as a screen reader does.
+
+  atspi_probe.py dump            every named object: "role|name", and "|value" for values
+  atspi_probe.py press NAME      performs the default action of the button called NAME
+"""
+import sys
+import time
+
+import pyatspi
+
+
+def application(name="Quorvex", timeout=20):
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    sys.exit("no application '%s' on the accessibility bus" % name)
+
+
+def objects(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from objects(child)
+
+
+def main():
+    app = application()
+    if sys.argv[1] == "dump":
+        for o in objects(app):
+            if not o.name:
+                continue
+            line = "%s|%s" % (o.getRoleName(), o.name)
+            try:
+                line += "|%g" % o.queryValue().currentValue
+            except NotImplementedError:
+                pass
+            print(line)
+    elif sys.argv[1] == "press":
+        for o in objects(app):
+            if o.name == sys.argv[2] and o.getRoleName() == "push button":
+                o.queryAction().doAction(0)
+                return
+        sys.exit("no button '%s'" % sys.argv[2])
+
+
+if __name__ == "__main__":
+    main()
