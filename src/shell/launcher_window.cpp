@@ -38,12 +38,15 @@ LauncherWindow::LauncherWindow(const Services& services, SettingsStore& settings
         connect(b, &QPushButton::clicked, this, [this, index] { choose(index); });
     }
 
-    auto* exit = new QPushButton(QStringLiteral("E&xit"), this);
+    // Exit and Help in the suite's own sans face, as the old window's default font was:
+    // one font family at start instead of two.
+    setFont(QFont(arialFamily(), 9));
+    auto* exit = new QPushButton(tr("E&xit"), this);
     exit->setObjectName(QStringLiteral("cmdExit"));
     placeTw(exit, 240, 3120, 975, 495);
     connect(exit, &QPushButton::clicked, this, &LauncherWindow::exitProgram);
 
-    auto* help = new QPushButton(QStringLiteral("&Help"), this);
+    auto* help = new QPushButton(tr("&Help"), this);
     help->setObjectName(QStringLiteral("cmdHelp"));
     placeTw(help, 1440, 3120, 975, 495);
     connect(help, &QPushButton::clicked, this, [this] { services_.help->showContents(); });
