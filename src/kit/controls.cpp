@@ -118,13 +118,13 @@ void OptionGroup::select(int index) const {
 }
 
 OptionGroup makeOptionGroup(QWidget* parent, const QString& name, const QString& caption, TwRect at,
-                            std::initializer_list<OptionSpec> options,
+                            std::initializer_list<OptionLayout> options,
                             std::function<void(int)> onChosen) {
     OptionGroup g;
     g.frame = makeFrame(parent, name, caption, at);
     g.group = new QButtonGroup(g.frame);
     int index = 0;
-    for (const OptionSpec& o : options) {
+    for (const OptionLayout& o : options) {
         auto* b = new QRadioButton(o.caption, g.frame);
         b->setObjectName(o.name);
         placeTw(b, o.at.left, o.at.top, o.at.width, o.at.height);

@@ -69,7 +69,7 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
 QFrame* makePanel(QWidget* parent, const QString& name, TwRect at);
 
 // Option buttons in a frame; `onChosen` gets the index of the option clicked.
-struct OptionSpec {
+struct OptionLayout {
     QString name;
     QString caption;
     TwRect at; // within the frame
@@ -81,7 +81,7 @@ struct OptionGroup {
     void select(int index) const; // checks option `index` without calling `onChosen`
 };
 OptionGroup makeOptionGroup(QWidget* parent, const QString& name, const QString& caption, TwRect at,
-                            std::initializer_list<OptionSpec> options,
+                            std::initializer_list<OptionLayout> options,
                             std::function<void(int)> onChosen);
 
 // A picture box with the old sunken border (drawn by the picture itself, so every border

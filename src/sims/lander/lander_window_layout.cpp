@@ -99,9 +99,9 @@ void LanderWindow::buildView() {
 
 void LanderWindow::buildOptions() {
     auto levels = [](int i) {
-        return OptionSpec{QStringLiteral("optMode_%1").arg(i),
-                          QString::fromLatin1(landerLevel(i).name),
-                          {i < 3 ? 240 : 1920, 300 + (i % 3) * 360, 1560, 315}};
+        return OptionLayout{QStringLiteral("optMode_%1").arg(i),
+                            QString::fromLatin1(landerLevel(i).name),
+                            {i < 3 ? 240 : 1920, 300 + (i % 3) * 360, 1560, 315}};
     };
     static_assert(kLanderLevelCount == 6);
     mode_ = std::make_unique<OptionGroup>(makeOptionGroup(

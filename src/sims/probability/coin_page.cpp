@@ -32,18 +32,18 @@ CoinPage::CoinPage(const PageContext& context)
                {240, 2280, 5535, 3855},
                1920});
     buildTable();
-    const TallyBarSpec coins{QStringLiteral("hsbCoin"),
-                             QStringLiteral("lblCoin"),
-                             tr("How Many Coins?"),
-                             CoinExperiment::kMaxCoins,
-                             1,
-                             {}};
-    const TallyBarSpec flips{QStringLiteral("hsbFlips"),
-                             QStringLiteral("lblFlips"),
-                             tr("How Many Flips?"),
-                             CoinExperiment::kMaxFlips,
-                             10,
-                             {}};
+    const TallyBarLayout coins{QStringLiteral("hsbCoin"),
+                               QStringLiteral("lblCoin"),
+                               tr("How Many Coins?"),
+                               CoinExperiment::kMaxCoins,
+                               1,
+                               {}};
+    const TallyBarLayout flips{QStringLiteral("hsbFlips"),
+                               QStringLiteral("lblFlips"),
+                               tr("How Many Flips?"),
+                               CoinExperiment::kMaxFlips,
+                               10,
+                               {}};
     build(model_, {&ProbabilitySettings::coins, &ProbabilitySettings::flips},
           QStringLiteral("timFlip"),
           {QStringLiteral("Frame7"),

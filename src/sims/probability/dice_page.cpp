@@ -25,18 +25,18 @@ DicePage::DicePage(const PageContext& context)
                {240, 2160, 5535, 3855},
                1800});
     buildCounts();
-    const TallyBarSpec dice{QStringLiteral("hsbDice"),
-                            QStringLiteral("lblDice"),
-                            tr("How Many Dice?"),
-                            DiceExperiment::kMaxDice,
-                            1,
-                            {}};
-    const TallyBarSpec rolls{QStringLiteral("hsbRolls"),
-                             QStringLiteral("lblRolls"),
-                             tr("How Many Rolls?"),
-                             DiceExperiment::kMaxRolls,
-                             10,
-                             {}};
+    const TallyBarLayout dice{QStringLiteral("hsbDice"),
+                              QStringLiteral("lblDice"),
+                              tr("How Many Dice?"),
+                              DiceExperiment::kMaxDice,
+                              1,
+                              {}};
+    const TallyBarLayout rolls{QStringLiteral("hsbRolls"),
+                               QStringLiteral("lblRolls"),
+                               tr("How Many Rolls?"),
+                               DiceExperiment::kMaxRolls,
+                               10,
+                               {}};
     build(model_, {&ProbabilitySettings::dice, &ProbabilitySettings::rolls},
           QStringLiteral("timRoll"),
           {QStringLiteral("Frame2"),

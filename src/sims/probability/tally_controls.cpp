@@ -10,12 +10,12 @@
 
 namespace qx {
 
-TallyControls::TallyControls(QWidget* canvas, const TallyControlsSpec& spec)
-    : startCaption_(spec.startCaption) {
-    frame_ = makeFrame(canvas, spec.frame, QString(), spec.at);
+TallyControls::TallyControls(QWidget* canvas, const TallyControlsLayout& layout)
+    : startCaption_(layout.startCaption) {
+    frame_ = makeFrame(canvas, layout.frame, QString(), layout.at);
     frame_->setFont(arialFont(10, true));
     for (size_t i = 0; i < 2; ++i) {
-        const TallyBarSpec& b = spec.bars[i];
+        const TallyBarLayout& b = layout.bars[i];
         const int top = 150 + 630 * static_cast<int>(i);
         makeLabel(frame_, b.value + QStringLiteral("Caption"), b.caption, {240, top, 2055, 300},
                   arialFont(10, true));
@@ -25,9 +25,9 @@ TallyControls::TallyControls(QWidget* canvas, const TallyControlsSpec& spec)
             makeScrollBar(frame_, b.bar, b.caption, Qt::Horizontal, {240, top + 300, 2655, 255}, 1,
                           b.maximum, 1, b.largeStep, b.onValue);
     }
-    start_ = makeButton(frame_, spec.start, spec.startCaption, {600, 1440, 1935, 495});
-    clear_ = makeButton(frame_, spec.clear, QObject::tr("&Clear"), {240, 2040, 1275, 495});
-    print_ = makeButton(frame_, spec.print, QObject::tr("&Print"), {1620, 2040, 1275, 495});
+    start_ = makeButton(frame_, layout.start, layout.startCaption, {600, 1440, 1935, 495});
+    clear_ = makeButton(frame_, layout.clear, QObject::tr("&Clear"), {240, 2040, 1275, 495});
+    print_ = makeButton(frame_, layout.print, QObject::tr("&Print"), {1620, 2040, 1275, 495});
 }
 
 HelpExitPlace TallyControls::helpExitPlace() const {

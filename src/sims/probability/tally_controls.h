@@ -18,7 +18,7 @@ class QScrollBar;
 
 namespace qx {
 
-struct TallyBarSpec {
+struct TallyBarLayout {
     QString bar;     // hsbCoin
     QString value;   // lblCoin
     QString caption; // "How Many Coins?", translated
@@ -27,12 +27,12 @@ struct TallyBarSpec {
     std::function<void(int)> onValue;
 };
 
-struct TallyControlsSpec {
+struct TallyControlsLayout {
     QString frame; // Frame7
     TwRect at;
-    std::array<TallyBarSpec, 2> bars; // the pieces, then the steps per run
-    QString start, clear, print;      // cmdFlip, cmdClearCoin, cmdPrintCoin
-    QString startCaption;             // "&Flip Coins", translated
+    std::array<TallyBarLayout, 2> bars; // the pieces, then the steps per run
+    QString start, clear, print;        // cmdFlip, cmdClearCoin, cmdPrintCoin
+    QString startCaption;               // "&Flip Coins", translated
 };
 
 class PacedTimer;
@@ -40,7 +40,7 @@ class TallyPlot;
 
 class TallyControls {
   public:
-    TallyControls(QWidget* canvas, const TallyControlsSpec& spec);
+    TallyControls(QWidget* canvas, const TallyControlsLayout& layout);
 
     // Puts a stored value on a bar without calling its handler.
     void setBar(int index, int value);

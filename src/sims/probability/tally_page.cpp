@@ -13,12 +13,12 @@ TallyPage::TallyPage(const PageContext& context, const QString& name)
 
 TallyPage::~TallyPage() = default;
 
-void TallyPage::buildPlot(const TallyPlotSpec& plot) {
+void TallyPage::buildPlot(const TallyPlotLayout& plot) {
     plot_ = std::make_unique<TallyPlot>(canvas(), plot);
 }
 
 void TallyPage::build(TallyModel& model, TallyChoices choices, const QString& timer,
-                      TallyControlsSpec controls) {
+                      TallyControlsLayout controls) {
     model_ = &model;
     choices_ = choices;
     timer_ =

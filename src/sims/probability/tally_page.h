@@ -40,10 +40,10 @@ class TallyPage : public ProbabilityPage {
   protected:
     TallyPage(const PageContext& context, const QString& name);
     // The plot, after the page's pieces (controls take the keyboard in the order made).
-    void buildPlot(const TallyPlotSpec& plot);
+    void buildPlot(const TallyPlotLayout& plot);
     // The run controls and the timer for `model`, after the page's table.
     void build(TallyModel& model, TallyChoices choices, const QString& timer,
-               TallyControlsSpec controls);
+               TallyControlsLayout controls);
     // Shows the pieces and read-outs of the page's own snapshot.
     virtual void showPieces() = 0;
     // Shows the snapshot and applies the experiment's effects.

@@ -25,26 +25,26 @@ void drawFrequencies(Surface& surface, const std::vector<PlotPoint>& curve, cons
 
 } // namespace
 
-TallyPlot::TallyPlot(QWidget* canvas, const TallyPlotSpec& spec) {
-    const TwRect at = spec.at;
-    makeLabel(canvas, spec.titleName, spec.title, {at.left, spec.titleTop, 2655, 300},
+TallyPlot::TallyPlot(QWidget* canvas, const TallyPlotLayout& layout) {
+    const TwRect at = layout.at;
+    makeLabel(canvas, layout.titleName, layout.title, {at.left, layout.titleTop, 2655, 300},
               arialFont(10, true));
     // The legend: a short black and a short red stroke, each before its word.
-    const int legendLeft = at.left + 2760, strokeTop = spec.titleTop + 135;
+    const int legendLeft = at.left + 2760, strokeTop = layout.titleTop + 135;
     placeTw(makeLine(canvas, QStringLiteral("linActual"), Qt::black), legendLeft, strokeTop, 360,
             30);
     makeLabel(canvas, QStringLiteral("lblLegendActual"), QObject::tr("Actual"),
-              {legendLeft + 420, spec.titleTop, 855, 300}, arialFont(9));
+              {legendLeft + 420, layout.titleTop, 855, 300}, arialFont(9));
     placeTw(makeLine(canvas, QStringLiteral("linTheory"), kTheoryColour), legendLeft + 1320,
             strokeTop, 360, 30);
     makeLabel(canvas, QStringLiteral("lblLegendTheory"), QObject::tr("Theory"),
-              {legendLeft + 1740, spec.titleTop, 855, 300}, arialFont(9));
+              {legendLeft + 1740, layout.titleTop, 855, 300}, arialFont(9));
 
-    picture_ = makePicture(canvas, spec.picture, at, Qt::white, true, spec.title);
+    picture_ = makePicture(canvas, layout.picture, at, Qt::white, true, layout.title);
     twin_ = std::make_unique<TwinPicture>(picture_);
     // The strip starts under the frame's last row, so the frame stays closed.
     const int frameBottom = tw(at.top) + tw(at.height);
-    axis_ = makePicture(canvas, spec.axis, {at.left, 0, at.width, 375}, Qt::white, false,
+    axis_ = makePicture(canvas, layout.axis, {at.left, 0, at.width, 375}, Qt::white, false,
                         QObject::tr("%1 axis").arg(picture_->accessibleName()));
     axis_->move(axis_->x(), frameBottom);
 }

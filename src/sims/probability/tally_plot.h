@@ -15,7 +15,7 @@ namespace qx {
 class PictureBox;
 class TwinPicture;
 
-struct TallyPlotSpec {
+struct TallyPlotLayout {
     QString picture;   // picCoin_1
     QString axis;      // picCoinLabel
     QString titleName; // Label3_0
@@ -26,7 +26,7 @@ struct TallyPlotSpec {
 
 class TallyPlot {
   public:
-    TallyPlot(QWidget* canvas, const TallyPlotSpec& spec);
+    TallyPlot(QWidget* canvas, const TallyPlotLayout& layout);
     ~TallyPlot();
 
     // A new range: the buffer rescaled, the visible plot and the axis strip redrawn.
