@@ -14,17 +14,23 @@
 
 namespace qx::test {
 
-inline QStringList saveCsvThroughMenu(QWidget* target, const QString& folder,
-                                      const QString& namePrefix) {
+// Opens `target`'s data menu with Shift+F10 and chooses entry `index` (0 "Save Data as
+// CSV", 1 "Copy Picture").
+inline void chooseMenuEntry(QWidget* target, int index) {
     target->setFocus();
     // The menu runs its own loop: choose from inside it.
-    QTimer::singleShot(50, [] {
+    QTimer::singleShot(50, [index] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            menu->actions().at(0)->trigger();
+            menu->actions().at(index)->trigger();
             menu->close();
         }
     });
     QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+}
+
+inline QStringList saveCsvThroughMenu(QWidget* target, const QString& folder,
+                                      const QString& namePrefix) {
+    chooseMenuEntry(target, 0);
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.csv")});
     EXPECT_EQ(files.size(), 1);
     if (files.size() != 1) return {};

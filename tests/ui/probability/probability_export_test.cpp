@@ -1,6 +1,7 @@
 // Data out of the Probability pages: what "Save Data as CSV" writes for a short fixed run
 // on each page, periods whatever the locale, and the menu reached from the keyboard
 // writing its file into the base folder.
+#include "csv_menu.h"
 #include "paths.h"
 #include "probability_window_fixture.h"
 
@@ -138,14 +139,7 @@ TEST_F(ProbabilityWindowTest, TheCoinPlotsMenuSavesTheTableInTheBaseFolder) {
     open();
     showPage(0);
     auto* plot = find<QWidget>("picCoin_1");
-    plot->setFocus();
-    QTimer::singleShot(50, [] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            menu->actions().at(0)->trigger();
-            menu->close();
-        }
-    });
-    QTest::keyClick(plot, Qt::Key_F10, Qt::ShiftModifier);
+    chooseMenuEntry(plot, 0);
     setBasePath(base);
     const QStringList files = QDir(dir.path()).entryList({QStringLiteral("*.csv")});
     ASSERT_EQ(files.size(), 1);

@@ -1,6 +1,7 @@
 // The Rocketry window on fake services: stored values pulled onto the bars, the mass bar
 // following the thrust, units, a whole flight with its sounds and pictures, a stopped
 // flight and its report, and a second launch from the pad.
+#include "csv_menu.h"
 #include "paths.h"
 #include "picture_box.h"
 #include "sims/rocketry/rocketry_window.h"
@@ -348,14 +349,7 @@ TEST_F(RocketryWindowTest, SaveDataAsCsvWritesTheProfileAtEachStep) {
         const QString oldBase = BasePath();
         setBasePath(dir.path());
         auto* plot = find<PictureBox>(QStringLiteral("picSpeed"));
-        plot->setFocus();
-        QTimer::singleShot(50, [] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                menu->actions().at(0)->trigger();
-                menu->close();
-            }
-        });
-        QTest::keyClick(plot, Qt::Key_F10, Qt::ShiftModifier);
+        qx::test::chooseMenuEntry(plot, 0);
         setBasePath(oldBase);
 
         const QStringList files = QDir(dir.path()).entryList({QStringLiteral("Rocketry *.csv")});
@@ -384,14 +378,7 @@ TEST_F(RocketryWindowTest, EveryPlotOffersTheDataMenuAndCopiesWhatItShows) {
     launch();
     flyToTheEnd();
     auto* plot = find<PictureBox>(QStringLiteral("picSpeed"));
-    plot->setFocus();
-    QTimer::singleShot(50, [] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            menu->actions().at(1)->trigger();
-            menu->close();
-        }
-    });
-    QTest::keyClick(plot, Qt::Key_F10, Qt::ShiftModifier);
+    qx::test::chooseMenuEntry(plot, 1);
     const QImage copied = QApplication::clipboard()->image();
     ASSERT_EQ(copied.size(), plot->image().size());
     const int zeroY = find<QWidget>(QStringLiteral("Line1"))->y() - 2; // inside the border
