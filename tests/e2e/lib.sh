@@ -30,7 +30,8 @@ e2e_start_x() {
     [ -s "$fdfile" ] || e2e_fail "Xvfb did not start"
     export DISPLAY=":$(head -n 1 "$fdfile" | tr -d '[:space:]')"
     rm -f "$fdfile"
-    for i in $(seq 1 100); do
+    # A loaded machine may take several seconds to answer the first client.
+    for i in $(seq 1 300); do
         xdpyinfo >/dev/null 2>&1 && break
         sleep 0.05
     done
