@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Times a real Pendulum run left alone: the program under a private X server, Start
-# clicked, and the clock stopped when the finished run lets Print Plots ask its question.
+# clicked, and the clock stopped when the finished run lets Print Plots ask its question
+# (the question's window mapped, as the X server tells it).
 # A run is 200 ticks of 0.1 s, ended by the 201st, so about 20.1 s is right; each tick
-# also starts a little late (timer latency), and the clicks and the look for the question
-# add some tenths. Beyond 20.8 s the ticks fall behind real time; below 19.9 s they run
+# also starts a little late (timer latency), and the click and the look for the question
+# add some hundredths. Beyond 20.8 s the ticks fall behind real time; below 19.9 s they run
 # ahead of it.
 # The click at Start is played to its end before the timer starts, so the program gets
 # no sound device here and the time measured is the run's alone.
@@ -28,15 +29,23 @@ sleep 1
 xdotool windowactivate --sync "$pend" >/dev/null 2>&1 || true
 xdotool mousemove --window "$pend" $(((240 + 727) / 15)) $(((5880 + 247) / 15))
 
-start=$(date +%s.%N)
-xdotool click 1
-sleep 19.5 # keys sent during the run would only compete with it
-until xdotool search --onlyvisible --name '^Print Plots$' >/dev/null 2>&1; do
-    xdotool key --window "$pend" --clearmodifiers alt+p 2>/dev/null || true
-    sleep 0.02
-    if (($(date +%s) - ${start%.*} > 60)); then e2e_fail "the run did not end within 60 s"; fi
-done
-end=$(date +%s.%N)
+xdotool click --delay 1 1
+start=${EPOCHREALTIME/,/.} # the click has gone to the server: a fork for date would come first
+sleep 19.8 # clicks sent during the run would only compete with it
+# The question is watched for by one listener, and Print Plots clicked every 10 ms by one
+# xdotool process: a process started per look or click would add its own start-up, and
+# Alt+P would add the 100 ms a button shows itself pressed when its access key is used.
+# Until the run ends the button is hidden and the clicks land on the bare form.
+"$here/wait_for_window.py" "Print Plots" 40 >"$E2E_BASE/shown.time" &
+watcher=$!
+xdotool mousemove --window "$pend" $(((2640 + 787) / 15)) $(((5880 + 247) / 15))
+clicks=()
+for _ in $(seq 500); do clicks+=(click --delay 1 1 sleep 0.01); done
+xdotool "${clicks[@]}" >/dev/null 2>&1 &
+presser=$!
+wait "$watcher" || e2e_fail "the run did not end within 60 s"
+kill "$presser" 2>/dev/null || true
+end=$(cat "$E2E_BASE/shown.time")
 
 elapsed=$(echo "$end - $start" | bc -l)
 printf 'pendulum run: %.2f s of wall time for 20.00 s simulated\n' "$elapsed"

@@ -2,6 +2,8 @@
 // can be measured side by side with it (scripts/measure).
 //   --window       a bare window of the launcher's size (Widgets, Multimedia and
 //                  PrintSupport linked), shown
+//   --launcher     the same window with the launcher's content: a painted picture and
+//                  twelve buttons in its fonts
 //   --toothpicks   one line on a picture and three labels set every 10 ms;
 //                  --redraw-lines N also draws N board lines again each time
 //   --coins        five coin letters, a plot segment and the totals every 100 ms
@@ -11,6 +13,7 @@
 #include "click_wave.h"
 #include "reference_click.h"
 #include "reference_coins.h"
+#include "reference_launcher.h"
 #include "reference_toothpicks.h"
 
 #include <QApplication>
@@ -23,8 +26,10 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: qx_reference --window | --toothpicks | --coins | --sound-click\n"
-                         "       [--quit-after MS] [--wav FILE] [--repeat N] [--redraw-lines N]\n");
+    std::fprintf(
+        stderr,
+        "usage: qx_reference --window | --launcher | --toothpicks | --coins | --sound-click\n"
+        "       [--quit-after MS] [--wav FILE] [--repeat N] [--redraw-lines N]\n");
     return 2;
 }
 
@@ -91,6 +96,8 @@ int main(int argc, char** argv) {
         window = std::make_unique<QWidget>();
         window->setWindowTitle(QStringLiteral("Quorvex Reference"));
         window->setFixedSize(554, 251); // the launcher's client area, pixels
+    } else if (mode == QLatin1String("--launcher")) {
+        window = std::make_unique<qxref::LauncherReference>();
     } else if (mode == QLatin1String("--toothpicks")) {
         auto w = std::make_unique<qxref::ToothpickReference>(redrawnLines);
         w->startRun();

@@ -1,6 +1,7 @@
 #include "atomic_file.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -59,9 +60,15 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString& e
 void removeStaleTemporaries(const QString& path) {
     const QFileInfo info(path);
     QDir folder = info.dir();
-    const QString pattern = info.fileName() + QStringLiteral(".??????");
-    for (const QString& name : folder.entryList({pattern}, QDir::Files | QDir::Hidden))
-        folder.remove(name);
+    // "<name>.??????" matched by hand: a name filter would compile a regular expression
+    // (and load its engine) at every start for one comparison.
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    QDirIterator entries(folder.path(), QDir::Files | QDir::Hidden);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString name = entries.fileName();
+        if (name.size() == prefix.size() + 6 && name.startsWith(prefix)) folder.remove(name);
+    }
 }
 
 } // namespace qx
