@@ -1,5 +1,7 @@
 #include "services.h"
 
+#include <QCoreApplication>
+
 namespace qx {
 
 void startPrintPage(Surface& page, PageOrientation orientation) {
@@ -23,20 +25,25 @@ bool printReport(const Services& services, QWidget* parent, const QString& title
     std::unique_ptr<PrintJob> job = services.print->begin(reportName, orientation);
     QString where, error;
     if (!job) {
-        services.dialogs->information(parent, title,
-                                      QStringLiteral("The report could not be started."));
+        services.dialogs->information(
+            parent, title,
+            QCoreApplication::translate("PrintReport", "The report could not be started."));
         return false;
     }
     draw(*job);
     if (!job->finish(where, error)) {
-        services.dialogs->information(parent, title,
-                                      QStringLiteral("The report was not printed: %1").arg(error));
+        services.dialogs->information(
+            parent, title,
+            QCoreApplication::translate("PrintReport", "The report was not printed: %1")
+                .arg(error));
         return false;
     }
     if (!where.isEmpty())
         services.dialogs->information(
             parent, title,
-            QStringLiteral("No printer is set up, so the report was saved as\n%1").arg(where));
+            QCoreApplication::translate("PrintReport",
+                                        "No printer is set up, so the report was saved as\n%1")
+                .arg(where));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "message_dialogs.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace qx {
@@ -19,7 +20,9 @@ void MessageDialogs::critical(QWidget* parent, const QString& title, const QStri
 
 bool MessageDialogs::confirmPrint(QWidget* parent, const QString& title) {
     return QMessageBox::information(
-               parent, title, QStringLiteral("Make sure printer is on-line and ready."),
+               parent, title,
+               QCoreApplication::translate("MessageDialogs",
+                                           "Make sure printer is on-line and ready."),
                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
 }
 

@@ -4,6 +4,7 @@
 #include "painter_surface.h"
 #include "window_conventions.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -57,13 +58,18 @@ class PrinterJob final : public PrintJob {
         if (!ended || failed_ || printer_->printerState() == QPrinter::Error ||
             printer_->printerState() == QPrinter::Aborted) {
             error = pdfPath_.isEmpty()
-                        ? QStringLiteral("the printer reported an error.")
-                        : QStringLiteral("the file %1 could not be written.").arg(pdfPath_);
+                        ? QCoreApplication::translate("PrinterService",
+                                                      "the printer reported an error.")
+                        : QCoreApplication::translate("PrinterService",
+                                                      "the file %1 could not be written.")
+                              .arg(pdfPath_);
             return false;
         }
         if (!pdfPath_.isEmpty()) {
             if (!QFileInfo(pdfPath_).isFile()) {
-                error = QStringLiteral("the file %1 could not be written.").arg(pdfPath_);
+                error = QCoreApplication::translate("PrinterService",
+                                                    "the file %1 could not be written.")
+                            .arg(pdfPath_);
                 return false;
             }
             where = pdfPath_;

@@ -67,14 +67,19 @@ SettingsLoad loadSettingsFile(const QString& path, const SettingsStore& defaults
     const QString bad = path + QStringLiteral(".bad");
     QString keepError;
     const bool kept = writeFileAtomically(bad, text, keepError);
-    const QString problem = r.ok() ? QStringLiteral("The file is much larger than a settings file.")
-                                   : QString::fromStdString(r.problem);
-    load.message =
-        QStringLiteral("The settings file\n%1\ncould not be read completely: %2\n"
-                       "%3 of its values were used; the others are first settings.%4")
-            .arg(path, problem)
-            .arg(r.valuesRead)
-            .arg(kept ? QStringLiteral("\nThe damaged file was kept as\n%1").arg(bad) : QString());
+    const QString problem =
+        r.ok() ? QCoreApplication::translate("SettingsIo",
+                                             "The file is much larger than a settings file.")
+               : QString::fromStdString(r.problem);
+    load.message = QCoreApplication::translate(
+                       "SettingsIo", "The settings file\n%1\ncould not be read completely: %2\n"
+                                     "%3 of its values were used; the others are first settings.%4")
+                       .arg(path, problem)
+                       .arg(r.valuesRead)
+                       .arg(kept ? QCoreApplication::translate("SettingsIo",
+                                                               "\nThe damaged file was kept as\n%1")
+                                       .arg(bad)
+                                 : QString());
     return load;
 }
 

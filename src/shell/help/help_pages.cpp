@@ -3,6 +3,7 @@
 
 #include "help_file.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace qx {
@@ -14,25 +15,28 @@ QString page(const QString& heading, const QString& body) {
 
 QString fileLocation(const HelpFile& file) {
     if (file.path().isEmpty()) return {};
-    return QStringLiteral("<p class=\"where\">Looked for: %1</p>").arg(file.path().toHtmlEscaped());
+    return QCoreApplication::translate("HelpPages", "<p class=\"where\">Looked for: %1</p>")
+        .arg(file.path().toHtmlEscaped());
 }
 
 QString missingFilePage(const HelpFile& file) {
-    return page(QStringLiteral("Help is not available"),
-                QStringLiteral("<p>Sorry! The help pages could not be found. The help file "
-                               "<b>%1</b> is missing.</p>"
-                               "<p>All the simulations still work without it. Ask your teacher, "
-                               "or whoever set up Quorvex, to put the help file back.</p>")
+    return page(QCoreApplication::translate("HelpPages", "Help is not available"),
+                QCoreApplication::translate(
+                    "HelpPages", "<p>Sorry! The help pages could not be found. The help file "
+                                 "<b>%1</b> is missing.</p>"
+                                 "<p>All the simulations still work without it. Ask your teacher, "
+                                 "or whoever set up Quorvex, to put the help file back.</p>")
                         .arg(QLatin1String(helpFileName)) +
                     fileLocation(file));
 }
 
 QString unreadableFilePage(const HelpFile& file) {
-    return page(QStringLiteral("Help is not available"),
-                QStringLiteral("<p>Sorry! The help file <b>%1</b> is there, but it could not be "
-                               "opened.</p>"
-                               "<p>All the simulations still work without it. Ask your teacher, "
-                               "or whoever set up Quorvex, to check the help file.</p>")
+    return page(QCoreApplication::translate("HelpPages", "Help is not available"),
+                QCoreApplication::translate(
+                    "HelpPages", "<p>Sorry! The help file <b>%1</b> is there, but it could not be "
+                                 "opened.</p>"
+                                 "<p>All the simulations still work without it. Ask your teacher, "
+                                 "or whoever set up Quorvex, to check the help file.</p>")
                         .arg(QLatin1String(helpFileName)) +
                     fileLocation(file));
 }
@@ -41,18 +45,22 @@ QString missingSectionPage(const HelpFile& file, const QString& id) {
     static const QRegularExpression topicId(QStringLiteral("^topic-(-?\\d+)$"));
     QString what;
     if (const auto m = topicId.match(id); m.hasMatch())
-        what = QStringLiteral("<p>Sorry, there is no help page for topic number %1.</p>")
+        what = QCoreApplication::translate(
+                   "HelpPages", "<p>Sorry, there is no help page for topic number %1.</p>")
                    .arg(m.captured(1));
     else if (id == contentsSectionId())
-        what = QStringLiteral("<p>Sorry, the list of help pages is missing from the help "
-                              "file.</p>");
+        what = QCoreApplication::translate(
+            "HelpPages", "<p>Sorry, the list of help pages is missing from the help "
+                         "file.</p>");
     else
-        what = QStringLiteral("<p>Sorry, the help page \"%1\" is missing from the help file.</p>")
+        what = QCoreApplication::translate(
+                   "HelpPages", "<p>Sorry, the help page \"%1\" is missing from the help file.</p>")
                    .arg(id.toHtmlEscaped());
     if (id != contentsSectionId() && file.has(contentsSectionId()))
-        what += QStringLiteral("<p><a href=\"#%1\">Go to the list of help pages</a></p>")
+        what += QCoreApplication::translate(
+                    "HelpPages", "<p><a href=\"#%1\">Go to the list of help pages</a></p>")
                     .arg(contentsSectionId());
-    return page(QStringLiteral("Page not found"), what);
+    return page(QCoreApplication::translate("HelpPages", "Page not found"), what);
 }
 
 } // namespace

@@ -116,7 +116,7 @@ void LanderWindow::buildOptions() {
         [this](int i) { optUnits(i); }));
     fraUnits_ = units_->frame;
 
-    fraTrajectory_ = new QGroupBox(QStringLiteral("Trajectory to Pad"), this);
+    fraTrajectory_ = new QGroupBox(tr("Trajectory to Pad"), this);
     fraTrajectory_->setObjectName(QStringLiteral("fraTrajectory"));
     placeTw(fraTrajectory_, 4440, 120, 3615, 2295);
     picTrajectory_ = new PictureBox(fraTrajectory_, qbColor(0));

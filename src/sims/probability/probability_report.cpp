@@ -4,6 +4,7 @@
 #include "format.h"
 #include "surface.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QStringList>
@@ -78,20 +79,21 @@ void printPicture(Surface& page, const QImage& picture, double x, double y, doub
 } // namespace
 
 QString probabilityHeader() {
-    return QStringLiteral("Probability experiments, printed %1")
+    return QCoreApplication::translate("ProbabilityReport", "Probability experiments, printed %1")
         .arg(QLocale(QLocale::English)
                  .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
 }
 
 void drawCoinReport(Surface& page, const CoinReport& r) {
     const double top =
-        printOpening(page, QStringLiteral("COINS:"),
-                     QStringLiteral("Flipped") + num(r.coins) + QStringLiteral(" Coins,") +
-                         num(r.flips) + QStringLiteral(" Times"));
+        printOpening(page, QCoreApplication::translate("ProbabilityReport", "COINS:"),
+                     QCoreApplication::translate("ProbabilityReport", "Flipped%1 Coins,%2 Times")
+                         .arg(num(r.coins), num(r.flips)));
     constexpr double x0 = 225;
-    printTitles(
-        page, x0, top,
-        {QStringLiteral("Number of Heads"), QStringLiteral("Actual"), QStringLiteral("Theory")});
+    printTitles(page, x0, top,
+                {QCoreApplication::translate("ProbabilityReport", "Number of Heads"),
+                 QCoreApplication::translate("ProbabilityReport", "Actual"),
+                 QCoreApplication::translate("ProbabilityReport", "Theory")});
     const double end =
         printRows(page, x0, top + page.textHeight(),
                   {QStringLiteral("Number o"), QStringLiteral("Number of Heads   Act"),
@@ -102,11 +104,12 @@ void drawCoinReport(Surface& page, const CoinReport& r) {
 
 void drawDiceReport(Surface& page, const DiceReport& r) {
     const double top =
-        printOpening(page, QStringLiteral("DICE:"),
-                     QStringLiteral("Rolled") + num(r.dice) + QStringLiteral(" Dice,") +
-                         num(r.rolls) + QStringLiteral(" Times"));
-    const QStringList block = {QStringLiteral("Dice Total"), QStringLiteral("Actual"),
-                               QStringLiteral("Theory")};
+        printOpening(page, QCoreApplication::translate("ProbabilityReport", "DICE:"),
+                     QCoreApplication::translate("ProbabilityReport", "Rolled%1 Dice,%2 Times")
+                         .arg(num(r.dice), num(r.rolls)));
+    const QStringList block = {QCoreApplication::translate("ProbabilityReport", "Dice Total"),
+                               QCoreApplication::translate("ProbabilityReport", "Actual"),
+                               QCoreApplication::translate("ProbabilityReport", "Theory")};
     printTitles(page, 100, top, block + block);
     const QStringList prefixes = {QStringLiteral("Dice T"), QStringLiteral("Dice Total   Act"),
                                   QStringLiteral("Dice Total   Actual   The")};
@@ -118,12 +121,14 @@ void drawDiceReport(Surface& page, const DiceReport& r) {
 }
 
 void drawMarbleReport(Surface& page, const MarbleReport& r) {
-    const double top =
-        printOpening(page, QStringLiteral("MARBLES:"),
-                     QStringLiteral("Dropped") + num(r.marbles) + QStringLiteral(" Marbles"));
+    const double top = printOpening(
+        page, QCoreApplication::translate("ProbabilityReport", "MARBLES:"),
+        QCoreApplication::translate("ProbabilityReport", "Dropped%1 Marbles").arg(num(r.marbles)));
     constexpr double x0 = 250;
     printTitles(page, x0, top,
-                {QStringLiteral("Bin Number"), QStringLiteral("Actual"), QStringLiteral("Theory")});
+                {QCoreApplication::translate("ProbabilityReport", "Bin Number"),
+                 QCoreApplication::translate("ProbabilityReport", "Actual"),
+                 QCoreApplication::translate("ProbabilityReport", "Theory")});
     const double end = printRows(page, x0, top + page.textHeight(),
                                  {QStringLiteral("Bin N"), QStringLiteral("Bin Number   Actu"),
                                   QStringLiteral("Bin Number   Actual   Theo")},

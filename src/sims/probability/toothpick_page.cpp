@@ -106,13 +106,16 @@ void ToothpickPage::clearPicks() {
 
 void ToothpickPage::refresh() {
     const ToothpickState& s = model_->state();
-    lblGroup_->setText(QString::fromStdString(formatMask(s.perRun, "###")));
-    hsbGroup_->setAccessibleDescription(lblGroup_->text());
     // Only texts that changed: each change is a repaint and a screen-reader event.
     const auto show = [](QLabel* label, const std::string& text) {
         const QString t = QString::fromStdString(text);
         if (label->text() != t) label->setText(t);
     };
+    if (s.perRun != shownPerRun_) {
+        shownPerRun_ = s.perRun;
+        show(lblGroup_, formatMask(s.perRun, "###"));
+        hsbGroup_->setAccessibleDescription(lblGroup_->text());
+    }
     show(lblDrops_, pickCountText(s.drops));
     show(lblHits_, pickCountText(s.crosses));
     show(lblPI_, pickEstimateText(s));

@@ -55,6 +55,7 @@ class ToothpickPage : public ProbabilityPage {
     QScrollBar* hsbGroup_ = nullptr;
     QPushButton* cmdDrop_ = nullptr;
     QPushButton* cmdClear_ = nullptr;
+    int shownPerRun_ = -1; // the run size the label and the scroll bar's description show
 };
 
 } // namespace qx
