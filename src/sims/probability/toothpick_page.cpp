@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace qx {
 
@@ -133,13 +134,15 @@ void ToothpickPage::refresh() {
 
 void ToothpickPage::drawLines() {
     picPick_->surface().cls();
-    for (int i = 0; i < ToothpickDrop::kLines; ++i)
-        drawLine(i);
+    for (int i = 0; i < ToothpickDrop::kLines; ++i) {
+        drawLine(i, 0, model_->width());
+        coveredSpans_[static_cast<std::size_t>(i)].clear();
+    }
 }
 
-void ToothpickPage::drawLine(int i) {
+void ToothpickPage::drawLine(int i, double from, double to) {
     const double y = model_->lineY(i);
-    picPick_->surface().line(0, y, model_->width(), y, QColor(255, 255, 255));
+    picPick_->surface().line(from, y, to, y, QColor(255, 255, 255));
 }
 
 void ToothpickPage::drawToothpick(const Toothpick& t) {
@@ -147,8 +150,30 @@ void ToothpickPage::drawToothpick(const Toothpick& t) {
     s.setDrawWidth(2);
     s.line(t.x1, t.y1, t.x2, t.y2, qbColor(t.colour));
     s.setDrawWidth(1);
-    for (int i = 0; i < t.linesRedrawn; ++i)
-        drawLine(i);
+    // Lines 0..linesRedrawn-1 are drawn again across the board over the toothpick. A line
+    // drawn over itself keeps its pixels (pictures are drawn without smoothing), so only
+    // the spans toothpicks covered since it was last drawn can change: drawing just those
+    // gives the same picture, and a repaint around the toothpick instead of strips across
+    // the whole board on every drop.
+    constexpr double kReach = 3;       // the toothpick's pen and rounding, pixels
+    constexpr std::size_t kSpans = 64; // beyond this many, the whole line is drawn again
+    const double left = std::min(t.x1, t.x2) - kReach, right = std::max(t.x1, t.x2) + kReach;
+    const double top = std::min(t.y1, t.y2) - kReach, bottom = std::max(t.y1, t.y2) + kReach;
+    const double width = model_->width();
+    for (int i = 0; i < ToothpickDrop::kLines; ++i) {
+        auto& spans = coveredSpans_[static_cast<std::size_t>(i)];
+        const double y = model_->lineY(i);
+        if (y >= top && y <= bottom) {
+            if (spans.size() < kSpans)
+                spans.emplace_back(std::max(0.0, left), std::min(width, right));
+            else
+                spans.assign(1, {0.0, width});
+        }
+        if (i >= t.linesRedrawn) continue;
+        for (const auto& [from, to] : spans)
+            drawLine(i, from, to);
+        spans.clear();
+    }
 }
 
 CsvTable ToothpickPage::csvTable() const {

@@ -6,7 +6,10 @@
 #include "sims/probability/probability_page.h"
 #include "sims/probability/toothpick_drop.h"
 
+#include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -42,7 +45,7 @@ class ToothpickPage : public ProbabilityPage {
     // Shows the snapshot and applies the experiment's effects.
     void refresh();
     void drawLines();
-    void drawLine(int i);
+    void drawLine(int i, double from, double to);
     void drawToothpick(const Toothpick& t);
 
     std::unique_ptr<ToothpickDrop> model_;
@@ -56,6 +59,9 @@ class ToothpickPage : public ProbabilityPage {
     QPushButton* cmdDrop_ = nullptr;
     QPushButton* cmdClear_ = nullptr;
     int shownPerRun_ = -1; // the run size the label and the scroll bar's description show
+    // By line: the spans, in picture pixels, that toothpicks may have drawn over since the
+    // line was last drawn. Everywhere else a line still has its own pixels.
+    std::array<std::vector<std::pair<double, double>>, ToothpickDrop::kLines> coveredSpans_;
 };
 
 } // namespace qx

@@ -1,5 +1,7 @@
 // The Probability window: its pages and opening page, Help per page, Exit, settings
 // pulled into range, the run states of the pages, and experiments running together.
+#include "palette.h"
+#include "picture_surface.h"
 #include "probability_window_fixture.h"
 
 #include <QElapsedTimer>
@@ -232,6 +234,39 @@ TEST_F(ProbabilityWindowTest, ToothpicksAreDrawnOntoTheBoardAndClearRestoresTheL
     for (int x = 0; x < board.width(); x += 37)
         EXPECT_EQ(board.pixel(x, d), qRgb(255, 255, 255)) << x;
     EXPECT_EQ(board.pixel(board.width() / 2, d + d / 2), qRgb(0, 0, 0));
+}
+
+// The board drawn as the drops say, every redrawn line across the whole board.
+QImage wholeLinesBoard(const ToothpickDrop& model, const PictureSurface& board) {
+    PictureSurface whole(board.logicalSize(), board.backColor());
+    whole.resize(board.logicalSize(), board.pixelRatio());
+    const auto line = [&](int i) {
+        whole.line(0, model.lineY(i), model.width(), model.lineY(i), QColor(255, 255, 255));
+    };
+    for (int i = 0; i < ToothpickDrop::kLines; ++i)
+        line(i);
+    for (const Toothpick& t : model.record()) {
+        whole.setDrawWidth(2);
+        whole.line(t.x1, t.y1, t.x2, t.y2, qbColor(t.colour));
+        whole.setDrawWidth(1);
+        for (int i = 0; i < t.linesRedrawn; ++i)
+            line(i);
+    }
+    return whole.pixels();
+}
+
+// Lines are drawn again only where toothpicks covered them; the board must still be the
+// picture that drawing every redrawn line across the whole board makes.
+TEST_F(ProbabilityWindowTest, RedrawnLinesGiveTheWholeLinesPictureAfterAFullRun) {
+    env.settings.probToothpicks = 500;
+    open();
+    click("cmdDrop");
+    for (int i = 0; i < 500; ++i)
+        window->toothpickPage()->pickTick();
+    const ToothpickDrop& model = window->toothpickPage()->model();
+    ASSERT_EQ(model.record().size(), 500u);
+    PictureBox* board = find<PictureBox>("picPick");
+    EXPECT_TRUE(board->image() == wholeLinesBoard(model, board->surface()));
 }
 
 struct HiddenEndRow {
