@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Times a real Pendulum run left alone: the program under a private X server, Start
-# clicked, and the clock stopped when the finished run lets Print Plots ask its question
-# (the question's window mapped, as the X server tells it).
+# clicked, and the clock stopped when Reset shows in its place.
 # A run is 200 ticks of 0.1 s, ended by the 201st, so about 20.1 s is right; each tick
-# also starts a little late (timer latency), and the click and the look for the question
-# add some hundredths. Beyond 20.8 s the ticks fall behind real time; below 19.9 s they run
+# also starts a little late (timer latency), and the click and the look at the screen add
+# a few milliseconds. Beyond 20.8 s the ticks fall behind real time; below 19.9 s they run
 # ahead of it.
 # The click at Start is played to its end before the timer starts, so the program gets
 # no sound device here and the time measured is the run's alone.
@@ -31,21 +30,12 @@ xdotool mousemove --window "$pend" $(((240 + 727) / 15)) $(((5880 + 247) / 15))
 
 xdotool click --delay 1 1
 start=${EPOCHREALTIME/,/.} # the click has gone to the server: a fork for date would come first
-sleep 19.8 # clicks sent during the run would only compete with it
-# The question is watched for by one listener, and Print Plots clicked every 10 ms by one
-# xdotool process: a process started per look or click would add its own start-up, and
-# Alt+P would add the 100 ms a button shows itself pressed when its access key is used.
-# Until the run ends the button is hidden and the clicks land on the bare form.
-"$here/wait_for_window.py" "Print Plots" 40 >"$E2E_BASE/shown.time" &
-watcher=$!
-xdotool mousemove --window "$pend" $(((2640 + 787) / 15)) $(((5880 + 247) / 15))
-clicks=()
-for _ in $(seq 500); do clicks+=(click --delay 1 1 sleep 0.01); done
-xdotool "${clicks[@]}" >/dev/null 2>&1 &
-presser=$!
-wait "$watcher" || e2e_fail "the run did not end within 60 s"
-kill "$presser" 2>/dev/null || true
-end=$(cat "$E2E_BASE/shown.time")
+sleep 19.8 # anything sent to the window during the run would only compete with it
+# The run ends when Reset shows where Start was (hidden while the run goes on): that
+# corner of the window is watched, nothing is sent to the program.
+"$here/wait_for_change.py" "$pend" $((240 / 15)) $((5880 / 15)) $((1455 / 15)) $((495 / 15)) 40 \
+    >"$E2E_BASE/reset.time" || e2e_fail "the run did not end within 60 s"
+end=$(cat "$E2E_BASE/reset.time")
 
 elapsed=$(echo "$end - $start" | bc -l)
 printf 'pendulum run: %.2f s of wall time for 20.00 s simulated\n' "$elapsed"

@@ -139,13 +139,20 @@ def main():
         return report(time.time())
     event = ctypes.create_string_buffer(192)
     fd = x.XConnectionNumber(display)
+    # A window manager may map its frame before the window inside it (whose own map only
+    # the frame hears): after each map the look is repeated every millisecond for a while.
+    look_until = 0.0
     while True:
+        mapped = False
         while x.XPending(display):
             x.XNextEvent(display, event)
-            if ctypes.c_int.from_buffer(event).value == MAP_NOTIFY:
-                moment = time.time()
-                if shown(root):
-                    return report(moment)
+            mapped |= ctypes.c_int.from_buffer(event).value == MAP_NOTIFY
+        if mapped:
+            look_until = time.monotonic() + 0.5
+        if mapped or time.monotonic() < look_until:
+            moment = time.time()
+            if shown(root):
+                return report(moment)
         if process and process.poll() is not None:
             print(f"wait_for_window: {command[0]} ended before '{args[0]}' showed",
                   file=sys.stderr)
@@ -155,7 +162,12 @@ def main():
             if process:
                 process.kill()
             return 1
-        select.select([fd], [], [], min(left, 0.05) if process else left)
+        wait = left
+        if process:
+            wait = min(wait, 0.05)
+        if time.monotonic() < look_until:
+            wait = min(wait, 0.001)
+        select.select([fd], [], [], wait)
 
 
 if __name__ == "__main__":
