@@ -1,8 +1,11 @@
 #include "painter_surface.h"
 
+#include <QBitmap>
 #include <QFontMetricsF>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace qx {
 
@@ -11,6 +14,28 @@ QPointF PainterSurface::map(QPointF user) const {
     if (smooth()) return d;
     return {std::round(d.x()), std::round(d.y())};
 }
+
+namespace {
+
+// The diagonal-cross cell drawn by Qt at 8 x 8, each pixel made a square of `scale`: a
+// bitmap, so the brush draws it in the fill colour and leaves the rest transparent (a
+// PDF page keeps it as a stencil). The cells are kept as images: a pixmap must not
+// outlive the application.
+QBitmap hatchTile(int scale) {
+    static std::map<int, QImage> cells;
+    auto it = cells.find(scale);
+    if (it == cells.end()) {
+        QImage cell(8, 8, QImage::Format_ARGB32_Premultiplied);
+        cell.fill(Qt::transparent);
+        QPainter(&cell).fillRect(cell.rect(), QBrush(Qt::black, Qt::DiagCrossPattern));
+        const QImage big =
+            cell.scaled(8 * scale, 8 * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        it = cells.emplace(scale, big.createAlphaMask()).first;
+    }
+    return QBitmap::fromImage(it->second);
+}
+
+} // namespace
 
 QPen PainterSurface::qpen(const PenState& p) const {
     QPen pen(p.color);
@@ -32,8 +57,15 @@ QBrush PainterSurface::qbrush(const FillState& f) const {
     switch (f.style) {
     case FillStyle::Solid:
         return QBrush(f.color);
-    case FillStyle::DiagonalCross:
-        return QBrush(f.color, Qt::DiagCrossPattern);
+    case FillStyle::DiagonalCross: {
+        // Qt's pattern is a cell of 8 device pixels, whatever the painter's scale: a 1200
+        // dpi page printed it nearly solid, and a high-density screen showed a finer mesh.
+        // A bitmap brush is scaled with the painter (a high-density picture's pixel
+        // ratio), so the same cell as a bitmap, each pixel a square of the pen scale,
+        // keeps the look the hatch has on a screen at 1x (and on a 300 dpi page).
+        if (penScale() == 1 && pixelRatio() == 1) return QBrush(f.color, Qt::DiagCrossPattern);
+        return QBrush(f.color, hatchTile(std::max(1, static_cast<int>(std::lround(penScale())))));
+    }
     case FillStyle::Transparent:
         break;
     }

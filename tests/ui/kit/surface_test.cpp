@@ -4,6 +4,7 @@
 #include "twin_picture.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -205,6 +206,28 @@ TEST(PictureSurface, AtPixelRatioTwoLinesKeepTheirScreenWidthInTwiceThePixels) {
     qx::scrollStripChart(strip.image(), Qt::white);
     EXPECT_EQ(qGray(strip.image().pixel(4, 0)), 0);   // moved one screen pixel left
     EXPECT_EQ(qGray(strip.image().pixel(7, 1)), 255); // the freed column is background
+}
+
+// Qt's hatch is a cell of device pixels; at a higher pixel ratio (and on a printer page)
+// it is the same cell with each pixel a square, not a finer mesh.
+TEST(PictureSurface, ADiagonalCrossHatchKeepsItsCellAtPixelRatioTwo) {
+    const auto hatched = [](qreal ratio) {
+        auto s = std::make_unique<qx::PictureSurface>(QSize(40, 40), Qt::white, ratio);
+        s->scale(0, 0, 40, 40);
+        s->setFillStyle(qx::FillStyle::DiagonalCross);
+        s->setFillColor(Qt::black);
+        s->box(0, 0, 39, 39, Qt::black);
+        return s;
+    };
+    const auto one = hatched(1), two = hatched(2);
+    int dark = 0;
+    for (int y = 4; y < 72; ++y)
+        for (int x = 4; x < 72; ++x) {
+            ASSERT_EQ(two->image().pixel(x, y), one->image().pixel(x / 2, y / 2)) << x << "," << y;
+            dark += qGray(two->image().pixel(x, y)) < 128;
+        }
+    EXPECT_GT(dark, 0);
+    EXPECT_LT(dark, 68 * 68 / 2) << "a mesh, not a solid fill";
 }
 
 } // namespace
