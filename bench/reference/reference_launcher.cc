@@ -1,8 +1,8 @@
 #include "reference_launcher.h"
 
-#include <QImage>
+#include "title_art.h"
+
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -18,29 +18,6 @@ void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(px(left), px(top), px(width), px(height));
 }
 
-// A picture of the title art's size and kind: a gradient, a few shapes and a word.
-QImage titlePicture() {
-    QImage img(158, 190, QImage::Format_RGB32);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 190);
-    sky.setColorAt(0, QColor(10, 20, 70));
-    sky.setColorAt(1, QColor(60, 120, 200));
-    p.fillRect(img.rect(), sky);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(235, 235, 210));
-    p.drawEllipse(QPoint(122, 52), 20, 20);
-    p.setBrush(QColor(40, 140, 60));
-    p.drawRect(QRect(0, 150, 158, 40));
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(24);
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(QColor(255, 240, 120));
-    p.drawText(QRect(0, 152, 158, 36), Qt::AlignCenter, QStringLiteral("Reference"));
-    return img;
-}
-
 } // namespace
 
 LauncherReference::LauncherReference(QWidget* parent) : QWidget(parent) {
@@ -48,7 +25,7 @@ LauncherReference::LauncherReference(QWidget* parent) : QWidget(parent) {
     setFixedSize(554, 251);
     setFont(QFont(QStringLiteral("Arial"), 9));
     auto* image = new QLabel(this);
-    image->setPixmap(QPixmap::fromImage(titlePicture()));
+    image->setPixmap(QPixmap::fromImage(qx::drawTitleArt()));
     place(image, 120, 120, 2370, 2850);
     QFont choice(QStringLiteral("Arial"), 12);
     choice.setBold(true);

@@ -1,6 +1,6 @@
-// The launcher's content in bare Qt: a painted title picture and twelve buttons in the
-// launcher's fonts and places. Measured beside the blank window, it shows how much of the
-// suite's start-up is Qt drawing that content and how much is the suite's own.
+// The launcher's content in bare Qt: the suite's title picture (plain QPainter calls)
+// and twelve buttons in the launcher's fonts and places. Measured beside the blank window, it shows
+// how much of the suite's start-up is Qt drawing that content and how much is the suite's own.
 #pragma once
 
 #include <QWidget>
