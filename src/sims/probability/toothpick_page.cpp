@@ -112,11 +112,9 @@ void ToothpickPage::refresh() {
         const QString t = QString::fromStdString(text);
         if (label->text() != t) label->setText(t);
     };
-    if (s.perRun != shownPerRun_) {
-        shownPerRun_ = s.perRun;
-        show(lblGroup_, formatMask(s.perRun, "###"));
+    show(lblGroup_, formatMask(s.perRun, "###"));
+    if (hsbGroup_->accessibleDescription() != lblGroup_->text())
         hsbGroup_->setAccessibleDescription(lblGroup_->text());
-    }
     show(lblDrops_, pickCountText(s.drops));
     show(lblHits_, pickCountText(s.crosses));
     show(lblPI_, pickEstimateText(s));

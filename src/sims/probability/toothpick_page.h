@@ -58,7 +58,6 @@ class ToothpickPage : public ProbabilityPage {
     QScrollBar* hsbGroup_ = nullptr;
     QPushButton* cmdDrop_ = nullptr;
     QPushButton* cmdClear_ = nullptr;
-    int shownPerRun_ = -1; // the run size the label and the scroll bar's description show
     // By line: the spans, in picture pixels, that toothpicks may have drawn over since the
     // line was last drawn. Everywhere else a line still has its own pixels.
     std::array<std::vector<std::pair<double, double>>, ToothpickDrop::kLines> coveredSpans_;
