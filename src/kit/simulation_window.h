@@ -23,6 +23,10 @@ struct SettingsStore;
 
 enum class ButtonLook { Plain, Raised }; // a standard push button, or the 3-D picture button
 
+// Why the program is ending: the child chose Exit on the launcher (or its close box), or
+// the desktop ends it with nobody there to answer (a signal, logout, a lost display).
+enum class QuitReason { ChildAsked, NobodyToAsk };
+
 class SimulationWindow : public QWidget {
     Q_OBJECT
   public:
@@ -48,6 +52,16 @@ class SimulationWindow : public QWidget {
     void apply(const fx::ShowMessage& e);
     // A shipped sound file, loaded once and kept in memory.
     const SoundBuffer& sound(const QString& file);
+
+    // Before the program ends, the launcher asks every open window, while the child can
+    // still answer, whether it may end (a window holding unsaved work asks the child).
+    // False keeps the program running. It opens no box of its own otherwise.
+    virtual bool agreeToQuit() { return true; }
+    // Then, before the settings file is written, every open window puts what the child
+    // made where it is kept: values typed in an open dialog into the settings, and, when
+    // nobody could be asked, unsaved work into a recovery file. It opens no box, runs no
+    // event loop and may be called while one of the window's own boxes is open.
+    virtual void keepWork(QuitReason reason) { (void)reason; }
 
   protected:
     // The topic Help shows; a window with pages may choose by the page shown.
