@@ -20,9 +20,24 @@
 #include <QTime>
 #include <QTimer>
 
+#include <csignal>
+#include <functional>
+
+namespace {
+
+// What keeps the child's work when the program must end at once (the display is gone).
+std::function<void()> keepWorkNow;
+
+} // namespace
+
 int main(int argc, char** argv) {
+    // Over a file-size limit (school accounts with quotas) a write fails with "File too
+    // large" and the saving code says so, instead of the program being killed mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (const auto status = qx::handleCommandLine(argc, argv)) return *status;
-    qx::installQuietMessageHandler();
+    qx::installProgramMessageHandler([] {
+        if (keepWorkNow) keepWorkNow();
+    });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationVersion(QStringLiteral("4.0"));
@@ -30,8 +45,34 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(qx::drawTitleArt())));
 
     qx::setBasePath(QDir::currentPath());
+    // Before the lock is taken: a second start at this very moment signals this copy.
+    qx::QuitSignals quitSignals;
     qx::InstanceLock lock(qx::BasePath());
-    if (!lock.acquire()) return 0; // the copy already running comes to the front
+    switch (lock.acquire()) {
+    case qx::InstanceLock::Outcome::Owned:
+    case qx::InstanceLock::Outcome::Unlockable:
+        break;
+    case qx::InstanceLock::Outcome::RunningHere:
+        return 0; // the copy already running comes to the front
+    case qx::InstanceLock::Outcome::HeldElsewhere:
+        if (!qx::MessageDialogs().question(
+                nullptr, QStringLiteral("Quorvex, Version 4.0"),
+                QCoreApplication::translate(
+                    "Main", "Quorvex is already open in this folder on the computer \"%1\":\n%2\n"
+                            "Two copies at once would lose each other's settings.\n\n"
+                            "If Quorvex is no longer open there, it is safe to start it "
+                            "here. Start Quorvex here?")
+                    .arg(lock.holderHost(), QDir::toNativeSeparators(qx::BasePath()))))
+            return 0;
+        if (!lock.takeOver()) {
+            qx::MessageDialogs().critical(
+                nullptr, QStringLiteral("Quorvex, Version 4.0"),
+                QCoreApplication::translate("Main", "The lock file\n%1\ncould not be replaced.")
+                    .arg(lock.path()));
+            return 1;
+        }
+        break;
+    }
     // The data folder: beside the program in the build tree, share/quorvex when installed.
     const QString appDir = QCoreApplication::applicationDirPath();
     const QString data = qEnvironmentVariableIsSet("QX_DATA_DIR")
@@ -58,15 +99,21 @@ int main(int argc, char** argv) {
 
     qx::LauncherWindow launcher(services, settings, settingsPath, qx::simulationWindows());
     launcher.setSaveAtExit(load.saveAtExit());
-    // Logout, shutdown and the session's quit request end the program as Exit does.
-    const qx::QuitSignals quitSignals([&] { launcher.exitProgram(); },
-                                      [&] {
-                                          launcher.showNormal();
-                                          launcher.raise();
-                                          launcher.activateWindow();
-                                      });
+    // Logout, shutdown and the session's quit request end the program with nobody to
+    // ask, keeping every window's work; a lost display keeps it too before Qt ends.
+    quitSignals.setActions([&] { launcher.endNow(); },
+                           [&] {
+                               if (launcher.hasEnded()) return;
+                               launcher.showNormal();
+                               launcher.raise();
+                               launcher.activateWindow();
+                           });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &launcher,
-                     [&] { launcher.exitProgram(); });
+                     [&] { launcher.endNow(); });
+    keepWorkNow = [&] {
+        launcher.keepEverything(qx::QuitReason::NobodyToAsk);
+        lock.release();
+    };
     help.setOwner(&launcher);
     launcher.show();
     QTimer::singleShot(200, &launcher, [&] { sound.warmUp(); });
@@ -74,5 +121,7 @@ int main(int argc, char** argv) {
         QTimer::singleShot(0, &launcher, [&] {
             dialogs.information(&launcher, launcher.windowTitle(), load.message);
         });
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    keepWorkNow = nullptr;
+    return status;
 }

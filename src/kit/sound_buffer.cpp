@@ -2,18 +2,17 @@
 
 #include "paths.h"
 
-#include <QFile>
+#include "regular_file.h"
 
 namespace qx {
 
 int LoadSoundBufferFrom(const QString& fullPath, SoundBuffer& buffer) {
     buffer.clear();
-    QFile file(fullPath);
-    if (fullPath.isEmpty() || !file.open(QIODevice::ReadOnly)) return 0;
     // Sound files are small; a file larger than this is not a sound we ship.
     constexpr qint64 kLimit = 16 * 1024 * 1024;
-    if (file.size() > kLimit) return 0;
-    buffer = file.readAll(); // the file's exact bytes: the player reads the length from the header
+    RegularFileRead read = readRegularFile(fullPath, kLimit);
+    // The file's exact bytes: the player reads the length from the header.
+    if (read.outcome == RegularFileRead::Read && !read.truncated) buffer = std::move(read.bytes);
     return 0;
 }
 

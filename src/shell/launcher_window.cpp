@@ -10,6 +10,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QThread>
+
+#include <cstdio>
+#include <utility>
 
 namespace qx {
 
@@ -59,6 +63,10 @@ LauncherWindow::~LauncherWindow() {
         delete w.data();
 }
 
+bool LauncherWindow::hasEnded() const {
+    return ended_;
+}
+
 void LauncherWindow::choose(int index) {
     if (index < 1 || index > kSimulationCount || ended_) return;
     QWidget* w = windows_[index];
@@ -81,24 +89,54 @@ QWidget* LauncherWindow::simulationWindow(int index) const {
 
 void LauncherWindow::exitProgram() {
     if (ended_) return;
-    ended_ = true;
-    QString error;
-    if (saveAtExit_ && !saveSettingsFile(settingsPath_, settings_, error))
-        services_.dialogs->critical(
-            this, windowTitle(),
-            tr("Your settings could not be saved in\n%1\n%2").arg(settingsPath_, error));
-    // Deleting, not closing: a running simulation simply stops, and no window asks anything.
     for (auto& w : windows_) {
-        delete w.data();
-        w = nullptr;
+        auto* window = qobject_cast<SimulationWindow*>(w.data());
+        // A window may ask, and the answer may come after the program was ended anyway.
+        if (window && !window->agreeToQuit()) return;
+        if (ended_) return;
     }
+    endNow(QuitReason::ChildAsked);
+}
+
+void LauncherWindow::keepEverything(QuitReason reason) {
+    if (kept_) return;
+    kept_ = true;
+    for (auto& w : windows_)
+        if (auto* window = qobject_cast<SimulationWindow*>(w.data())) window->keepWork(reason);
+    QString error;
+    if (saveAtExit_ && !saveSettingsFile(settingsPath_, settings_, error)) lastSaveError_ = error;
+}
+
+void LauncherWindow::endNow(QuitReason reason) {
+    if (ended_) return;
+    keepEverything(reason);
+    if (!lastSaveError_.isEmpty()) {
+        const QString text = tr("Your settings could not be saved in\n%1\n%2")
+                                 .arg(settingsPath_, std::exchange(lastSaveError_, QString()));
+        if (reason == QuitReason::ChildAsked) {
+            services_.dialogs->critical(this, windowTitle(), text);
+            if (ended_) return; // the program was ended while the box was open
+        } else {
+            std::fprintf(stderr, "quorvex: %s\n", text.toLocal8Bit().constData());
+        }
+    }
+    ended_ = true;
+    // A box's or a menu's loop may be running under this call, with the box on a window's
+    // stack, so no window is destroyed here: each is hidden, every event loop ends, and
+    // the windows are destroyed with the launcher once the loops have returned.
+    for (auto& w : windows_)
+        if (w) w->hide();
     hide();
-    QCoreApplication::quit();
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void LauncherWindow::closeEvent(QCloseEvent* event) {
     exitProgram();
-    event->accept();
+    // A window whose child chose to keep working keeps the launcher open too.
+    if (ended_)
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace qx

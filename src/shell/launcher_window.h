@@ -1,11 +1,13 @@
 // The launcher frmMenu: ten simulation buttons, Help and Exit. It opens each simulation
-// window once (a second click only raises it) and, on Exit or close, writes the settings
-// file and ends the program without running the other windows' close handling.
+// window once (a second click only raises it) and, on Exit or close, lets each open
+// window keep the child's work, writes the settings file and ends the program without
+// running the other windows' close handling.
 #pragma once
 
 #include "services.h"
 #include "settings_store.h"
 #include "simulation_table.h"
+#include "simulation_window.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -25,8 +27,18 @@ class LauncherWindow : public QWidget {
     // cmdChoice click: opens (or raises) the window of index 1..10.
     void choose(int index);
     QWidget* simulationWindow(int index) const;
-    // Exit: writes the settings file, closes every window and ends the event loop.
+    // Exit and the close box: every open window may ask the child first (a window with
+    // unsaved work asks whether to lose it; No keeps everything open), then as endNow().
     void exitProgram();
+    // A signal, logout, the session's quit request: nobody is asked. Every window keeps
+    // the child's work (recovery files for what was unsaved), the settings file is
+    // written, and every event loop ends, nested ones (an open box or menu) included.
+    // Windows are hidden at once and destroyed only when their loops have returned.
+    void endNow(QuitReason reason = QuitReason::NobodyToAsk);
+    // The display is gone and the program ends at once: only what keeps the child's
+    // work, with no window shown or hidden. Safe to call inside any nested loop.
+    void keepEverything(QuitReason reason);
+    bool hasEnded() const;
     // Off when the settings file could not be read at start: it is then left as it is.
     void setSaveAtExit(bool on) { saveAtExit_ = on; }
 
@@ -40,6 +52,8 @@ class LauncherWindow : public QWidget {
     SimulationFactories factories_;
     std::array<QPointer<QWidget>, kSimulationCount + 1> windows_{};
     bool ended_ = false;
+    bool kept_ = false;
+    QString lastSaveError_;
     bool saveAtExit_ = true;
 };
 

@@ -7,10 +7,18 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace qx {
 namespace {
@@ -37,10 +45,57 @@ class PrinterPage final : public PainterSurface {
     QPainter painter_;
 };
 
+// A PDF is written to a hidden temporary beside its final name, checked whole (the
+// printer engine says nothing when a full disk cuts the file short) and synced, and only
+// then given its name.
+bool isWholePdf(const QString& path, QString& error) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = f.errorString();
+        return false;
+    }
+    const qint64 size = f.size();
+    f.seek(std::max<qint64>(0, size - 64));
+    if (size < 64 || !f.read(64).contains("%%EOF")) {
+        error = QCoreApplication::translate("PrinterService", "The disk may be full.");
+        return false;
+    }
+    if (::fsync(f.handle()) != 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+// Gives the finished temporary a free name in the folder, never replacing a file that
+// appeared meanwhile. Returns the name, empty with `error` set when it could not.
+QString publishPdf(const QString& temp, const QString& folder, const QString& reportName,
+                   QString& error) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString path =
+            freeOutputPath(folder, reportName, QDateTime::currentDateTime(), QStringLiteral("pdf"));
+        const QByteArray from = QFile::encodeName(temp), to = QFile::encodeName(path);
+        if (::link(from.constData(), to.constData()) == 0) {
+            ::unlink(from.constData());
+            return path;
+        }
+        if (errno == EEXIST) continue;
+        // Some folders (a FAT stick) have no hard links: a plain rename, still atomic.
+        if (!QFileInfo::exists(path) && std::rename(from.constData(), to.constData()) == 0)
+            return path;
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return QString();
+    }
+    error = QString::fromLocal8Bit(std::strerror(EEXIST));
+    return QString();
+}
+
 class PrinterJob final : public PrintJob {
   public:
-    PrinterJob(std::unique_ptr<QPrinter> printer, QString pdfPath, PageOrientation orientation)
-        : printer_(std::move(printer)), page_(*printer_), pdfPath_(std::move(pdfPath)),
+    PrinterJob(std::unique_ptr<QPrinter> printer, std::unique_ptr<QTemporaryFile> pdf,
+               QString folder, QString reportName, PageOrientation orientation)
+        : printer_(std::move(printer)), page_(*printer_), pdf_(std::move(pdf)),
+          folder_(std::move(folder)), reportName_(std::move(reportName)),
           orientation_(orientation) {}
 
     bool start() {
@@ -55,33 +110,35 @@ class PrinterJob final : public PrintJob {
     }
     bool finish(QString& where, QString& error) override {
         const bool ended = page_.end();
-        if (!ended || failed_ || printer_->printerState() == QPrinter::Error ||
-            printer_->printerState() == QPrinter::Aborted) {
-            error = pdfPath_.isEmpty()
-                        ? QCoreApplication::translate("PrinterService",
-                                                      "the printer reported an error.")
-                        : QCoreApplication::translate("PrinterService",
-                                                      "the file %1 could not be written.")
-                              .arg(pdfPath_);
+        const bool printed = ended && !failed_ && printer_->printerState() != QPrinter::Error &&
+                             printer_->printerState() != QPrinter::Aborted;
+        if (!pdf_) {
+            if (printed) return true;
+            error = QCoreApplication::translate("PrinterService", "the printer reported an error.");
             return false;
         }
-        if (!pdfPath_.isEmpty()) {
-            if (!QFileInfo(pdfPath_).isFile()) {
-                error = QCoreApplication::translate("PrinterService",
-                                                    "the file %1 could not be written.")
-                            .arg(pdfPath_);
-                return false;
+        QString why;
+        if (printed && isWholePdf(pdf_->fileName(), why)) {
+            where = publishPdf(pdf_->fileName(), folder_, reportName_, why);
+            if (!where.isEmpty()) {
+                pdf_->setAutoRemove(false); // it has its name now
+                return true;
             }
-            where = pdfPath_;
         }
-        return true;
+        error = QCoreApplication::translate("PrinterService", "the report could not be saved in "
+                                                              "%1. %2")
+                    .arg(QDir::toNativeSeparators(folder_), why)
+                    .trimmed();
+        return false;
     }
 
   private:
     void resetPage() { startPrintPage(page_, orientation_); }
     std::unique_ptr<QPrinter> printer_;
     PrinterPage page_;
-    QString pdfPath_;
+    std::unique_ptr<QTemporaryFile> pdf_; // null when printing on paper
+    QString folder_;
+    QString reportName_;
     PageOrientation orientation_;
     bool failed_ = false;
 };
@@ -98,13 +155,15 @@ QString PrinterService::pdfFileName(const QString& reportName, const QDateTime& 
 std::unique_ptr<PrintJob> PrinterService::begin(const QString& reportName,
                                                 PageOrientation orientation) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QString pdfPath;
+    std::unique_ptr<QTemporaryFile> pdf;
     const QPrinterInfo def = QPrinterInfo::defaultPrinter();
     if (forcePdf_ || def.isNull()) {
         printer->setOutputFormat(QPrinter::PdfFormat);
-        pdfPath = freeOutputPath(pdfFolder_, reportName, QDateTime::currentDateTime(),
-                                 QStringLiteral("pdf"));
-        printer->setOutputFileName(pdfPath);
+        pdf = std::make_unique<QTemporaryFile>(
+            QDir(pdfFolder_).filePath(QStringLiteral(".report.quorvex-XXXXXX.pdf")));
+        if (!pdf->open()) return nullptr;
+        pdf->close(); // the printer writes it by name
+        printer->setOutputFileName(pdf->fileName());
     } else {
         printer->setPrinterName(def.printerName());
     }
@@ -113,7 +172,8 @@ std::unique_ptr<PrintJob> PrinterService::begin(const QString& reportName,
     printer->setPageOrientation(orientation == PageOrientation::Portrait ? QPageLayout::Portrait
                                                                          : QPageLayout::Landscape);
     printer->setFullPage(true);
-    auto job = std::make_unique<PrinterJob>(std::move(printer), pdfPath, orientation);
+    auto job = std::make_unique<PrinterJob>(std::move(printer), std::move(pdf), pdfFolder_,
+                                            reportName, orientation);
     if (!job->start()) return nullptr;
     return job;
 }

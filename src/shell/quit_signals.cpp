@@ -19,9 +19,7 @@ extern "C" void onSignal(int number) {
 
 } // namespace
 
-QuitSignals::QuitSignals(std::function<void()> onQuit, std::function<void()> onRaise,
-                         QObject* parent)
-    : QObject(parent), onQuit_(std::move(onQuit)), onRaise_(std::move(onRaise)) {
+QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
     ::fcntl(signalPipe[1], F_SETFL, O_NONBLOCK);
     notifier_ = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
@@ -45,13 +43,29 @@ QuitSignals::~QuitSignals() {
     }
 }
 
+void QuitSignals::setActions(std::function<void()> onQuit, std::function<void()> onRaise) {
+    onQuit_ = std::move(onQuit);
+    onRaise_ = std::move(onRaise);
+    run();
+}
+
 void QuitSignals::readSignal() {
     char byte = 0;
     if (::read(signalPipe[0], &byte, 1) != 1) return;
-    if (byte == SIGUSR1) {
-        if (onRaise_) onRaise_();
-    } else if (onQuit_) {
+    if (byte == SIGUSR1)
+        raisePending_ = true;
+    else
+        quitPending_ = true;
+    run();
+}
+
+void QuitSignals::run() {
+    if (quitPending_ && onQuit_) {
+        quitPending_ = raisePending_ = false;
         onQuit_();
+    } else if (raisePending_ && onRaise_) {
+        raisePending_ = false;
+        onRaise_();
     }
 }
 

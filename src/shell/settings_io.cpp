@@ -1,10 +1,10 @@
 #include "settings_io.h"
 
 #include "atomic_file.h"
+#include "regular_file.h"
 #include "settings_file.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 
 namespace qx {
@@ -18,9 +18,9 @@ constexpr qint64 kReadLimit = 64 * 1024;
 
 SettingsStore readDefaultSettings(const QString& path) {
     SettingsStore s;
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly)) {
-        const QByteArray text = f.read(kReadLimit);
+    const RegularFileRead read = readRegularFile(path, kReadLimit);
+    if (read.outcome == RegularFileRead::Read) {
+        const QByteArray& text = read.bytes;
         SettingsStore parsed;
         if (parseSettings(std::string_view(text.constData(), text.size()), parsed).ok()) s = parsed;
     }
@@ -42,12 +42,10 @@ SettingsLoad loadSettingsFile(const QString& path, const SettingsStore& defaults
                            .arg(path);
         return load;
     }
-    QFile f(path);
-    if (info.isDir() || !f.open(QIODevice::ReadOnly)) {
+    const RegularFileRead read = readRegularFile(path, kReadLimit);
+    if (read.outcome != RegularFileRead::Read) {
         load.outcome = SettingsLoad::Unreadable;
-        const QString why = info.isDir()
-                                ? QCoreApplication::translate("Settings", "It is a folder.")
-                                : f.errorString() + QLatin1Char('.');
+        const QString& why = read.error;
         load.message = QCoreApplication::translate(
                            "Settings", "The settings file\n%1\ncannot be read. %2\nQuorvex "
                                        "starts with its first settings and will leave the file "
@@ -55,9 +53,8 @@ SettingsLoad loadSettingsFile(const QString& path, const SettingsStore& defaults
                            .arg(path, why);
         return load;
     }
-    const QByteArray text = f.read(kReadLimit);
-    const bool truncated = !f.atEnd();
-    f.close();
+    const QByteArray& text = read.bytes;
+    const bool truncated = read.truncated;
     const SettingsReadResult r =
         parseSettings(std::string_view(text.constData(), text.size()), store);
     if (r.ok() && !truncated) return load;

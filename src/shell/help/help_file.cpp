@@ -1,32 +1,91 @@
 // Reading and cutting up the help file.
 #include "help_file.h"
 
-#include <QFile>
+#include "regular_file.h"
+
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QStringView>
+
+#include <utility>
 
 namespace qx {
 namespace {
 
-const QRegularExpression& openTag() {
-    static const QRegularExpression re(
-        QStringLiteral(
-            R"re(<section\b[^>]*?\bid\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>"']+))[^>]*>)re"),
-        QRegularExpression::CaseInsensitiveOption);
-    return re;
+// The file is cut up by plain scanning, every character looked at a bounded number of
+// times: a regular expression over a tag that never closes backtracks for minutes.
+
+bool isSpace(QChar c) {
+    return c.isSpace();
 }
 
-const QRegularExpression& closeTag() {
-    static const QRegularExpression re(QStringLiteral(R"(</section\s*>)"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re;
+bool isNameChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_') ||
+           c == QLatin1Char(':') || c == QLatin1Char('.');
 }
 
-const QRegularExpression& styleBlock() {
-    static const QRegularExpression re(QStringLiteral(R"(<style\b[^>]*>(.*?)</style\s*>)"),
-                                       QRegularExpression::CaseInsensitiveOption |
-                                           QRegularExpression::DotMatchesEverythingOption);
-    return re;
+// The position of the next "<name" that begins a tag of that name (not "<sectional"),
+// or -1.
+qsizetype findOpening(const QString& html, QLatin1String name, qsizetype from) {
+    for (;;) {
+        const qsizetype at =
+            html.indexOf(QLatin1Char('<') + QString(name), from, Qt::CaseInsensitive);
+        if (at < 0) return -1;
+        const qsizetype after = at + 1 + name.size();
+        if (after >= html.size() || !isNameChar(html[after])) return at;
+        from = after;
+    }
+}
+
+// The span of the next "</name>" (spaces allowed before the ">"), or {-1, -1}.
+std::pair<qsizetype, qsizetype> findClosing(const QString& html, QLatin1String name,
+                                            qsizetype from) {
+    const QString tag = QStringLiteral("</") + QString(name);
+    for (;;) {
+        const qsizetype at = html.indexOf(tag, from, Qt::CaseInsensitive);
+        if (at < 0) return {-1, -1};
+        qsizetype i = at + tag.size();
+        while (i < html.size() && isSpace(html[i]))
+            ++i;
+        if (i < html.size() && html[i] == QLatin1Char('>')) return {at, i + 1};
+        from = at + tag.size();
+    }
+}
+
+// The value of the id attribute of a tag's attribute text, empty when it has none.
+QString idAttribute(QStringView attributes) {
+    qsizetype i = 0;
+    const qsizetype n = attributes.size();
+    while (i < n) {
+        while (i < n && !isNameChar(attributes[i]))
+            ++i;
+        const qsizetype nameStart = i;
+        while (i < n && isNameChar(attributes[i]))
+            ++i;
+        const QStringView name = attributes.mid(nameStart, i - nameStart);
+        while (i < n && isSpace(attributes[i]))
+            ++i;
+        if (i >= n || attributes[i] != QLatin1Char('=')) continue; // an attribute without value
+        ++i;
+        while (i < n && isSpace(attributes[i]))
+            ++i;
+        qsizetype valueStart = i, valueEnd = i;
+        if (i < n && (attributes[i] == QLatin1Char('"') || attributes[i] == QLatin1Char('\''))) {
+            const QChar quote = attributes[i];
+            valueStart = ++i;
+            while (i < n && attributes[i] != quote)
+                ++i;
+            valueEnd = i;
+            if (i < n) ++i;
+        } else {
+            while (i < n && !isSpace(attributes[i]) && attributes[i] != QLatin1Char('"') &&
+                   attributes[i] != QLatin1Char('\''))
+                ++i;
+            valueEnd = i;
+        }
+        if (name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
+            return attributes.mid(valueStart, valueEnd - valueStart).trimmed().toString();
+    }
+    return QString();
 }
 
 } // namespace
@@ -34,25 +93,37 @@ const QRegularExpression& styleBlock() {
 HelpFile HelpFile::fromHtml(const QString& html) {
     HelpFile file;
     file.status_ = Status::Ok;
-    if (const auto style = styleBlock().match(html); style.hasMatch())
-        file.style_ = style.captured(1).trimmed();
+    const auto style = QLatin1String("style");
+    if (const qsizetype at = findOpening(html, style, 0); at >= 0) {
+        const qsizetype open = html.indexOf(QLatin1Char('>'), at);
+        if (open >= 0) {
+            const auto [close, closeEnd] = findClosing(html, style, open + 1);
+            if (close >= 0) file.style_ = html.mid(open + 1, close - open - 1).trimmed();
+        }
+    }
 
     // Sections do not nest: each one runs from its opening tag to the next closing tag.
+    const auto section = QLatin1String("section");
     qsizetype pos = 0;
     for (;;) {
-        const auto open = openTag().match(html, pos);
-        if (!open.hasMatch()) break;
-        const auto close = closeTag().match(html, open.capturedEnd());
-        if (!close.hasMatch()) break; // cut off by the size cap, or never closed
-        QString id;
-        for (int i = 1; i <= 3 && id.isEmpty(); ++i)
-            id = open.captured(i).trimmed();
-        if (!id.isEmpty() && !file.sections_.contains(id)) {
-            file.sections_.insert(
-                id, html.mid(open.capturedEnd(), close.capturedStart() - open.capturedEnd()));
+        const qsizetype at = findOpening(html, section, pos);
+        if (at < 0) break;
+        const qsizetype tagEnd = html.indexOf(QLatin1Char('>'), at);
+        if (tagEnd < 0) break; // a tag that never ends
+        const qsizetype attributesStart = at + 1 + section.size();
+        const QString id =
+            idAttribute(QStringView(html).mid(attributesStart, tagEnd - attributesStart));
+        if (id.isEmpty()) {
+            pos = tagEnd + 1; // it names no topic: look on after the tag
+            continue;
+        }
+        const auto [close, closeEnd] = findClosing(html, section, tagEnd + 1);
+        if (close < 0) break; // cut off by the size cap, or never closed
+        if (!file.sections_.contains(id)) {
+            file.sections_.insert(id, html.mid(tagEnd + 1, close - tagEnd - 1));
             file.order_.append(id);
         }
-        pos = close.capturedEnd();
+        pos = closeEnd;
     }
     return file;
 }
@@ -63,14 +134,11 @@ HelpFile HelpFile::load(const QString& path) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists()) return file; // Missing
     file.status_ = Status::Unreadable;
-    if (!info.isFile()) return file;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return file;
-    const QByteArray bytes = f.read(maxBytes);
-    if (bytes.isEmpty() && f.error() != QFileDevice::NoError) return file;
-    const bool truncated = !f.atEnd();
+    const RegularFileRead read = readRegularFile(path, maxBytes);
+    if (read.outcome != RegularFileRead::Read) return file;
+    const bool truncated = read.truncated;
 
-    HelpFile parsed = fromHtml(QString::fromUtf8(bytes));
+    HelpFile parsed = fromHtml(QString::fromUtf8(read.bytes));
     parsed.path_ = path;
     parsed.truncated_ = truncated;
     return parsed;

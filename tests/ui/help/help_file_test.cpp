@@ -53,6 +53,11 @@ const SectionCase sectionCases[] = {
     {"first_of_two_wins", R"(<section id="a">first</section><section id="a">second</section>)", "a",
      "first"},
     {"no_sections", "just some text", "contents", nullptr},
+    {"section_without_id_is_passed_over", R"(<section class="x"><section id="b">b</section>)", "b",
+     "b"},
+    {"tag_never_ends", R"(<section id="a">a</section><section id="topic-1" class=)", "topic-1",
+     nullptr},
+    {"attribute_named_like_id", R"(<section data-id="x">x</section>)", "x", nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, HelpFileSections, ::testing::ValuesIn(sectionCases),
@@ -66,6 +71,24 @@ TEST(HelpFile, KeepsTheOrderOfTheSectionsAndTheFirstStyleBlock) {
     EXPECT_EQ(file.ids(), (QStringList{QStringLiteral("contents"), QStringLiteral("topic-9"),
                                        QStringLiteral("topic-1")}));
     EXPECT_EQ(file.styleSheet(), QStringLiteral("h1 { color: red; }"));
+}
+
+// A help file whose opening tags never end (a half-saved edit): cut up in one pass, where a
+// backtracking pattern took minutes. A hang here shows as the test's time-out.
+TEST(HelpFile, UnclosedTagsInALargeFileAreCutUpInOnePass) {
+    QString html = QStringLiteral("<section id=\"topic-1\">one</section>");
+    QString tail = QStringLiteral("<section id=\"topic-2\"");
+    while (tail.size() < 300 * 1024)
+        tail += QStringLiteral(" id=x id = 'y' <section id=\"z\" class=a");
+    html += tail;
+    const HelpFile file = HelpFile::fromHtml(html);
+    EXPECT_EQ(file.ids(), QStringList{QStringLiteral("topic-1")});
+    EXPECT_EQ(file.section(QStringLiteral("topic-1")), QStringLiteral("one"));
+
+    QString styles = QStringLiteral("<section id=\"a\">a</section>");
+    while (styles.size() < 300 * 1024)
+        styles += QStringLiteral("<style>p{}</styl</section <section");
+    EXPECT_EQ(HelpFile::fromHtml(styles).ids(), QStringList{QStringLiteral("a")});
 }
 
 TEST(HelpFile, ANameThatIsNoFileIsMissing) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,9 +108,11 @@ TEST_F(Launcher, ClosingWithTwoWindowsOpenWritesTheSettingsAndAsksNothing) {
     w->choose(10);
     env.settings.pendLength = 55.5f; // as an open window would have changed it
     env.settings.spareReal2 = 0.25f;
+    const QPointer<QWidget> pendulum = w->simulationWindow(2),
+                            probability = w->simulationWindow(10);
     w->close();
-    EXPECT_EQ(w->simulationWindow(2), nullptr);
-    EXPECT_EQ(w->simulationWindow(10), nullptr);
+    EXPECT_FALSE(pendulum->isVisible());
+    EXPECT_FALSE(probability->isVisible());
     EXPECT_TRUE(env.dialogs.shown.empty());
     QFile f(iniPath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -118,6 +121,9 @@ TEST_F(Launcher, ClosingWithTwoWindowsOpenWritesTheSettingsAndAsksNothing) {
     qx::SettingsStore read;
     ASSERT_TRUE(qx::parseSettings(std::string_view(text.constData(), text.size()), read).ok());
     EXPECT_EQ(read, env.settings);
+    w.reset();
+    EXPECT_FALSE(pendulum);
+    EXPECT_FALSE(probability);
 }
 
 TEST_F(Launcher, FailedExitWriteIsReported) {

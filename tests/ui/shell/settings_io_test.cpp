@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <iterator>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -131,10 +133,11 @@ TEST_F(SettingsIo, AWriteThatRunsOutOfRoomKeepsTheOldFileAndSaysSo) {
         const FileSizeLimit full(100);
         EXPECT_FALSE(qx::saveSettingsFile(path(), s, error));
     }
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, QStringLiteral("File too large")) << "the system's own reason";
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "no temporary left";
 }
 
 TEST_F(SettingsIo, ALinkIsReplacedAndItsTargetNeverWritten) {
@@ -181,16 +184,83 @@ TEST_F(SettingsIo, AHugeFileKeepsOnlyWhatWasReadAsBad) {
     EXPECT_LE(QFileInfo(path() + QStringLiteral(".bad")).size(), 64 * 1024);
 }
 
-TEST_F(SettingsIo, TemporariesOfAKilledWriteAreRemovedAtStart) {
+TEST_F(SettingsIo, OnlyTheProgramsOwnTemporariesAreRemovedAtStart) {
     write("1");
-    QFile stray(path() + QStringLiteral(".aB3xYz"));
-    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
-    stray.close();
+    const QString names[] = {
+        QStringLiteral(".quorx4.ini.quorvex-aB3xYz"), // a killed write's
+        QStringLiteral("quorx4.ini.backup"), QStringLiteral("quorx4.ini.aB3xYz"),
+        QStringLiteral(".quorx4.ini.quorvex-a.b"), QStringLiteral(".quorx4.ini.quorvex-toolong")};
+    for (const QString& name : names) {
+        QFile stray(dir.filePath(name));
+        ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    }
     qx::SettingsStore s;
     qx::loadSettingsFile(path(), defaults(), s);
-    EXPECT_FALSE(stray.exists());
+    EXPECT_FALSE(QFile::exists(dir.filePath(names[0])));
+    for (std::size_t i = 1; i < std::size(names); ++i)
+        EXPECT_TRUE(QFile::exists(dir.filePath(names[i]))) << names[i].toStdString();
     EXPECT_TRUE(QFile::exists(path() + QStringLiteral(".bad"))) << "the damaged file's copy stays";
 }
+
+TEST_F(SettingsIo, AFifoInTheFilesPlaceIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0644), 0);
+    qx::SettingsStore s;
+    const auto load = qx::loadSettingsFile(path(), defaults(), s);
+    EXPECT_EQ(load.outcome, qx::SettingsLoad::Unreadable);
+    EXPECT_TRUE(load.message.contains(QStringLiteral("It is not a regular file.")))
+        << load.message.toStdString();
+    EXPECT_EQ(s, defaults());
+    EXPECT_EQ(qx::readDefaultSettings(path()), qx::SettingsStore{});
+}
+
+struct ModeCase {
+    const char* name;
+    mode_t before; // 0: no file yet
+    mode_t umask;
+    mode_t after; // 0: the write is refused
+};
+
+class SettingsFileMode : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(SettingsFileMode, AWriteKeepsTheFilesModeAndNeverReplacesAReadOnlyFile) {
+    const ModeCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("quorx4.ini"));
+    const QByteArray native = QFile::encodeName(path);
+    if (c.before) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+        f.close();
+        ASSERT_EQ(::chmod(native.constData(), c.before), 0);
+    }
+    const mode_t oldMask = ::umask(c.umask);
+    QString error;
+    const bool saved = qx::saveSettingsFile(path, qx::SettingsStore{}, error);
+    ::umask(oldMask);
+    struct stat st = {};
+    ASSERT_EQ(::stat(native.constData(), &st), 0);
+    if (c.after) {
+        EXPECT_TRUE(saved) << error.toStdString();
+        EXPECT_EQ(st.st_mode & 07777, c.after);
+    } else {
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(error.contains(QStringLiteral("read-only"))) << error.toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("old"));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1u);
+}
+
+const ModeCase modeCases[] = {
+    {"private_file_stays_private", 0600, 022, 0600}, {"group_writable_stays_so", 0664, 022, 0664},
+    {"read_only_is_not_replaced", 0444, 022, 0},     {"new_file_follows_the_umask", 0, 022, 0644},
+    {"new_file_under_a_strict_umask", 0, 077, 0600},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsFileMode, ::testing::ValuesIn(modeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 

@@ -1,0 +1,162 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace qx {
+namespace {
+
+// QGuiApplication's and QApplication's own options, with one dash or two.
+const char* const kQtValueOptions[] = {
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowicon",
+    "qwindowtitle",
+    "session",
+    "display",
+    "geometry",
+    "style",
+    "stylesheet",
+    "name",
+    "title",
+    "qmljsdebugger",
+    "fontengine",
+    "dialogs",
+    "visual",
+    "ncols",
+    "cmap",
+};
+const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+bool namedIn(const QString& name, const auto& names) {
+    for (const char* n : names)
+        if (name == QLatin1String(n)) return true;
+    return false;
+}
+
+// The message Quorvex gives whenever it has no desktop to show its windows on.
+void sayNoDesktop(const QString& why) {
+    std::fprintf(stderr,
+                 "quorvex: Quorvex needs a graphical desktop to show its windows, and none "
+                 "was found (%s).\n",
+                 why.toLocal8Bit().constData());
+}
+
+bool hasDisplay() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
+        return true; // offscreen, vnc, ...: the platform needs no desktop of ours
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QtMessageHandler previousHandler = nullptr;
+std::function<void()> displayLost;
+QString unreachableDisplay; // set when the platform plugin could not reach its display
+
+void programHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && (message.startsWith(QLatin1String("PulseAudioService:")) ||
+                                 message.contains(QLatin1String("pa_context_connect"))))
+        return;
+    if (message.startsWith(QLatin1String("could not connect to display"))) {
+        unreachableDisplay = message.mid(28).trimmed();
+        return;
+    }
+    if (!unreachableDisplay.isNull() &&
+        message.startsWith(QLatin1String("Could not load the Qt platform plugin")))
+        return;
+    if (type == QtFatalMsg && !unreachableDisplay.isNull()) {
+        // Qt would abort with advice to reinstall; the desktop is what is missing.
+        sayNoDesktop(QStringLiteral("the display %1 does not answer").arg(unreachableDisplay));
+        std::_Exit(1);
+    }
+    if (message.startsWith(QLatin1String("The X11 connection broke")) && displayLost) {
+        // Qt calls exit() right after this message: keep the child's work first.
+        const auto keep = std::move(displayLost);
+        displayLost = nullptr;
+        keep();
+    }
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+} // namespace
+
+QStringList withoutQtOptions(const QStringList& arguments) {
+    QStringList ours;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (i == 0 || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("--")) {
+            ours << a;
+            continue;
+        }
+        QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        const bool valueAttached = equals >= 0;
+        if (valueAttached) name.truncate(equals);
+        if (namedIn(name, kQtValueOptions)) {
+            if (!valueAttached) ++i; // its value is the next argument
+        } else if (!namedIn(name, kQtFlagOptions)) {
+            ours << a;
+        }
+    }
+    return ours;
+}
+
+std::optional<int> handleCommandLine(int argc, char** argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Quorvex: ten science simulations for school children.\n"
+                       "Start it in the folder that should hold your settings and weather files."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "Shows this help and ends."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Shows the version and ends."));
+    parser.addOption(help);
+    parser.addOption(version);
+    if (!parser.parse(withoutQtOptions(args))) {
+        std::fprintf(stderr, "quorvex: %s\nTry 'quorvex --help'.\n",
+                     parser.errorText().toLocal8Bit().constData());
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        const QString text =
+            QCoreApplication::translate("CommandLine", "Usage: quorvex [options]") +
+            QLatin1Char('\n') + parser.applicationDescription() + QStringLiteral("\n\n") +
+            QCoreApplication::translate("CommandLine", "Options:") +
+            QStringLiteral("\n  -h, --help     %1\n  -v, --version  %2\n")
+                .arg(help.description(), version.description()) +
+            QCoreApplication::translate("CommandLine", "Qt's own options (-display, -platform, "
+                                                       "-style, -reverse, ...) are passed to Qt.") +
+            QLatin1Char('\n');
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::fputs("Quorvex 4.0\n", stdout);
+        return 0;
+    }
+    if (!hasDisplay()) {
+        sayNoDesktop(QStringLiteral("DISPLAY is not set"));
+        return 1;
+    }
+    return std::nullopt;
+}
+
+void installProgramMessageHandler(std::function<void()> onDisplayLost) {
+    displayLost = std::move(onDisplayLost);
+    previousHandler = qInstallMessageHandler(programHandler);
+}
+
+} // namespace qx

@@ -1,0 +1,25 @@
+// What Quorvex does before it opens a window: answers --help and --version on the
+// terminal, refuses unknown options, leaves Qt's own options to Qt, and says plainly
+// when there is no desktop to show its windows on.
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace qx {
+
+// Returns the exit status when the program should end now, or nothing to go on.
+std::optional<int> handleCommandLine(int argc, char** argv);
+
+// The arguments without Qt's own options ("-display :1", "--style=fusion", "-reverse"
+// ...), which QApplication reads itself: what is left is ours to parse.
+QStringList withoutQtOptions(const QStringList& arguments);
+
+// Quiets the sound back end's start-up complaints when there is no sound server, turns
+// Qt's abort on an unreachable display into the same plain message as no display at all,
+// and calls `onDisplayLost` once when the connection to the display breaks (Qt then ends
+// the program at once): every other message still reaches the terminal.
+void installProgramMessageHandler(std::function<void()> onDisplayLost);
+
+} // namespace qx
