@@ -17,7 +17,7 @@ namespace {
 // A copy that starts at this very moment has created its lock but may not yet have
 // written it: an unreadable lock younger than this is given time before it counts as
 // stale.
-constexpr qint64 kWritingGraceMs = 2000;
+constexpr qint64 kWritingGraceMs = 1000;
 
 // The name of the program a local process runs, from its executable; empty when it
 // cannot be read (gone, or another user's).

@@ -1,4 +1,5 @@
 #include "fake_services.h"
+#include "file_size_limit.h"
 #include "printer_service.h"
 
 #include <QDateTime>
@@ -107,6 +108,26 @@ TEST(PrinterService, PdfNamesCarryTheReportAndTimeAndAreSafe) {
               QStringLiteral("Pendulum report 2026-12-21 14-05-09.pdf"));
     EXPECT_EQ(qx::PrinterService::pdfFileName(QStringLiteral("../a/b:c"), t),
               QStringLiteral("..-a-b-c 2026-12-21 14-05-09.pdf"));
+}
+
+TEST(PrinterService, AFullDiskLeavesNoPdfAndIsReportedNotPretendedDone) {
+    QTemporaryDir dir;
+    FakeEnvironment env;
+    qx::PrinterService printer(dir.path(), true);
+    qx::Services services = env.services();
+    services.print = &printer;
+    {
+        const qx::test::FileSizeLimit full(2048); // the report needs far more
+        EXPECT_FALSE(qx::printReport(services, nullptr, QStringLiteral("Print Plots"),
+                                     QStringLiteral("Pendulum report"),
+                                     qx::PageOrientation::Portrait, drawSampleReport));
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << "neither a cut-off PDF nor its temporary is left";
+    ASSERT_EQ(env.dialogs.shown.size(), 2u);
+    EXPECT_TRUE(env.dialogs.shown[1].text.contains(QStringLiteral("not printed")))
+        << env.dialogs.shown[1].text.toStdString();
+    EXPECT_FALSE(env.dialogs.shown[1].text.contains(QStringLiteral("saved as")));
 }
 
 TEST(PrinterService, AnUnwritableFolderIsReportedNotPretendedDone) {

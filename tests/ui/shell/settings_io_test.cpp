@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "settings_file.h"
 #include "settings_io.h"
 
@@ -99,26 +100,7 @@ TEST_F(SettingsIo, FailedWriteReportsWhyAndLeavesTheOldFileWhole) {
     EXPECT_EQ(f.readAll(), QByteArray("old contents"));
 }
 
-// While it lives, no file of this process may grow past `bytes`: writes beyond fail
-// as they do on a full disk, and the signal that would end the process is ignored.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit l = old_;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
+using qx::test::FileSizeLimit;
 
 TEST_F(SettingsIo, AWriteThatRunsOutOfRoomKeepsTheOldFileAndSaysSo) {
     qx::SettingsStore s = defaults();
