@@ -85,8 +85,9 @@ void RocketryWindow::showParameters() {
     lblWHead_->setText(t.massHeading);
     lblWeight_->setCaption(t.massHeading);
     hsbWeight_->setAccessibleName(t.massHeading);
+    const QSignalBlocker blockChute(chkChute_);
     chkChute_->setChecked(s.chute);
-    const QSignalBlocker block(unitGroup_);
+    const QSignalBlocker blockUnits(unitGroup_);
     optUnits_[static_cast<size_t>(s.units)]->setChecked(true);
 }
 

@@ -1,7 +1,8 @@
 // The Rocketry window on fake services: stored values pulled onto the bars, the mass bar
 // following the thrust, units, a whole flight with its sounds and pictures, a stopped
 // flight and its report, the flown flight kept in the report and the redrawn plots when a
-// bar moves afterwards, and a second launch from the pad.
+// bar moves afterwards, the options toggled from code or a screen reader as by a click,
+// and a second launch from the pad.
 #include "csv_menu.h"
 #include "paths.h"
 #include "picture_box.h"
@@ -9,6 +10,7 @@
 #include "sound_buffer.h"
 #include "window_test.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -22,6 +24,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace qx::rocketry {
 namespace {
@@ -483,6 +486,120 @@ TEST_F(RocketryWindowTest, AFlownFlightIsReportedInTheUnitsShown) {
                              "Descent Speed = -49 feet/sec - Reached at 4.6 seconds"})
         EXPECT_TRUE(has(texts, QLatin1String(line))) << line;
 }
+
+// The parachute box and the unit options act the same however they are toggled: by a
+// click, by toggle() or setChecked() from code, or by a screen reader's Toggle action.
+enum class ToggleWay { Click, Toggle, SetChecked, ScreenReader };
+
+void toggleButton(QAbstractButton* b, ToggleWay way) {
+    switch (way) {
+    case ToggleWay::Click:
+        b->click();
+        break;
+    case ToggleWay::Toggle:
+        b->toggle();
+        break;
+    case ToggleWay::SetChecked:
+        b->setChecked(!b->isChecked());
+        break;
+    case ToggleWay::ScreenReader: {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(a->actionInterface(), nullptr);
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    }
+    QApplication::processEvents();
+}
+
+const char* toggleWayName(ToggleWay way) {
+    switch (way) {
+    case ToggleWay::Click:
+        return "Click";
+    case ToggleWay::Toggle:
+        return "Toggle";
+    case ToggleWay::SetChecked:
+        return "SetChecked";
+    case ToggleWay::ScreenReader:
+        return "ScreenReader";
+    }
+    return "";
+}
+
+const ToggleWay kToggleWays[] = {ToggleWay::Click, ToggleWay::Toggle, ToggleWay::SetChecked,
+                                 ToggleWay::ScreenReader};
+
+// 10 N, 5 s, 204 g: the parachute sets the descent speed, and the units show it.
+struct OptionCase {
+    const char* name;
+    const char* control;
+    int chuteBefore, unitsBefore;
+    int chuteAfter, unitsAfter;
+    const char* descentSpeed; // lblCSpeed after the toggle
+    const char* massHeading;  // lblWHead after the toggle
+};
+const OptionCase kOptionCases[] = {
+    {"ChuteOff", "chkChute", 1, 1, 0, 1, "-60 m/s", "Mass (g)"},
+    {"ChuteOn", "chkChute", 0, 1, 1, 1, "-15 m/s", "Mass (g)"},
+    {"UsUnits", "optUnits_0", 1, 1, 1, 0, "-49 ft/s", "Mass (oz)"},
+    {"MetricUnits", "optUnits_1", 1, 0, 1, 1, "-15 m/s", "Mass (g)"},
+};
+
+class RocketryOptionTest : public RocketryWindowTest,
+                           public ::testing::WithParamInterface<std::tuple<OptionCase, ToggleWay>> {
+  protected:
+    const OptionCase& row() const { return std::get<0>(GetParam()); }
+    ToggleWay way() const { return std::get<1>(GetParam()); }
+    QAbstractButton* option() { return find<QAbstractButton>(QLatin1String(row().control)); }
+    void openAsBefore() {
+        store(10, 5, 204, row().chuteBefore, row().unitsBefore);
+        open();
+    }
+    bool chuteBoxTicked() { return find<QCheckBox>(QStringLiteral("chkChute"))->isChecked(); }
+    int unitChecked() {
+        return find<QRadioButton>(QStringLiteral("optUnits_0"))->isChecked() ? 0 : 1;
+    }
+};
+
+TEST_P(RocketryOptionTest, TogglingActsAsAClick) {
+    openAsBefore();
+    toggleButton(option(), way());
+    for (const char* when : {"after the toggle", "after the next change"}) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(env.settings.rocketChute, row().chuteAfter);
+        EXPECT_EQ(env.settings.rocketUnits, row().unitsAfter);
+        EXPECT_EQ(chuteBoxTicked(), row().chuteAfter == 1);
+        EXPECT_EQ(unitChecked(), row().unitsAfter);
+        EXPECT_EQ(text(QStringLiteral("lblCSpeed")), QLatin1String(row().descentSpeed));
+        EXPECT_EQ(text(QStringLiteral("lblWHead")), QLatin1String(row().massHeading));
+        bar(QStringLiteral("hsbBurn"))->setValue(49); // shows the model's state again
+    }
+}
+
+// During a flight the options are disabled: a click does nothing, and neither does a
+// toggle from code or a screen reader.
+TEST_P(RocketryOptionTest, ADisabledOptionStaysAsItWas) {
+    openAsBefore();
+    launch();
+    tick(QStringLiteral("Timer1"), 5);
+    ASSERT_FALSE(option()->isEnabled());
+    const float limit = window->model().state().derived.descentLimit;
+    toggleButton(option(), way());
+    EXPECT_EQ(env.settings.rocketChute, row().chuteBefore);
+    EXPECT_EQ(env.settings.rocketUnits, row().unitsBefore);
+    EXPECT_EQ(chuteBoxTicked(), row().chuteBefore == 1);
+    EXPECT_EQ(unitChecked(), row().unitsBefore);
+    EXPECT_FLOAT_EQ(window->model().state().derived.descentLimit, limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RocketryOptionTest,
+                         ::testing::Combine(::testing::ValuesIn(kOptionCases),
+                                            ::testing::ValuesIn(kToggleWays)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    toggleWayName(std::get<1>(info.param));
+                         });
 
 // "Save Data as CSV" chosen by keyboard on a plot writes the flight step by step in the
 // units shown: 2 N, 1 s, 100 g with a parachute lands at 3.49 s, the 70th tick.
