@@ -23,6 +23,7 @@ struct FlightDerived {
     float limitTime = 0;    // time the descent speed reaches its limit, s
     float limitAlt = 0;     // altitude at limitTime, m
     float descentSpeed = 0; // descent speed shown as the result (negative), m/s
+    bool operator==(const FlightDerived&) const = default;
 };
 
 FlightDerived computeFlight(float thrust, float burnTime, float mass, bool chute);

@@ -87,6 +87,8 @@ void RocketModel::launchOrStop() {
 void RocketModel::stop() {
     state_.flying = false;
     state_.plotsValid = true;
+    state_.flownSettings = state_.settings;
+    state_.flownDerived = state_.derived;
 }
 
 void RocketModel::resetFlight() {
@@ -142,19 +144,20 @@ void RocketModel::sound(const char* file) {
 }
 
 float RocketModel::timeReached() const {
-    return state_.landed ? state_.derived.landTime : state_.flight.time;
+    return state_.landed ? state_.flownDerived.landTime : state_.flight.time;
 }
 
 std::vector<FlightPoint> RocketModel::replay() {
     state_.replaying = true;
+    // With what it was flown with: the bars may have moved since.
+    const FlightDerived& d = state_.flownDerived;
     const float reached = timeReached();
-    FlightPoint p = launchPoint(state_.derived);
+    FlightPoint p = launchPoint(d);
     std::vector<FlightPoint> points{p};
     points.reserve(static_cast<std::size_t>(reached / kDt) + 2);
-    // Touchdown ends it too: results changed since the flight may land it sooner.
     while (p.time < reached) {
         p.time += kDt;
-        const bool landed = advanceState(state_.derived, p).landed;
+        const bool landed = advanceState(d, p).landed;
         points.push_back(p);
         if (landed) break;
     }

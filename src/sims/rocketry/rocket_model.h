@@ -1,6 +1,6 @@
 // The rocket flight and its control: parameter changes with the mass range that follows
 // the thrust, launch and stop, the 50 ms animation tick with its sounds and plot
-// segments, and the replay of a flight for repainting the plots and for the report.
+// segments, the record of the flight as flown, and its replay from the formulas.
 #pragma once
 
 #include "sims/rocketry/rocket_state.h"
@@ -35,9 +35,9 @@ class RocketModel {
     // One animation tick of kDt.
     void timerTick();
 
-    // The flight replayed from t = 0 in steps of kDt up to the time it reached (to
-    // touchdown when it landed), by the formulas and in silence: the launch point and
-    // one point a step. The state is left as it is.
+    // The last flight replayed from t = 0 in steps of kDt up to the time it reached (to
+    // touchdown when it landed), by the formulas with the parameters it ended with and in
+    // silence: the launch point and one point a step. The state is left as it is.
     std::vector<FlightPoint> replay();
     // The time the replay runs to, s.
     float timeReached() const;

@@ -33,6 +33,7 @@ struct RocketSettings {
     float thrust() const { return static_cast<float>(thrustPos) / 10; } // N
     float burnTime() const { return static_cast<float>(burnPos) / 10; } // s
     float mass() const { return static_cast<float>(massPos); }          // g
+    bool operator==(const RocketSettings&) const = default;
 
     // Stored thrust and burn time pulled onto their bars (nearest tenth, 2..10 N and
     // 0.5..5 s), the mass into the range the thrust allows (whole grams), the choices

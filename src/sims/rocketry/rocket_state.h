@@ -50,6 +50,10 @@ struct RocketState {
     // the last at the stop or at touchdown.
     std::vector<FlightPoint> flown;
     PlotScales scales; // set at the last launch
+    // The parameters and results the last flight ended with: a bar moved in flight
+    // changes the flight at once, one moved after it ended does not.
+    RocketSettings flownSettings;
+    FlightDerived flownDerived;
 
     bool flying = false;     // the timer runs
     bool replaying = false;  // a repaint or the report is replaying the flight

@@ -28,7 +28,7 @@ double profileValue(Profile p, const FlightPoint& point);
 void startProfile(Surface& plot, Profile p, const PlotRange& range);
 // One segment from the plot's last point to this moment.
 void plotTo(Surface& plot, Profile p, const FlightPoint& point);
-// A whole replayed flight, from a cleared plot.
+// A whole flight, from a cleared plot.
 void drawProfile(Surface& plot, Profile p, const PlotRange& range,
                  const std::vector<FlightPoint>& points);
 

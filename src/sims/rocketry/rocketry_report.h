@@ -1,5 +1,5 @@
 // The printed launch report: the input parameters and launch values in the display
-// units, and the replayed altitude, speed and net-force curves (always metric) in three
+// units, and the flown altitude, speed and net-force curves (always metric) in three
 // framed plots with their dotted zero lines.
 #pragma once
 
@@ -14,7 +14,8 @@ class Surface;
 
 namespace qx::rocketry {
 
-// What the report needs: the state when Print was pressed and the flight replayed.
+// What the report needs: the last flight as flown, with the parameters and results it
+// ended with (the units are those shown when Print was pressed).
 struct LaunchRecord {
     RocketSettings settings;
     FlightDerived derived;

@@ -85,8 +85,9 @@ void RocketryWindow::showParameters() {
     lblWHead_->setText(t.massHeading);
     lblWeight_->setCaption(t.massHeading);
     hsbWeight_->setAccessibleName(t.massHeading);
+    const QSignalBlocker blockChute(chkChute_);
     chkChute_->setChecked(s.chute);
-    const QSignalBlocker block(unitGroup_);
+    const QSignalBlocker blockUnits(unitGroup_);
     optUnits_[static_cast<size_t>(s.units)]->setChecked(true);
 }
 
@@ -171,12 +172,13 @@ void RocketryWindow::focusLaunch() {
 }
 
 void RocketryWindow::picThrustPaint() {
-    if (!model_.state().plotsValid) return;
-    const std::vector<FlightPoint> points = model_.replay();
-    const auto ranges = profileRanges(model_.state().scales);
+    const RocketState& st = model_.state();
+    if (!st.plotsValid) return;
+    // The flight as it was drawn, whatever the bars say now.
+    const auto ranges = profileRanges(st.scales);
     for (int p = 0; p < 3; ++p)
         drawProfile(plots_[static_cast<size_t>(p)]->surface(), static_cast<Profile>(p),
-                    ranges[static_cast<size_t>(p)], points);
+                    ranges[static_cast<size_t>(p)], st.flown);
 }
 
 CsvTable RocketryWindow::profileCsv() const {
@@ -208,7 +210,11 @@ void RocketryWindow::changeEvent(QEvent* event) {
 
 void RocketryWindow::cmdPrintClick() {
     const QString header = tr("Rocketry Simulation, printed %1").arg(reportDate());
-    const LaunchRecord record{model_.settings(), model_.state().derived, model_.replay()};
+    const RocketState& st = model_.state();
+    // The last flight as flown, in the units shown now.
+    RocketSettings flown = st.flownSettings;
+    flown.units = st.settings.units;
+    const LaunchRecord record{flown, st.flownDerived, st.flown};
     printReport(services(), this, tr("Print Launch Results"), tr("Rocketry"),
                 PageOrientation::Portrait,
                 [&](PrintJob& job) { drawRocketryReport(job.page(), header, record); });

@@ -39,7 +39,7 @@ class RocketryWindow : public SimulationWindow {
 
     const RocketModel& model() const { return model_; }
     // The thrust plot was exposed: after a flight the three plots are drawn again from
-    // the replayed flight (Print and the replay stay available).
+    // the flight as flown, in the scales it was drawn in (Print stays available).
     void picThrustPaint();
     // What "Save Data as CSV" on any of the three plots writes: the flight since the
     // last launch, step by step, in the units shown.

@@ -57,8 +57,11 @@ void RocketryWindow::buildLaunchPanel() {
     chkChute_->setObjectName(QStringLiteral("chkChute"));
     chkChute_->setFont(arialFont(9, true));
     placeTw(chkChute_, 1440, 120, 1455, 375);
-    connect(chkChute_, &QCheckBox::clicked, this,
-            [this](bool on) { model_.setChute(on), refresh(); });
+    // Toggled, not clicked: a screen reader's Toggle and setChecked act as a click does.
+    connect(chkChute_, &QCheckBox::toggled, this, [this](bool on) {
+        if (chkChute_->isEnabled()) model_.setChute(on);
+        refresh(); // a disabled box is put back
+    });
 
     unitGroup_ = new QButtonGroup(this);
     const QString captions[] = {tr("US Units"), tr("Metric Units")};
@@ -70,8 +73,11 @@ void RocketryWindow::buildLaunchPanel() {
         unitGroup_->addButton(option, i);
         optUnits_[static_cast<size_t>(i)] = option;
     }
-    connect(unitGroup_, &QButtonGroup::idClicked, this,
-            [this](int i) { model_.setUnits(i), refresh(); });
+    connect(unitGroup_, &QButtonGroup::idToggled, this, [this](int i, bool checked) {
+        if (!checked) return; // the option left; the one chosen follows
+        if (optUnits_[static_cast<size_t>(i)]->isEnabled()) model_.setUnits(i);
+        refresh();
+    });
 }
 
 void RocketryWindow::buildSky() {

@@ -1,6 +1,8 @@
 // The Rocketry window on fake services: stored values pulled onto the bars, the mass bar
 // following the thrust, units, a whole flight with its sounds and pictures, a stopped
-// flight and its report, and a second launch from the pad.
+// flight and its report, the flown flight kept in the report and the redrawn plots when a
+// bar moves afterwards, the options toggled from code or a screen reader as by a click,
+// and a second launch from the pad.
 #include "csv_menu.h"
 #include "paths.h"
 #include "picture_box.h"
@@ -8,6 +10,7 @@
 #include "sound_buffer.h"
 #include "window_test.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 namespace qx::rocketry {
 namespace {
@@ -59,6 +64,11 @@ class RocketryWindowTest : public test::WindowTest<RocketryWindow> {
     RecorderSurface* printed() {
         EXPECT_EQ(env.print.jobs.size(), 1u);
         return env.print.jobs.empty() ? nullptr : env.print.jobs.back().surface.get();
+    }
+    std::array<PictureBox*, 3> plots() {
+        return {find<PictureBox>(QStringLiteral("picAltitude")),
+                find<PictureBox>(QStringLiteral("picSpeed")),
+                find<PictureBox>(QStringLiteral("picThrust"))};
     }
     static bool has(const std::vector<QString>& texts, const QString& text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
@@ -321,6 +331,275 @@ TEST_F(RocketryWindowTest, RepaintingThePlotsKeepsPrintAvailable) {
     EXPECT_TRUE(enabled(QStringLiteral("cmdPrint")));
     EXPECT_TRUE(window->model().state().plotsValid);
 }
+
+// After a flight the bars and the parachute box are free again. Whatever moves, the report
+// and a redraw of the plots keep the flight that was flown: 2 N, 1.5 s, 100 g with a
+// parachute, 23 m high and down in 5.4 s.
+struct ChangeAfterFlight {
+    const char* name;
+    int ticks;           // ticks before the stop; 0 flies to touchdown
+    const char* control; // a bar, or the parachute box (clicked)
+    int value;           // the bar's new position
+};
+
+class RocketryAfterFlightTest : public RocketryWindowTest,
+                                public ::testing::WithParamInterface<ChangeAfterFlight> {
+  protected:
+    void flyThenChange() {
+        fly();
+        change();
+    }
+    void fly() {
+        const ChangeAfterFlight& c = GetParam();
+        store(2, 1.5f, 100, 1, 1);
+        open();
+        launch();
+        if (c.ticks > 0) {
+            tick(QStringLiteral("Timer1"), c.ticks);
+            launch(); // stop
+        } else {
+            flyToTheEnd();
+        }
+        ASSERT_FALSE(window->model().flying());
+        flownWith = window->model().state().derived;
+        ASSERT_EQ(text(QStringLiteral("lblTCSpeed")), QStringLiteral("5.4 s"));
+    }
+    // The row's change; the results shown are then the next flight's.
+    void change() {
+        const QString flightTime = text(QStringLiteral("lblTCSpeed"));
+        const QString control = QLatin1String(GetParam().control);
+        if (control == QStringLiteral("chkChute"))
+            find<QCheckBox>(control)->click();
+        else
+            bar(control)->setValue(GetParam().value);
+        ASSERT_NE(text(QStringLiteral("lblTCSpeed")), flightTime);
+    }
+    // The flight as "Save Data as CSV" writes it: time, altitude, speed, net force.
+    std::vector<std::array<double, 4>> savedProfile() {
+        QTemporaryDir dir;
+        const QString oldBase = BasePath();
+        setBasePath(dir.path());
+        const QStringList lines = qx::test::saveCsvThroughMenu(
+            find<QWidget>(QStringLiteral("picAltitude")), dir.path(), QStringLiteral("Rocketry"));
+        setBasePath(oldBase);
+        std::vector<std::array<double, 4>> rows;
+        for (qsizetype i = 1; i < lines.size(); ++i) { // after the header
+            const QStringList f = lines[i].split(QLatin1Char(','));
+            EXPECT_EQ(f.size(), 4);
+            if (f.size() == 4)
+                rows.push_back(
+                    {f[0].toDouble(), f[1].toDouble(), f[2].toDouble(), f[3].toDouble()});
+        }
+        return rows;
+    }
+    // The window comes back from the task bar with its plots lost, and redraws them.
+    void restore() {
+        for (PictureBox* plot : plots())
+            plot->surface().cls();
+        window->setWindowState(Qt::WindowMinimized);
+        window->setWindowState(Qt::WindowNoState);
+        QApplication::processEvents();
+    }
+    FlightDerived flownWith; // the results the flight was flown with
+};
+
+TEST_P(RocketryAfterFlightTest, TheReportShowsTheFlightThatWasFlown) {
+    flyThenChange();
+    const auto profile = savedProfile();
+    ASSERT_GT(profile.size(), 2u);
+    click(QStringLiteral("cmdPrint"));
+    RecorderSurface* page = printed();
+    ASSERT_NE(page, nullptr);
+    const auto texts = page->texts();
+    for (const char* line :
+         {"Thrust = 2.0 newtons", "Burn Time = 1.5 seconds", "Mass = 100.0 grams",
+          "Flight Time = 5.4 seconds", "Maximum Speed = 15 meters/sec - Reached at 1.5 seconds",
+          "Maximum Altitude = 23 meters - Reached at 3.1 seconds",
+          "Descent Speed = -15 meters/sec - Reached at 4.6 seconds"})
+        EXPECT_TRUE(has(texts, QLatin1String(line))) << line;
+
+    // The three curves, in order, join the saved profile's points in the flight's scales.
+    std::vector<DrawOp> segments;
+    for (const DrawOp& op : page->ops(DrawOp::Line))
+        if (op.pen.width == 1 && op.pen.style == DrawStyle::Solid) segments.push_back(op);
+    const std::size_t steps = profile.size() - 1;
+    ASSERT_EQ(segments.size(), 3 * steps);
+    const FlightDerived& d = flownWith;
+    const double speedSpan = 1.1 * d.burnoutSpeed - 1.2 * d.descentSpeed;
+    for (std::size_t i = 0; i < steps; ++i) {
+        const auto& [t, h, v, f] = profile[i + 1];
+        const double x = 150 + t * 550 / d.landTime;
+        const double y[3] = {600 - h * 200 / (1.1 * d.maxAlt),
+                             825 - (v - 1.2 * d.descentSpeed) * 200 / speedSpan,
+                             1050 - (f + 1.1 * d.weight) * 200 / (1.1 * d.thrust)};
+        for (std::size_t k = 0; k < 3; ++k) {
+            const QPointF end = segments[k * steps + i].b;
+            EXPECT_NEAR(end.x(), x, 0.1) << "curve " << k << " step " << i;
+            EXPECT_NEAR(end.y(), y[k], 0.1) << "curve " << k << " step " << i;
+        }
+    }
+}
+
+TEST_P(RocketryAfterFlightTest, ARestoredWindowRedrawsTheFlownCurvesInTheirScales) {
+    // A restore before the change draws the flight as flown (after touchdown exactly as
+    // the ticks drew it; a stop also draws the step the ticks had not drawn yet).
+    fly();
+    std::vector<QImage> live, restored;
+    for (PictureBox* plot : plots())
+        live.push_back(plot->image().copy());
+    restore();
+    for (PictureBox* plot : plots())
+        restored.push_back(plot->image().copy());
+    if (GetParam().ticks == 0) {
+        EXPECT_EQ(restored, live);
+    }
+
+    change();
+    restore();
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(plots()[i]->image(), restored[i]) << plots()[i]->objectName().toStdString();
+    EXPECT_TRUE(enabled(QStringLiteral("cmdPrint")));
+}
+
+const ChangeAfterFlight kChangesAfterFlight[] = {
+    {"ThrustAfterTouchdown", 0, "hsbThrust", 100}, {"BurnTimeAfterTouchdown", 0, "hsbBurn", 5},
+    {"MassAfterTouchdown", 0, "hsbWeight", 143},   {"ParachuteAfterTouchdown", 0, "chkChute", 0},
+    {"ThrustAfterAStop", 40, "hsbThrust", 30},     {"MassAfterAStop", 40, "hsbWeight", 60},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, RocketryAfterFlightTest, ::testing::ValuesIn(kChangesAfterFlight),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The units only change how the flight is shown: the report of a flight flown in metric
+// units and printed in US units gives the same flight in feet and ounces.
+TEST_F(RocketryWindowTest, AFlownFlightIsReportedInTheUnitsShown) {
+    store(2, 1.5f, 100, 1, 1);
+    open();
+    launch();
+    flyToTheEnd();
+    find<QRadioButton>(QStringLiteral("optUnits_0"))->click();
+    click(QStringLiteral("cmdPrint"));
+    RecorderSurface* page = printed();
+    ASSERT_NE(page, nullptr);
+    const auto texts = page->texts();
+    for (const char* line : {"Thrust = 2.0 newtons", "Mass = 3.5 ounces",
+                             "Maximum Altitude = 77 feet - Reached at 3.1 seconds",
+                             "Descent Speed = -49 feet/sec - Reached at 4.6 seconds"})
+        EXPECT_TRUE(has(texts, QLatin1String(line))) << line;
+}
+
+// The parachute box and the unit options act the same however they are toggled: by a
+// click, by toggle() or setChecked() from code, or by a screen reader's Toggle action.
+enum class ToggleWay { Click, Toggle, SetChecked, ScreenReader };
+
+void toggleButton(QAbstractButton* b, ToggleWay way) {
+    switch (way) {
+    case ToggleWay::Click:
+        b->click();
+        break;
+    case ToggleWay::Toggle:
+        b->toggle();
+        break;
+    case ToggleWay::SetChecked:
+        b->setChecked(!b->isChecked());
+        break;
+    case ToggleWay::ScreenReader: {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(a->actionInterface(), nullptr);
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    }
+    QApplication::processEvents();
+}
+
+const char* toggleWayName(ToggleWay way) {
+    switch (way) {
+    case ToggleWay::Click:
+        return "Click";
+    case ToggleWay::Toggle:
+        return "Toggle";
+    case ToggleWay::SetChecked:
+        return "SetChecked";
+    case ToggleWay::ScreenReader:
+        return "ScreenReader";
+    }
+    return "";
+}
+
+const ToggleWay kToggleWays[] = {ToggleWay::Click, ToggleWay::Toggle, ToggleWay::SetChecked,
+                                 ToggleWay::ScreenReader};
+
+// 10 N, 5 s, 204 g: the parachute sets the descent speed, and the units show it.
+struct OptionCase {
+    const char* name;
+    const char* control;
+    int chuteBefore, unitsBefore;
+    int chuteAfter, unitsAfter;
+    const char* descentSpeed; // lblCSpeed after the toggle
+    const char* massHeading;  // lblWHead after the toggle
+};
+const OptionCase kOptionCases[] = {
+    {"ChuteOff", "chkChute", 1, 1, 0, 1, "-60 m/s", "Mass (g)"},
+    {"ChuteOn", "chkChute", 0, 1, 1, 1, "-15 m/s", "Mass (g)"},
+    {"UsUnits", "optUnits_0", 1, 1, 1, 0, "-49 ft/s", "Mass (oz)"},
+    {"MetricUnits", "optUnits_1", 1, 0, 1, 1, "-15 m/s", "Mass (g)"},
+};
+
+class RocketryOptionTest : public RocketryWindowTest,
+                           public ::testing::WithParamInterface<std::tuple<OptionCase, ToggleWay>> {
+  protected:
+    const OptionCase& row() const { return std::get<0>(GetParam()); }
+    ToggleWay way() const { return std::get<1>(GetParam()); }
+    QAbstractButton* option() { return find<QAbstractButton>(QLatin1String(row().control)); }
+    void openAsBefore() {
+        store(10, 5, 204, row().chuteBefore, row().unitsBefore);
+        open();
+    }
+    bool chuteBoxTicked() { return find<QCheckBox>(QStringLiteral("chkChute"))->isChecked(); }
+    int unitChecked() {
+        return find<QRadioButton>(QStringLiteral("optUnits_0"))->isChecked() ? 0 : 1;
+    }
+};
+
+TEST_P(RocketryOptionTest, TogglingActsAsAClick) {
+    openAsBefore();
+    toggleButton(option(), way());
+    for (const char* when : {"after the toggle", "after the next change"}) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(env.settings.rocketChute, row().chuteAfter);
+        EXPECT_EQ(env.settings.rocketUnits, row().unitsAfter);
+        EXPECT_EQ(chuteBoxTicked(), row().chuteAfter == 1);
+        EXPECT_EQ(unitChecked(), row().unitsAfter);
+        EXPECT_EQ(text(QStringLiteral("lblCSpeed")), QLatin1String(row().descentSpeed));
+        EXPECT_EQ(text(QStringLiteral("lblWHead")), QLatin1String(row().massHeading));
+        bar(QStringLiteral("hsbBurn"))->setValue(49); // shows the model's state again
+    }
+}
+
+// During a flight the options are disabled: a click does nothing, and neither does a
+// toggle from code or a screen reader.
+TEST_P(RocketryOptionTest, ADisabledOptionStaysAsItWas) {
+    openAsBefore();
+    launch();
+    tick(QStringLiteral("Timer1"), 5);
+    ASSERT_FALSE(option()->isEnabled());
+    const float limit = window->model().state().derived.descentLimit;
+    toggleButton(option(), way());
+    EXPECT_EQ(env.settings.rocketChute, row().chuteBefore);
+    EXPECT_EQ(env.settings.rocketUnits, row().unitsBefore);
+    EXPECT_EQ(chuteBoxTicked(), row().chuteBefore == 1);
+    EXPECT_EQ(unitChecked(), row().unitsBefore);
+    EXPECT_FLOAT_EQ(window->model().state().derived.descentLimit, limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RocketryOptionTest,
+                         ::testing::Combine(::testing::ValuesIn(kOptionCases),
+                                            ::testing::ValuesIn(kToggleWays)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    toggleWayName(std::get<1>(info.param));
+                         });
 
 // "Save Data as CSV" chosen by keyboard on a plot writes the flight step by step in the
 // units shown: 2 N, 1 s, 100 g with a parachute lands at 3.49 s, the 70th tick.

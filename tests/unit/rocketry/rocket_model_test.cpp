@@ -157,11 +157,78 @@ TEST(RocketModel, ReplayOfALongFlightEndsAtTouchdownInSilence) {
     EXPECT_FLOAT_EQ(points.back().altitude, 0);
     EXPECT_TRUE(m.takeEffects().empty());
 
-    // A lighter thrust afterwards lands sooner: the replay stops at its touchdown.
+    // A lighter thrust afterwards would land sooner, but this flight was flown: the
+    // replay still runs its 189 s.
     m.setThrustPos(20);
-    const auto shorter = m.replay();
-    EXPECT_FLOAT_EQ(shorter.back().time, m.state().derived.landTime);
-    EXPECT_LT(shorter.size(), points.size());
+    ASSERT_LT(m.state().derived.landTime, 20);
+    EXPECT_EQ(m.replay(), points);
+    EXPECT_EQ(m.state().flown, points);
+}
+
+// After a flight every parameter is free to move again; the flight that was flown keeps
+// the parameters and results it was flown with, and its replay stays that flight.
+struct ChangeAfterFlight {
+    const char* name;
+    int ticks; // ticks before the stop; 0 flies to touchdown
+    void (*change)(RocketModel&);
+};
+
+class RocketModelAfterFlight : public ::testing::TestWithParam<ChangeAfterFlight> {};
+
+TEST_P(RocketModelAfterFlight, KeepsTheFlightThatWasFlown) {
+    const ChangeAfterFlight& c = GetParam();
+    RocketModel m(settings(20, 15, 100, true)); // 23 m high, down under the parachute
+    m.open();
+    m.launchOrStop();
+    if (c.ticks > 0) {
+        for (int i = 0; i < c.ticks; ++i)
+            m.timerTick();
+        m.launchOrStop();
+    } else {
+        fly(m);
+    }
+    const RocketState& st = m.state();
+    const RocketSettings flownWith = st.settings;
+    const FlightDerived results = st.derived;
+    const std::vector<FlightPoint> flown = st.flown;
+    ASSERT_EQ(m.replay(), flown);
+
+    c.change(m);
+    ASSERT_NE(st.derived, results); // the window shows the next flight's results
+    EXPECT_EQ(st.flownSettings, flownWith);
+    EXPECT_EQ(st.flownDerived, results);
+    EXPECT_EQ(st.flown, flown);
+    EXPECT_EQ(m.replay(), flown);
+    EXPECT_FLOAT_EQ(m.timeReached(), flown.back().time);
+    EXPECT_TRUE(st.plotsValid);
+}
+
+const ChangeAfterFlight kChangesAfterFlight[] = {
+    {"ThrustAfterTouchdown", 0, [](RocketModel& m) { m.setThrustPos(100); }},
+    {"BurnTimeAfterTouchdown", 0, [](RocketModel& m) { m.setBurnPos(5); }},
+    {"MassAfterTouchdown", 0, [](RocketModel& m) { m.setMassPos(143); }},
+    {"ParachuteAfterTouchdown", 0, [](RocketModel& m) { m.setChute(false); }},
+    {"ThrustAfterAStop", 40, [](RocketModel& m) { m.setThrustPos(30); }},
+    {"MassAfterAStop", 40, [](RocketModel& m) { m.setMassPos(60); }},
+};
+INSTANTIATE_TEST_SUITE_P(Rows, RocketModelAfterFlight, ::testing::ValuesIn(kChangesAfterFlight),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A bar moved in flight changes the flight at once: it ends with, and is recorded with,
+// the new value.
+TEST(RocketModel, AFlightChangedInFlightIsRecordedWithWhatItEndedWith) {
+    RocketModel m(settings(100, 50, 204, true));
+    m.open();
+    m.launchOrStop();
+    for (int i = 0; i < 20; ++i)
+        m.timerTick();
+    m.setBurnPos(5);
+    const FlightDerived changed = m.state().derived;
+    fly(m);
+    m.setBurnPos(50); // and back once it has landed
+    EXPECT_EQ(m.state().flownSettings.burnPos, 5);
+    EXPECT_EQ(m.state().flownDerived, changed);
+    EXPECT_FLOAT_EQ(m.state().flown.back().time, changed.landTime);
 }
 
 TEST(RocketModel, LaunchingAgainPutsTheRocketBackOnThePad) {
