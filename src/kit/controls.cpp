@@ -7,6 +7,9 @@
 #include "twips.h"
 #include "window_conventions.h"
 
+#include <memory>
+#include <utility>
+
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QPushButton>
@@ -131,10 +134,21 @@ OptionGroup makeOptionGroup(QWidget* parent, const QString& name, const QString&
         g.group->addButton(b, index++);
         g.options.push_back(b);
     }
-    QObject::connect(g.group, &QButtonGroup::idClicked, g.frame,
-                     [on = std::move(onChosen)](int id) {
-                         if (on) on(id);
+    // A choice is the option becoming checked, however that happens: a click, a key, or
+    // a screen reader's Toggle action (which checks the button without clicking it). A
+    // click on the option already checked still counts, as it always did.
+    auto on = std::make_shared<std::function<void(int)>>(std::move(onChosen));
+    auto justToggled = std::make_shared<int>(-1);
+    QObject::connect(g.group, &QButtonGroup::idToggled, g.frame,
+                     [on, justToggled](int id, bool checked) {
+                         if (!checked) return;
+                         *justToggled = id;
+                         if (*on) (*on)(id);
                      });
+    QObject::connect(g.group, &QButtonGroup::idClicked, g.frame, [on, justToggled](int id) {
+        if (std::exchange(*justToggled, -1) == id) return; // already told by the toggle
+        if (*on) (*on)(id);
+    });
     return g;
 }
 

@@ -10,6 +10,8 @@
 #include "spin_button.h"
 #include "window_test.h"
 
+#include <QAccessible>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -35,7 +37,10 @@ class SampleWindow : public SimulationWindow {
             this, QStringLiteral("fraUnits"), QStringLiteral("Units"), {120, 1200, 2535, 735},
             {{QStringLiteral("optUnits_0"), QStringLiteral("US (English)"), {120, 300, 1395, 315}},
              {QStringLiteral("optUnits_1"), QStringLiteral("Metric"), {1560, 300, 915, 315}}},
-            [this](int i) { chosen = i; });
+            [this](int i) {
+                chosen = i;
+                ++choices;
+            });
         bar = makeScrollBar(this, QStringLiteral("hsbCoins"), QStringLiteral("How Many Coins?"),
                             Qt::Horizontal, {3000, 720, 1500, 255}, 1, 5, 1, 1,
                             [this](int v) { barValue = v; });
@@ -47,7 +52,7 @@ class SampleWindow : public SimulationWindow {
     SpinButton* spin;
     OptionGroup units;
     QScrollBar* bar;
-    int ticks = 0, ups = 0, chosen = -1, barValue = 0, openings = 0;
+    int ticks = 0, ups = 0, chosen = -1, choices = 0, barValue = 0, openings = 0;
 };
 
 using SimulationWindowTest = test::WindowTest<SampleWindow>;
@@ -140,6 +145,36 @@ TEST_F(SimulationWindowTest, SelectingAnOptionIsNotAClick) {
     EXPECT_EQ(window->chosen, -1);
     window->units.options[0]->click();
     EXPECT_EQ(window->chosen, 0);
+}
+
+// A screen reader's Toggle action, a key or code checking the option: each is a choice,
+// told once; a click on the option already checked is told too, as a click always was.
+TEST_F(SimulationWindowTest, EveryWayOfCheckingAnOptionIsAChoiceToldOnce) {
+    open();
+    QRadioButton* metric = window->units.options[1];
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"toggle", [&] { metric->toggle(); }},
+        {"setChecked", [&] { metric->setChecked(true); }},
+        {"accessible Toggle",
+         [&] {
+             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(metric);
+             ASSERT_TRUE(a && a->actionInterface());
+             a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+         }},
+        {"click", [&] { metric->click(); }},
+    };
+    for (const auto& [way, act] : ways) {
+        window->units.select(0);
+        window->chosen = -1;
+        window->choices = 0;
+        act();
+        EXPECT_EQ(window->chosen, 1) << way;
+        EXPECT_EQ(window->choices, 1) << way;
+    }
+    window->chosen = -1;
+    metric->click(); // already checked
+    EXPECT_EQ(window->chosen, 1);
+    EXPECT_EQ(window->choices, 2);
 }
 
 TEST_F(SimulationWindowTest, RegisteredWindowsAreFoundByTheirTableIndex) {
