@@ -10,7 +10,6 @@
 #include "quit_signals.h"
 #include "settings_io.h"
 #include "simulation_windows.h"
-#include "title_art.h"
 #include "window_accessibility.h"
 
 #include <QApplication>
@@ -42,7 +41,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationVersion(QStringLiteral("4.0"));
     qx::installWindowAccessibility();
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(qx::drawTitleArt())));
 
     qx::setBasePath(QDir::currentPath());
     // Before the lock is taken: a second start at this very moment signals this copy.
@@ -98,6 +96,8 @@ int main(int argc, char** argv) {
         settings);
 
     qx::LauncherWindow launcher(services, settings, settingsPath, qx::simulationWindows());
+    // The title picture is drawn once: the icon shares the launcher's pixels.
+    QApplication::setWindowIcon(QIcon(launcher.titlePicture()));
     launcher.setSaveAtExit(load.saveAtExit());
     // Logout, shutdown and the session's quit request end the program with nobody to
     // ask, keeping every window's work; a lost display keeps it too before Qt ends.

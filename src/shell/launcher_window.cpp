@@ -24,7 +24,7 @@ LauncherWindow::LauncherWindow(const Services& services, SettingsStore& settings
     setObjectName(QStringLiteral("frmMenu"));
     setupFixedWindow(this, QStringLiteral("Quorvex, Version 4.0"), 8310, 3765);
 
-    auto* image = new QLabel(this);
+    auto* image = title_ = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setPixmap(QPixmap::fromImage(drawTitleArt()));
     image->setAccessibleName(tr("Quorvex"));
@@ -61,6 +61,10 @@ LauncherWindow::LauncherWindow(const Services& services, SettingsStore& settings
 LauncherWindow::~LauncherWindow() {
     for (auto& w : windows_)
         delete w.data();
+}
+
+QPixmap LauncherWindow::titlePicture() const {
+    return title_->pixmap();
 }
 
 bool LauncherWindow::hasEnded() const {

@@ -9,10 +9,12 @@
 #include "simulation_table.h"
 #include "simulation_window.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <array>
 
+class QLabel;
 class QPushButton;
 
 namespace qx {
@@ -27,6 +29,8 @@ class LauncherWindow : public QWidget {
     // cmdChoice click: opens (or raises) the window of index 1..10.
     void choose(int index);
     QWidget* simulationWindow(int index) const;
+    // The title picture the launcher shows (the program's icon too).
+    QPixmap titlePicture() const;
     // Exit and the close box: every open window may ask the child first (a window with
     // unsaved work asks whether to lose it; No keeps everything open), then as endNow().
     void exitProgram();
@@ -50,6 +54,7 @@ class LauncherWindow : public QWidget {
     SettingsStore& settings_;
     QString settingsPath_;
     SimulationFactories factories_;
+    QLabel* title_ = nullptr;
     std::array<QPointer<QWidget>, kSimulationCount + 1> windows_{};
     bool ended_ = false;
     bool kept_ = false;
