@@ -1,5 +1,6 @@
-// The cost of one Water Wheel timer tick: ten Euler sub-steps alone, and in the window
-// with two wheel frames through the twin picture and three strip-chart scrolls.
+// The cost of one Water Wheel timer tick: ten sub-steps alone (Euler, and with friction
+// too strong for it), and in the window with two wheel frames through the twin picture
+// and three strip-chart scrolls.
 #include "sims/waterwheel/wheel_window.h"
 
 #include "fake_services.h"
@@ -39,6 +40,20 @@ void BM_ModelTick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ModelTick);
+
+// A short, light wheel with the biggest cans, full friction and a trickle that drains at
+// once: friction stays too strong for the Euler step, so every sub-step takes the decay.
+void BM_ModelTickStiffFriction(benchmark::State& state) {
+    qx::WheelModel model;
+    model.initWheel({1, 6, 10, 30, 100, 100, 30, 0.1f, 0.1f, 1});
+    model.startRun();
+    model.flowUp();
+    for (auto _ : state) {
+        model.timerTick();
+        benchmark::DoNotOptimize(model.takeEffects());
+    }
+}
+BENCHMARK(BM_ModelTickStiffFriction);
 
 void BM_WindowTick(benchmark::State& state) {
     qx::test::FakeEnvironment env;

@@ -124,17 +124,13 @@ void WheelModel::subStep() {
     const float R = w.wheelRadius;
     const float speedOld = w.wheelSpeed;
     // The empty cans count as two whatever their number.
-    float torque = toSingle(-w.dampCoef * w.wheelSpeed * kDegToRad);
     float inertia = w.stickInertia + 2 * w.canMass * R * R;
-    for (int i = 0; i < w.cans; ++i) {
-        const auto& c = w.can[static_cast<size_t>(i)];
-        torque -= c.waterMass * kGravity * c.x;
-        inertia += c.waterMass * R * R;
-    }
-    const float accel = toSingle(torque / (inertia * kDegToRad)); // degrees/s^2
+    for (int i = 0; i < w.cans; ++i)
+        inertia += w.can[static_cast<size_t>(i)].waterMass * R * R;
+    const float speedNew = frictionOvershoots(inertia) ? dampedSpeed(inertia) : eulerSpeed(inertia);
     w.wheelTime += dt;
     w.wheelAngle += speedOld * dt;
-    w.wheelSpeed += accel * dt;
+    w.wheelSpeed = speedNew;
     if (w.wheelAngle > 180) w.wheelAngle -= 360;
     if (w.wheelAngle < -180) w.wheelAngle += 360;
     const float r = w.canRadius, A = w.canArea;
@@ -148,6 +144,44 @@ void WheelModel::subStep() {
         c.waterMass = 1 * A * c.level;
         placeCan(i);
     }
+}
+
+// One explicit Euler step multiplies the speed by 1 - b dt / I on account of friction;
+// beyond b dt / I = 2 that factor is below -1 and the speed grows with every step.
+bool WheelModel::frictionOvershoots(float inertia) const {
+    return state_.dampCoef * static_cast<double>(kSubStep) > kStableDamping * inertia;
+}
+
+float WheelModel::weightTorque() const {
+    float torque = 0;
+    for (int i = 0; i < state_.cans; ++i) {
+        const auto& c = state_.can[static_cast<size_t>(i)];
+        torque -= c.waterMass * kGravity * c.x;
+    }
+    return torque;
+}
+
+float WheelModel::eulerSpeed(float inertia) const {
+    const auto& w = state_;
+    // The sum starts from the friction; its order fixes the run's numbers to the bit.
+    float torque = toSingle(-w.dampCoef * w.wheelSpeed * kDegToRad);
+    for (int i = 0; i < w.cans; ++i) {
+        const auto& c = w.can[static_cast<size_t>(i)];
+        torque -= c.waterMass * kGravity * c.x;
+    }
+    const float accel = toSingle(torque / (inertia * kDegToRad)); // degrees/s^2
+    return w.wheelSpeed + accel * kSubStep;
+}
+
+// Over one sub-step, with the water's torque held, the speed relaxes towards the speed at
+// which friction balances that torque, by the factor exp(-b dt / I): it can neither pass
+// that speed nor change sign on account of friction.
+float WheelModel::dampedSpeed(float inertia) const {
+    const auto& w = state_;
+    const double dt = kSubStep;
+    const double decay = std::exp(-w.dampCoef * dt / inertia);
+    const double balanced = weightTorque() / (w.dampCoef * kDegToRad); // degrees/s
+    return toSingle(balanced + (w.wheelSpeed - balanced) * decay);
 }
 
 void WheelModel::postFrame() {

@@ -18,6 +18,8 @@ class WheelModel {
     static constexpr double kDegToRad = 0.017453277777777776; // k, 3.14159 / 180
     static constexpr float kSubStep = 0.05f / 5;              // s per Euler sub-step
     static constexpr int kSubSteps = 5;                       // sub-steps per frame
+    // Largest b dt / I for which the Euler step of the friction does not grow the speed.
+    static constexpr double kStableDamping = 2;
     static constexpr int kFramesPerTick = 2;
     static constexpr int kTickPeriodMs = 100; // simulated (and real) time per tick, ms
     static constexpr float kStartAngle = 91;  // degrees
@@ -56,6 +58,10 @@ class WheelModel {
     void resetWheel();
     void placeCan(int i);
     void subStep();
+    bool frictionOvershoots(float inertia) const;
+    float weightTorque() const;             // the water's pull about the axle, g cm^2/s^2
+    float eulerSpeed(float inertia) const;  // the explicit Euler step of the speed
+    float dampedSpeed(float inertia) const; // the step that cannot overshoot
     void postFrame();
     void postChartStep();
 

@@ -64,6 +64,13 @@ WheelParametersDialog::WheelParametersDialog(SettingsStore& settings, QWidget* p
     buildControls();
 }
 
+WheelParametersDialog::~WheelParametersDialog() {
+    // The base destructor hides the dialog, which takes the focus from its box; by then
+    // the rows are gone, so no box may reach this dialog any more.
+    for (WheelValueBox* box : txtValue_)
+        box->disconnect(this);
+}
+
 void WheelParametersDialog::buildControls() {
     const QFont font = arialFont(10, true);
     makeLabel(this, QStringLiteral("lblHeading_0"), tr("Parameter"), {120, 0, 1815, 480}, font);
@@ -136,6 +143,12 @@ void WheelParametersDialog::showRow(int row) {
 void WheelParametersDialog::txtValueLostFocus(int row) {
     rows_.leaveRow(row, txtValue_[static_cast<size_t>(row)]->text().toStdString());
     showRow(row);
+}
+
+void WheelParametersDialog::storeTyped() {
+    for (int i = 0; i < kWheelRowCount; ++i)
+        if (txtValue_[static_cast<size_t>(i)]->text().toStdString() != rows_.text(i))
+            txtValueLostFocus(i);
 }
 
 void WheelParametersDialog::closeEvent(QCloseEvent* event) {

@@ -41,9 +41,14 @@ class WheelParametersDialog : public QWidget {
     static constexpr int kHeightTwips = 6435;
 
     WheelParametersDialog(SettingsStore& settings, QWidget* parent);
+    ~WheelParametersDialog() override;
 
     // Centres and shows the dialog with the rows loaded (or brings it forward).
     void open();
+    // Every box whose text differs from what its row last stored is read, clamped and
+    // stored as leaving it would; a box left untouched keeps its stored value unrounded.
+    // Opens nothing and runs no event loop.
+    void storeTyped();
     const WheelParameters& rows() const { return rows_; }
 
   signals:

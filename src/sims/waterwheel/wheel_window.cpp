@@ -44,7 +44,11 @@ WheelWindow::WheelWindow(const SimContext& context, QWidget* parent)
     });
 }
 
-WheelWindow::~WheelWindow() = default;
+WheelWindow::~WheelWindow() {
+    // The base destructor closes the window and its dialog, which moves the focus; by then
+    // the members the focus handler reads are gone.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void WheelWindow::activated() {
     model_.initWheel(WheelSettings::load(settings()));
@@ -60,6 +64,10 @@ bool WheelWindow::isSuiteWindow(const QWidget* w) const {
     if (w == context().launcher || qobject_cast<const SimulationWindow*>(w)) return true;
     const QWidget* owner = w->parentWidget();
     return owner && qobject_cast<const SimulationWindow*>(owner->window());
+}
+
+void WheelWindow::keepWork(QuitReason) {
+    if (dialog_ && dialog_->isVisible()) dialog_->storeTyped();
 }
 
 void WheelWindow::closeEvent(QCloseEvent* event) {

@@ -45,6 +45,9 @@ class WheelWindow : public SimulationWindow {
     // the wheel is recomputed from the stored parameters and put back at its start.
     void activated();
 
+    // Values typed in the open parameter dialog go into the settings store.
+    void keepWork(QuitReason reason) override;
+
   protected:
     void onExit() override;
     void closeEvent(QCloseEvent* event) override;

@@ -2,6 +2,10 @@
 #include "wheel_window_fixture.h"
 
 #include "sims/waterwheel/wheel_parameters_dialog.h"
+#include "sims/waterwheel/wheel_rows.h"
+
+#include "settings_store.h"
+#include "units.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -117,6 +121,18 @@ TEST_F(WheelDialog, HelpShowsTopicThreeAndExitClosesTheDialogToo) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(WheelDialog, TornDownWithABoxInFocusItStoresNothingOnTheWay) {
+    auto* d = openDialog();
+    QLineEdit* height = box(d, 4);
+    height->setFocus();
+    height->selectAll();
+    QTest::keyClicks(height, "25");
+    ASSERT_TRUE(height->hasFocus());
+    // Tearing the dialog down takes the focus from the box; its rows are gone by then.
+    window.reset();
+    EXPECT_FLOAT_EQ(env.settings.wheelCanHeight, 10);
+}
+
 TEST_F(WheelDialog, TheWheelsCloseBoxClosesTheDialogAndStaysClosed) {
     auto* d = openDialog();
     window->close();
@@ -124,6 +140,50 @@ TEST_F(WheelDialog, TheWheelsCloseBoxClosesTheDialogAndStaysClosed) {
     EXPECT_FALSE(d->isVisible());
     EXPECT_FALSE(window->isVisible());
 }
+
+// The program ends while the dialog is open: what it shows goes into the store first.
+struct KeepWorkCase {
+    const char* name;
+    QuitReason reason;
+    int units;
+    int row;
+    const char* typed;
+    const char* shown; // the box afterwards
+    float stored;      // the row's field afterwards, metric
+};
+
+class WheelDialogKeepsWork : public WheelDialog,
+                             public ::testing::WithParamInterface<KeepWorkCase> {};
+
+TEST_P(WheelDialogKeepsWork, StoresTheTypedValueAsLeavingTheBoxWould) {
+    const auto& c = GetParam();
+    env.settings.wheelUnits = static_cast<std::int16_t>(c.units);
+    auto* d = openDialog();
+    QLineEdit* typedBox = box(d, c.row);
+    typedBox->setFocus();
+    typedBox->selectAll();
+    QTest::keyClicks(typedBox, c.typed);
+    window->keepWork(c.reason);
+    EXPECT_EQ(typedBox->text(), c.shown);
+    EXPECT_FLOAT_EQ(wheelField(env.settings, c.row), c.stored);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(env.dialogs.shown.empty());
+    // A box left untouched keeps its value as stored, not as rounded for showing.
+    const int other = c.row == 3 ? 4 : 3;
+    EXPECT_FLOAT_EQ(wheelField(env.settings, other), 10) << "row " << other;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WheelDialogKeepsWork,
+    ::testing::Values(
+        KeepWorkCase{"typedHeight", QuitReason::ChildAsked, UnitsMetric, 4, "25", "25.0", 25},
+        KeepWorkCase{"countClampedToSix", QuitReason::NobodyToAsk, UnitsMetric, 0, "9", "6", 6},
+        KeepWorkCase{"noNumberIsTheMinimum", QuitReason::NobodyToAsk, UnitsMetric, 7, ".", "0.1",
+                     0.1f},
+        // 50 in = 127 cm; the can diameter beside it stays 10 cm, not 2.54 x 3.9.
+        KeepWorkCase{"usInchesStoredAsCentimetres", QuitReason::ChildAsked, UnitsUS, 1, "50",
+                     "50.0", 127}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qx::test
