@@ -124,7 +124,7 @@ TEST_F(WeatherModelTest, TypingClearsSavedAndMovingToADifferentTextCountsToo) {
 
 TEST_F(WeatherModelTest, SaveUnderATypedNameUpperCasesItAndLists) {
     model.editText("May 1");
-    ASSERT_FALSE(model.saveReplacesListedFile("mydata"));
+    ASSERT_FALSE(model.saveReplacesExistingFile("mydata"));
     model.saveDataFile("mydata");
     EXPECT_EQ(s().title, "Weather Watch, Current File: MYDATA");
     EXPECT_EQ(s().currentFileName, "MYDATA");
@@ -138,8 +138,8 @@ TEST_F(WeatherModelTest, SaveUnderATypedNameUpperCasesItAndLists) {
 TEST_F(WeatherModelTest, TwelveCharacterNameAsksToReplaceItsShortForm) {
     folder.files["springda.WWD"] = "";
     model.listDataFiles();
-    EXPECT_TRUE(model.saveReplacesListedFile("springdata12"));
-    EXPECT_FALSE(model.saveReplacesListedFile("summer"));
+    EXPECT_TRUE(model.saveReplacesExistingFile("springdata12"));
+    EXPECT_FALSE(model.saveReplacesExistingFile("summer"));
 }
 
 TEST_F(WeatherModelTest, FailedSaveKeepsTheDataUnsavedAndTheTitle) {
