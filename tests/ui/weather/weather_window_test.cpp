@@ -2,58 +2,17 @@
 // the scroll bar, the typing filter, the file panel and its questions, the unsaved-data
 // questions of Exit and the close box, and the two printed reports.
 #include "data_export.h"
-#include "paths.h"
 #include "recorder_surface.h"
-#include "sims/weather/weather_window.h"
-#include "window_test.h"
+#include "weather_window_fixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QTabBar>
-#include <QTableWidget>
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace qx {
 namespace {
-
-class WeatherWindowTest : public test::WindowTest<WeatherWindow> {
-  protected:
-    WeatherWindowTest() { setBasePath(base.path()); }
-    void SetUp() override { open(); }
-
-    QLineEdit* editor() const { return find<QLineEdit>(QStringLiteral("txtEdit")); }
-    QTableWidget* grid() const { return find<QTableWidget>(QStringLiteral("grdData")); }
-    QScrollBar* rowBar() const { return find<QScrollBar>(QStringLiteral("vsbRow")); }
-    const WeatherState& state() const { return window->model().state(); }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(editor(), k, m);
-    }
-    void type(const QString& text) { QTest::keyClicks(editor(), text); }
-    // Moves the cursor to (day, field) the way a user would: the scroll bar, then a click.
-    void goTo(int day, int field) {
-        rowBar()->setValue(std::min(day, kWeatherLastTopRow));
-        rowBar()->setValue(std::min(day, kWeatherLastTopRow)); // keeps the distance: row 1
-        grid()->setCurrentCell(day - 1, field);
-    }
-    void writeFile(const QString& name, const QByteArray& text) {
-        QFile f(QDir(base.path()).filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    QByteArray fileText(const QString& name) {
-        QFile f(QDir(base.path()).filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QTemporaryDir base;
-};
 
 TEST_F(WeatherWindowTest, OpensOnDayOneDateWithTheTitleNamingNew) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Weather Watch, Current File: NEW"));

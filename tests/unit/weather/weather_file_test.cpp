@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"May 1", "72", "55", "0", "30.1", "sunny"},
                  360},
         ReadCase{"blanksAroundBareFieldsDropped", " 72 ,  55\t,x\r\n", {"72", "55", "x"}, 3},
+        // No field holds a quote; a save would write this one as the field's end.
+        ReadCase{"quoteInABareFieldDropped", "warm\",a\"b \"\r\n", {"warm", "ab"}, 2},
         ReadCase{"textAfterClosingQuoteSkipped", "\"a\"junk,\"b\"\r\n", {"a", "b"}, 2},
         ReadCase{
             "lettersInHighTakenAsTheyAre", "\"d\",\"warm\",\"cool\"\r\n", {"d", "warm", "cool"}, 3},

@@ -142,6 +142,22 @@ TEST_F(WeatherModelTest, TwelveCharacterNameAsksToReplaceItsShortForm) {
     EXPECT_FALSE(model.saveReplacesExistingFile("summer"));
 }
 
+TEST_F(WeatherModelTest, AFileMadeSinceTheListWasReadCountsForTheOverwriteQuestion) {
+    ASSERT_TRUE(s().fileNames.empty());
+    folder.files["late.Wwd"] = "";
+    EXPECT_TRUE(model.saveReplacesExistingFile("LATE"));
+    EXPECT_FALSE(model.saveReplacesExistingFile("LATER"));
+}
+
+TEST_F(WeatherModelTest, ANameWithTwoDotsOpens) {
+    folder.files["JAN..FEB.wwd"] = qx::formatDataFile(qx::DayRecords{});
+    model.listDataFiles();
+    ASSERT_EQ(s().fileNames, std::vector<std::string>{"JAN..FEB"});
+    model.loadDataFile("JAN..FEB");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(s().title, "Weather Watch, Current File: JAN..FEB");
+}
+
 TEST_F(WeatherModelTest, FailedSaveKeepsTheDataUnsavedAndTheTitle) {
     model.editText("x");
     folder.failWrites = true;

@@ -2,6 +2,7 @@
 // empty-data rules of the summary labels.
 #include "sims/weather/weather_stats.h"
 
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -222,6 +223,90 @@ TEST(WeatherSummary, TemperatureAxisFromLowestLowToHighestHigh) {
     const auto s = qx::summariseWeather(table({{1, 2, "72"}, {1, 3, "50"}}));
     EXPECT_EQ(s.lblTempH, "75");
     EXPECT_EQ(s.lblTempL, "50");
+}
+
+// A column without a single value has no data, whatever the other column holds; the
+// other stands alone when its values span a range.
+struct ColumnCase {
+    const char* name;
+    DayRecords records;
+    std::array<const char*, 6> shown; // lblTHH, lblTAH, lblTLH, lblTHL, lblTAL, lblTLL
+    const char* axisTop;
+    const char* axisBottom;
+    std::size_t highs, lows; // points drawn
+};
+void PrintTo(const ColumnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class TemperatureColumnRows : public ::testing::TestWithParam<ColumnCase> {};
+
+TEST_P(TemperatureColumnRows, ShowOnlyWhatTheirOwnValuesSay) {
+    const ColumnCase& c = GetParam();
+    const auto s = qx::summariseWeather(c.records);
+    const std::array<std::string, 6> shown = {s.lblTHH, s.lblTAH, s.lblTLH,
+                                              s.lblTHL, s.lblTAL, s.lblTLL};
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], c.shown[i]) << "label " << i;
+    EXPECT_EQ(s.lblTempH, c.axisTop);
+    EXPECT_EQ(s.lblTempL, c.axisBottom);
+    EXPECT_EQ(s.highs.size(), c.highs);
+    EXPECT_EQ(s.lows.size(), c.lows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TemperatureColumnRows,
+                         ::testing::Values(ColumnCase{"oneHighOf5000",
+                                                      table({{1, 2, "5000"}}),
+                                                      {"---", "---", "---", "---", "---", "---"},
+                                                      "70",
+                                                      "30",
+                                                      0,
+                                                      0},
+                                           ColumnCase{"highsAbove1000Alone",
+                                                      table({{1, 2, "5000"}, {2, 2, "5100"}}),
+                                                      {"5100", "5050", "5000", "---", "---", "---"},
+                                                      "5100",
+                                                      "5000",
+                                                      2,
+                                                      0},
+                                           ColumnCase{"highsAlone",
+                                                      table({{1, 2, "70"}, {3, 2, "74"}}),
+                                                      {"74", "72", "70", "---", "---", "---"},
+                                                      "74",
+                                                      "70",
+                                                      2,
+                                                      0},
+                                           ColumnCase{"lowsAlone",
+                                                      table({{1, 3, "-5"}, {2, 3, "3"}}),
+                                                      {"---", "---", "---", "3", "-1", "-5"},
+                                                      "4",
+                                                      "-6",
+                                                      0,
+                                                      2},
+                                           ColumnCase{"oneLowAlone",
+                                                      table({{1, 3, "40"}}),
+                                                      {"---", "---", "---", "---", "---", "---"},
+                                                      "70",
+                                                      "30",
+                                                      0,
+                                                      0},
+                                           ColumnCase{"bothColumns",
+                                                      table({{1, 2, "72"}, {1, 3, "50"}}),
+                                                      {"72", "72", "72", "50", "50", "50"},
+                                                      "75",
+                                                      "50",
+                                                      1,
+                                                      1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pressures in millibars lie above 1000: the lowest is a reading, never a start value.
+TEST(WeatherSummary, MillibarReadingsAloneSetTheExtremes) {
+    const auto two = qx::summariseWeather(table({{1, 5, "1013"}, {2, 5, "1020"}}));
+    EXPECT_EQ(two.lblPresH, "1020.0");
+    EXPECT_EQ(two.lblPresL, "1013.0");
+    const auto one = qx::summariseWeather(table({{1, 5, "1013"}}));
+    EXPECT_EQ(one.lblPresH, "---");
+    EXPECT_EQ(one.lblPresL, "---");
+    EXPECT_TRUE(one.pressures.empty());
 }
 
 TEST(WeatherSummary, HighEqualToLowIsNoData) {
