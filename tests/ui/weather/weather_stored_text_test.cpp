@@ -89,7 +89,8 @@ TEST_F(WeatherStoredText, AWindowsCodePageFileReadsAndSavesInItsOwnCodePage) {
     grid()->setCurrentCell(2, kComment);
     type(QStringLiteral("\u0141\u00F3d\u017A"));
     saveFile(QStringLiteral("cafe"));
-    EXPECT_TRUE(env.dialogs.shown.back().title != QStringLiteral("Error Saving File"));
+    for (const test::DialogRecord& box : env.dialogs.shown)
+        EXPECT_NE(box.title, QStringLiteral("Error Saving File"));
     const QByteArray saved = fileText(QStringLiteral("CAFE.wwd"));
     EXPECT_TRUE(saved.startsWith("\"No\xEBl\",\"5\",\"1\",\"\",\"\",\"Caf\xE9!\"\r\n"
                                  "\"\x80 5\",\"\",\"\",\"\",\"\",\"na\xEFve\"\r\n"

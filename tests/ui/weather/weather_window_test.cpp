@@ -253,6 +253,26 @@ TEST_F(WeatherWindowTest, PlotPageShowsTheSummaryAndPrintsBothReports) {
     EXPECT_NE(std::find(rows.begin(), rows.end(), QStringLiteral("60")), rows.end());
 }
 
+// A new table with one high and no low at all: nothing to summarise, on the page and on
+// paper.
+TEST_F(WeatherWindowTest, OneHighWithoutALowShowsNoDataAndPrintsNoNaN) {
+    grid()->setCurrentCell(0, kHigh);
+    type(QStringLiteral("5000"));
+    find<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    for (const char* label : {"lblTHH", "lblTAH", "lblTLH", "lblTHL", "lblTAL", "lblTLL"})
+        EXPECT_EQ(text(QLatin1String(label)), QStringLiteral("---")) << label;
+    EXPECT_EQ(text(QStringLiteral("lblTempH")), QStringLiteral("70"));
+    click(QStringLiteral("cmdPrintPlots"));
+    ASSERT_EQ(env.print.jobs.size(), 1u);
+    bool averages = false;
+    for (const QString& line : env.print.jobs[0].surface->texts()) {
+        EXPECT_FALSE(line.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+            << line.toStdString();
+        averages |= line.contains(QStringLiteral("  Ave   = ---"));
+    }
+    EXPECT_TRUE(averages);
+}
+
 TEST_F(WeatherWindowTest, CsvHoldsTheDaysAsTypedAndTheStatistics) {
     for (const char* cells :
          {"May 1\t72\t50\t0.25\t29.8\tsunny, warm", "May 2\t74\t52\t\t30.2\train"}) {
