@@ -105,7 +105,10 @@ void WeatherModel::nameTable(const std::string& name) {
 }
 
 void WeatherModel::fail(const char* title, const std::string& error) {
-    effects_.post(fx::ShowMessage{title, error + ".", fx::ShowMessage::Icon::Information});
+    // The reason ends with one period, also when the file layer's own text has one.
+    const bool ended = !error.empty() && error.back() == '.';
+    effects_.post(
+        fx::ShowMessage{title, ended ? error : error + ".", fx::ShowMessage::Icon::Information});
 }
 
 void WeatherModel::loadDataFile(const std::string& name) {

@@ -16,6 +16,7 @@ class MemoryFolder final : public qx::WeatherFiles {
   public:
     std::map<std::string, std::string> files; // name on disk -> text
     bool failWrites = false;
+    std::string writeError = "No space left on device";
 
     std::vector<std::string> entries() override {
         std::vector<std::string> out;
@@ -35,7 +36,7 @@ class MemoryFolder final : public qx::WeatherFiles {
         return r;
     }
     qx::DataFileWrite write(const std::string& name, const std::string& text) override {
-        if (failWrites) return {false, "No space left on device"};
+        if (failWrites) return {false, writeError};
         files[name + ".wwd"] = text;
         return {true, {}};
     }
@@ -165,6 +166,17 @@ TEST_F(WeatherModelTest, FailedSaveKeepsTheDataUnsavedAndTheTitle) {
     EXPECT_EQ(messages(), std::vector<std::string>{"Error Saving File: No space left on device."});
     EXPECT_FALSE(s().dataSaved);
     EXPECT_EQ(s().title, "Weather Watch, Current File: NEW");
+}
+
+// The writer's own reason, as the folder gives it, reaches the box with one period.
+TEST_F(WeatherModelTest, AWriteRefusedWithItsOwnSentenceShowsItOnce) {
+    model.editText("x");
+    folder.failWrites = true;
+    folder.writeError = "The file MYDATA.wwd is read-only, so it was not replaced.";
+    model.saveDataFile("mydata");
+    EXPECT_EQ(messages(), std::vector<std::string>{"Error Saving File: The file MYDATA.wwd is "
+                                                   "read-only, so it was not replaced."});
+    EXPECT_FALSE(s().dataSaved);
 }
 
 TEST_F(WeatherModelTest, NamesReachingOutsideTheFolderAreRefused) {
