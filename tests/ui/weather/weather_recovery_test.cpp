@@ -31,7 +31,7 @@ class DialogsWithAMoment final : public DialogService {
     test::FakeDialogs& fake_;
 };
 
-class WeatherRecovery : public WeatherWindowTest {
+class WeatherEnding : public WeatherWindowTest {
   protected:
     bool recoveryExists() const { return QFileInfo::exists(WeatherWindow::recoveryPath()); }
     // The launcher deletes its windows as the program ends; the next start opens anew.
@@ -44,7 +44,7 @@ class WeatherRecovery : public WeatherWindowTest {
         QStringLiteral("Data in unsaved file will be lost.  Do you still want to exit?");
 };
 
-TEST_F(WeatherRecovery, TheLauncherAsksTheExitQuestionOnlyOverUnsavedData) {
+TEST_F(WeatherEnding, TheLauncherAsksTheExitQuestionOnlyOverUnsavedData) {
     EXPECT_TRUE(window->agreeToQuit());
     EXPECT_TRUE(env.dialogs.shown.empty());
     type(QStringLiteral("May 1"));
@@ -62,7 +62,7 @@ TEST_F(WeatherRecovery, TheLauncherAsksTheExitQuestionOnlyOverUnsavedData) {
     EXPECT_FALSE(recoveryExists());
 }
 
-TEST_F(WeatherRecovery, ATableEndedWithNobodyToAskComesBackAtTheNextOpening) {
+TEST_F(WeatherEnding, ATableEndedWithNobodyToAskComesBackAtTheNextOpening) {
     writeFile(QStringLiteral("JUNE.wwd"), weatherFile({"\"June 2\",\"75\",\"60\",,,\"Caf\xE9\""}));
     openFile(QStringLiteral("june"));
     grid()->setCurrentCell(1, kHigh);
@@ -96,7 +96,7 @@ TEST_F(WeatherRecovery, ATableEndedWithNobodyToAskComesBackAtTheNextOpening) {
                                 "\"\",\"77\",\"\",\"\",\"\",\"\"\r\n"));
 }
 
-TEST_F(WeatherRecovery, NoToTheOfferRemovesTheRecoveryFile) {
+TEST_F(WeatherEnding, NoToTheOfferRemovesTheRecoveryFile) {
     type(QStringLiteral("May 1"));
     window->keepWork(QuitReason::NobodyToAsk);
     env.dialogs.answers = {false};
@@ -112,7 +112,7 @@ TEST_F(WeatherRecovery, NoToTheOfferRemovesTheRecoveryFile) {
     EXPECT_TRUE(env.dialogs.shown.empty());
 }
 
-TEST_F(WeatherRecovery, ASavedTableLeavesNoRecoveryFile) {
+TEST_F(WeatherEnding, ASavedTableLeavesNoRecoveryFile) {
     window->keepWork(QuitReason::NobodyToAsk);
     EXPECT_FALSE(recoveryExists());
     type(QStringLiteral("x"));
@@ -121,7 +121,7 @@ TEST_F(WeatherRecovery, ASavedTableLeavesNoRecoveryFile) {
     EXPECT_FALSE(recoveryExists());
 }
 
-TEST_F(WeatherRecovery, TheTableIsKeptWhileTheWindowsOwnQuestionIsOpen) {
+TEST_F(WeatherEnding, TheTableIsKeptWhileTheWindowsOwnQuestionIsOpen) {
     DialogsWithAMoment dialogs(env.dialogs);
     Services services = env.services();
     services.dialogs = &dialogs;
@@ -151,7 +151,7 @@ TEST_F(WeatherRecovery, TheTableIsKeptWhileTheWindowsOwnQuestionIsOpen) {
     EXPECT_FALSE(recoveryExists());
 }
 
-TEST_F(WeatherRecovery, AFileByThatNameThatIsNoRecoveryIsLeftAlone) {
+TEST_F(WeatherEnding, AFileByThatNameThatIsNoRecoveryIsLeftAlone) {
     writeFile(QFileInfo(WeatherWindow::recoveryPath()).fileName(), "notes of my own");
     endAndStartAgain();
     EXPECT_TRUE(env.dialogs.shown.empty());
