@@ -102,7 +102,8 @@ void WeatherWindow::offerRecovery() {
             : tr("Weather Watch was closed before the data of %1 was saved.  Do you want that "
                  "data back?")
                   .arg(qs(found->fileName));
-    if (!services().dialogs->question(this, tr("Unsaved Data"), question)) {
+    // Yes is the default here: a reflexive Enter must not delete the child's table.
+    if (!services().dialogs->questionYesDefault(this, tr("Unsaved Data"), question)) {
         QFile::remove(recoveryPath());
         focusEditor();
         return;
