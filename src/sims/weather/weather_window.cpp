@@ -8,6 +8,7 @@
 #include "data_export.h"
 #include "paths.h"
 #include "picture_box.h"
+#include "regular_file.h"
 #include "sims/weather/weather_csv.h"
 #include "sims/weather/weather_drawing.h"
 #include "sims/weather/weather_recovery.h"
@@ -16,7 +17,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -89,10 +89,9 @@ QString WeatherWindow::recoveryPath() {
 }
 
 void WeatherWindow::offerRecovery() {
-    QFile file(recoveryPath());
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly)) return;
-    const QByteArray text = file.read(WeatherDataFolder::kReadLimit);
-    file.close();
+    const RegularFileRead read = readRegularFile(recoveryPath(), WeatherDataFolder::kReadLimit);
+    if (read.outcome != RegularFileRead::Read) return;
+    const QByteArray& text = read.bytes;
     const std::optional<WeatherRecovery> found = readRecoveryFile(text.toStdString());
     if (!found) return; // not a table this window kept: not ours to offer or remove
     const QString question =
