@@ -2,8 +2,6 @@
 
 #include "pacing.h"
 
-#include <algorithm>
-
 namespace qx {
 
 PacedTimer::PacedTimer(Clock& clock, int periodMs, QObject* parent)
@@ -13,6 +11,7 @@ PacedTimer::PacedTimer(Clock& clock, int periodMs, QObject* parent)
 }
 
 void PacedTimer::start() {
+    ++starts_;
     due_ = clock_.msecs() + period_;
     timer_.start(period_);
 }
@@ -25,15 +24,13 @@ void PacedTimer::fire() {
 }
 
 void PacedTimer::onTimeout() {
-    const auto started = clock_.msecs();
-    // The event loop may deliver a tick late; counting that lateness with the tick's own
-    // time keeps a run from drifting behind real time tick by tick.
-    const auto late = std::max<std::int64_t>(0, started - due_);
+    const unsigned starts = starts_;
     emit tick();
-    if (!timer_.isActive()) return;
-    const auto now = clock_.msecs();
-    const int next = nextTimerInterval(period_, (now - started) + late);
-    due_ = now + next;
+    // A handler that stopped the run is not restarted; one that started it again has laid
+    // a grid of its own.
+    if (!timer_.isActive() || starts_ != starts) return;
+    const int next = nextTimerInterval(period_, clock_.msecs() - due_);
+    due_ += period_;
     timer_.setInterval(next);
 }
 
