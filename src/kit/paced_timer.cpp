@@ -2,6 +2,8 @@
 
 #include "pacing.h"
 
+#include <algorithm>
+
 namespace qx {
 
 PacedTimer::PacedTimer(Clock& clock, int periodMs, QObject* parent)
@@ -25,6 +27,9 @@ void PacedTimer::fire() {
 
 void PacedTimer::onTimeout() {
     const unsigned starts = starts_;
+    // A tick the clock shows early can only come from a clock that is not the event
+    // loop's own (a test's): the grid is laid again from where the tick came.
+    due_ = std::min(due_, clock_.msecs());
     emit tick();
     // A handler that stopped the run is not restarted; one that started it again has laid
     // a grid of its own.

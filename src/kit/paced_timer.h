@@ -29,7 +29,7 @@ class PacedTimer : public QObject {
     void stop();
     bool isActive() const { return timer_.isActive(); }
     int period() const { return period_; }
-    // Takes effect from the next grid point on.
+    // Takes effect at start(), or on a running timer after its next tick.
     void setPeriod(int periodMs) { period_ = periodMs; }
     int interval() const { return timer_.interval(); }
     // Runs one tick now, as if it had come due (tests step a window this way with their

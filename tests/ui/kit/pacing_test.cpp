@@ -36,7 +36,7 @@ TEST(PacedTimer, ShortensTheNextIntervalByTheTimeTheTickTook) {
     int ticks = 0;
     QObject::connect(&timer, &qx::PacedTimer::tick, [&] {
         ++ticks;
-        clock.now += 100 + 30; // the tick comes due on time and "takes" 30 ms
+        clock.now += 30; // this tick "takes" 30 ms
         if (ticks == 2) timer.stop();
     });
     QSignalSpy spy(&timer, &qx::PacedTimer::tick);
@@ -132,6 +132,42 @@ TEST(PacedTimer, ATickThatRestartsItsTimerLaysANewGrid) {
     EXPECT_EQ(run.timer.interval(), 100); // a whole period from the restart
     run.deliver();
     EXPECT_EQ(run.timer.interval(), 70);
+}
+
+} // namespace
+
+namespace {
+
+// Answers the readings it was given, one per call, then the last one.
+class ScriptedClock final : public qx::Clock {
+  public:
+    explicit ScriptedClock(std::vector<std::int64_t> readings) : readings_(std::move(readings)) {}
+    std::int64_t msecs() const override {
+        const auto v = readings_[std::min(next_, readings_.size() - 1)];
+        ++next_;
+        return v;
+    }
+
+  private:
+    std::vector<std::int64_t> readings_;
+    mutable size_t next_ = 0;
+};
+
+TEST(PacedTimer, ATickDeliveredLateCountsItsLatenessAndTheTicksMissedFollow) {
+    // start at 1000 (due 1100); tick 1 starts 20 ms late and takes 10 ms; tick 2 starts
+    // 400 ms late: the next interval is 1 ms, the first of the ticks it missed.
+    ScriptedClock clock({1000, 1120, 1130, 1600, 1601, 1602, 1603});
+    qx::PacedTimer timer(clock, 100);
+    std::vector<int> intervals; // the interval each tick was started with
+    QObject::connect(&timer, &qx::PacedTimer::tick, [&] {
+        intervals.push_back(timer.interval());
+        if (intervals.size() == 3) timer.stop();
+    });
+    QSignalSpy spy(&timer, &qx::PacedTimer::tick);
+    timer.start();
+    while (spy.count() < 3 && spy.wait(1000)) {
+    }
+    EXPECT_EQ(intervals, (std::vector<int>{100, 70, 1}));
 }
 
 } // namespace
