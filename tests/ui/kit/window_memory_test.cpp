@@ -3,9 +3,10 @@
 // paints buttons, headers and icons with in the pixmap cache, keyed by each window's own
 // palettes and pictures, so nothing a closed window put there is ever found again.
 #include "controls.h"
+#include "fake_services.h"
+#include "heap_growth.h"
 #include "picture_button.h"
 #include "simulation_window.h"
-#include "window_test.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -15,17 +16,11 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <functional>
-#include <malloc.h>
+#include <gtest/gtest.h>
 #include <ostream>
 
 namespace qx {
 namespace {
-
-// Heap in use, small blocks and mapped large ones together.
-std::size_t heapInUse() {
-    const struct mallinfo2 m = mallinfo2();
-    return m.uordblks + m.hblkhd;
-}
 
 // A picture drawn afresh for every window, as the simulations draw their button pictures.
 QPixmap drawnPicture(int side) {
@@ -87,18 +82,6 @@ class IngredientWindow : public SimulationWindow {
 
 class WindowMemoryTest : public ::testing::TestWithParam<Ingredient> {
   protected:
-    // Opens the window, paints all of it as the screen would, and closes it again.
-    void openAndClose() {
-        auto* window = new IngredientWindow(env.context(&launcher), GetParam());
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-        QApplication::processEvents();
-        (void)window->grab();
-        window->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QApplication::processEvents();
-    }
-
     test::FakeEnvironment env;
     QWidget launcher;
 };
@@ -106,18 +89,11 @@ class WindowMemoryTest : public ::testing::TestWithParam<Ingredient> {
 TEST_P(WindowMemoryTest, OpeningAndClosingAgainLeavesTheHeapAsItWas) {
     // The style that paints from the pixmap cache; another one would show nothing here.
     ASSERT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
-    // The first openings fill what is shared for good (fonts, the raster engine's helpers,
-    // the allocator's own tables), and that settles within a few dozen.
-    for (int i = 0; i < 50; ++i)
-        openAndClose();
-    const std::size_t before = heapInUse();
-    constexpr int kOpenings = 40;
-    for (int i = 0; i < kOpenings; ++i)
-        openAndClose();
-    const long long grown = static_cast<long long>(heapInUse()) - static_cast<long long>(before);
-    // Each of these windows left 25 to 60 kB an opening in the cache; what settles late
-    // is a few hundred bytes an opening.
-    EXPECT_LT(grown, kOpenings * 2048) << grown / kOpenings << " bytes an opening";
+    const long long perOpening = test::heapGrowthPerOpening(
+        [this] { return new IngredientWindow(env.context(&launcher), GetParam()); }, 50, 40);
+    // Each of these windows left 25 to 60 kB an opening in the cache; what still settles
+    // after the warm-up is a few hundred bytes an opening.
+    EXPECT_LT(perOpening, 2048);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowMemoryTest, ::testing::ValuesIn(kIngredients),
