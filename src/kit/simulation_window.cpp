@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -20,6 +21,17 @@ namespace qx {
 SimulationWindow::SimulationWindow(const SimContext& context, std::string_view id, int widthTwips,
                                    int heightTwips, QWidget* parent)
     : QWidget(parent), context_(context), index_(simulationIndex(id)) {
+    // The style keeps what it paints (button faces, table headers, pictures of disabled
+    // buttons) in Qt's pixmap cache, under keys made from each widget's palette and
+    // picture. Every window opened anew brings palettes and pictures of its own, so its
+    // keys are new and never found again; Qt keeps each key it was given even once the
+    // picture is gone, and the program grew all day. The suite keeps no such pictures:
+    // the style paints them afresh, which for these few controls costs next to nothing.
+    static const bool noPixmapCache = [] {
+        QPixmapCache::setCacheLimit(0);
+        return true;
+    }();
+    (void)noPixmapCache;
     setupFixedWindow(this, tr(entry().windowTitle), widthTwips, heightTwips);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     help->setContext(Qt::WindowShortcut);
