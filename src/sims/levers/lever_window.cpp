@@ -4,7 +4,7 @@
 
 #include "controls.h"
 #include "data_export.h"
-#include "format.h"
+#include "number_text.h"
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "picture_button.h"
@@ -36,10 +36,6 @@ QSize clientTwips() {
     const QFontMetrics fm(screenFont());
     return {40 * fm.horizontalAdvance(QLatin1Char('A')) * kTwipsPerPixel,
             25 * fm.height() * kTwipsPerPixel};
-}
-
-QString masked(double value, const char* mask) {
-    return QString::fromStdString(formatMask(value, mask));
 }
 
 } // namespace

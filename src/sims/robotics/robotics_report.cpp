@@ -2,6 +2,7 @@
 #include "sims/robotics/robotics_report.h"
 
 #include "format.h"
+#include "number_text.h"
 #include "surface.h"
 
 #include <QCoreApplication>
@@ -15,10 +16,6 @@ QString tr(const char* text) {
 
 QString num(int v) {
     return QString::fromStdString(numberText(v));
-}
-
-QString masked(float v, const char* mask) {
-    return QString::fromStdString(formatMask(v, mask));
 }
 
 QString modeCaption(int mode) {

@@ -3,7 +3,7 @@
 #include "sims/robotics/robotics_window.h"
 
 #include "data_export.h"
-#include "format.h"
+#include "number_text.h"
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "report.h"
@@ -18,13 +18,6 @@
 #include <QRadioButton>
 
 namespace qx::robotics {
-namespace {
-
-QString masked(double v, const char* mask) {
-    return QString::fromStdString(formatMask(v, mask));
-}
-
-} // namespace
 
 RoboticsWindow::RoboticsWindow(const SimContext& context)
     : SimulationWindow(context, "robotics", kWidthTwips, kHeightTwips),

@@ -1,7 +1,7 @@
 // Drawing the launch report from the model's record.
 #include "sims/rocketry/rocketry_report.h"
 
-#include "format.h"
+#include "number_text.h"
 #include "plot.h"
 #include "report.h"
 #include "sims/rocketry/rocket_units.h"
@@ -15,10 +15,6 @@ namespace {
 
 QString tr(const char* text) {
     return QCoreApplication::translate("RocketryReport", text);
-}
-
-QString masked(double v, const char* mask) {
-    return QString::fromStdString(formatMask(v, mask));
 }
 
 constexpr double kLeft = 150, kRight = 700; // the plots' sides, page units

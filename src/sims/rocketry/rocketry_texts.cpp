@@ -1,7 +1,7 @@
 // Formatting the model's values for the labels and the report.
 #include "sims/rocketry/rocketry_texts.h"
 
-#include "format.h"
+#include "number_text.h"
 #include "sims/rocketry/rocket_units.h"
 
 #include <QCoreApplication>
@@ -11,10 +11,6 @@ namespace {
 
 QString tr(const char* text) {
     return QCoreApplication::translate("Rocketry", text);
-}
-
-QString masked(double v, const char* mask) {
-    return QString::fromStdString(formatMask(v, mask));
 }
 
 } // namespace
