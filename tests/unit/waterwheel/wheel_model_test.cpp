@@ -140,8 +140,7 @@ TEST_F(WheelRun, ChartStepsJoinThePreviousValuesAndLimitTheSpeed) {
     start();
     model.timerTick();
     auto first = std::get<qx::ChartStep>(model.takeEffects().back());
-    EXPECT_FLOAT_EQ(first.prevHeight,
-                    50 * static_cast<float>(std::sin(91 * WheelModel::kDegToRad)));
+    EXPECT_FLOAT_EQ(first.prevHeight, 50 * static_cast<float>(std::sin(91 * qx::kLegacyDegToRad)));
     // A wheel far past the chart's range is charted at its edge, with its sign.
     auto s = tenByTen();
     s.friction = 0;
