@@ -2,7 +2,7 @@
 #include "sims/levers/lever_data_table.h"
 
 #include "legacy_pi.h"
-#include "sims/levers/lever_model.h"
+#include "sims/levers/levers_model.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // space showing the topic menu, the lesson or the lever bench with its controls.
 #pragma once
 
-#include "sims/levers/lever_model.h"
+#include "sims/levers/levers_model.h"
 #include "simulation_window.h"
 
 #include <array>

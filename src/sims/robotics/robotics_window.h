@@ -5,8 +5,8 @@
 
 #include "controls.h"
 #include "csv.h"
-#include "sims/robotics/arm_model.h"
 #include "sims/robotics/robotics_drawing.h"
+#include "sims/robotics/robotics_model.h"
 #include "simulation_window.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 
 #include "controls.h"
 #include "csv.h"
-#include "sims/rocketry/rocket_model.h"
+#include "sims/rocketry/rocketry_model.h"
 #include "simulation_window.h"
 
 #include <QPixmap>

@@ -2,7 +2,7 @@
 // through a twin picture, three strip charts, and the run buttons.
 #pragma once
 
-#include "sims/waterwheel/wheel_model.h"
+#include "sims/waterwheel/waterwheel_model.h"
 #include "sims/waterwheel/wheel_parameters_dialog.h"
 
 #include "simulation_window.h"

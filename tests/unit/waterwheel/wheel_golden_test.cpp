@@ -1,6 +1,6 @@
 // A whole run with fixed parameters checked against values worked out once and kept:
 // any change to the order of the Euler sub-steps, the sums or the stream test shows here.
-#include "sims/waterwheel/wheel_model.h"
+#include "sims/waterwheel/waterwheel_model.h"
 
 #include <gtest/gtest.h>
 

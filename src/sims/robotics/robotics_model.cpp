@@ -1,5 +1,5 @@
 // The arm's commands and its move timer.
-#include "sims/robotics/arm_model.h"
+#include "sims/robotics/robotics_model.h"
 
 #include "format.h"
 

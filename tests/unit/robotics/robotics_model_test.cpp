@@ -1,6 +1,6 @@
 // The arm's commands: joint steps and wrapping, parameter limits and their sounds, the
 // end point a click sets, and timed moves in Inverse and Path mode.
-#include "sims/robotics/arm_model.h"
+#include "sims/robotics/robotics_model.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

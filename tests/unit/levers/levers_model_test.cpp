@@ -1,6 +1,6 @@
 // The bench: topics, scroll-bar rules, the two modes, the motion step and its sound, and
 // the lesson's paging with the user's lever kept aside.
-#include "sims/levers/lever_model.h"
+#include "sims/levers/levers_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The wheel model: derived quantities, the run control and the Euler integration.
-#include "sims/waterwheel/wheel_model.h"
+#include "sims/waterwheel/waterwheel_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The rocket's commands, its animation tick and the replay.
-#include "sims/rocketry/rocket_model.h"
+#include "sims/rocketry/rocketry_model.h"
 
 #include <algorithm>
 

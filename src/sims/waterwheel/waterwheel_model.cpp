@@ -1,5 +1,5 @@
 // The wheel's derived quantities, its explicit Euler integration and its run control.
-#include "sims/waterwheel/wheel_model.h"
+#include "sims/waterwheel/waterwheel_model.h"
 
 #include "format.h"
 #include "units.h"
