@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace qx::robotics {
+namespace qx {
 namespace {
 
 double sign(double v) {
@@ -81,4 +81,4 @@ std::optional<JointGoal> solveInverse(float x, float y, const SolveRules& r) {
     return g;
 }
 
-} // namespace qx::robotics
+} // namespace qx

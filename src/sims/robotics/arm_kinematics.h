@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace qx::robotics {
+namespace qx {
 
 struct ArmPose {
     float elbowX = 0, elbowY = 0; // end of link 1, grid units
@@ -40,4 +40,4 @@ struct JointGoal {
 // the arm can reach (nearer than |l1 - l2| or farther than l1 + l2) or the numbers fail.
 std::optional<JointGoal> solveInverse(float x, float y, const SolveRules& rules);
 
-} // namespace qx::robotics
+} // namespace qx

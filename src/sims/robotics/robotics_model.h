@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace qx::robotics {
+namespace qx {
 
 class ArmModel {
   public:
@@ -69,4 +69,4 @@ class ArmModel {
     EffectQueue<ArmEffect> effects_;
 };
 
-} // namespace qx::robotics
+} // namespace qx

@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 
-namespace qx::robotics {
+namespace qx {
 namespace {
 
 QString tr(const char* text) {
@@ -89,4 +89,4 @@ void drawRoboticsReport(Surface& page, const QString& header, const ArmState& st
     page.paintPicture(grid, 150, page.currentY() + 25, 550, 550);
 }
 
-} // namespace qx::robotics
+} // namespace qx

@@ -17,7 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace qx::robotics {
+namespace qx {
 
 RoboticsWindow::RoboticsWindow(const SimContext& context)
     : SimulationWindow(context, "robotics", kWidthTwips, kHeightTwips),
@@ -159,6 +159,6 @@ void RoboticsWindow::cmdPrintClick() {
                 [&](PrintJob& job) { drawRoboticsReport(job.page(), header, state, grid); });
 }
 
-} // namespace qx::robotics
+} // namespace qx
 
-QX_REGISTER_SIMULATION(qx::robotics::RoboticsWindow, "robotics")
+QX_REGISTER_SIMULATION(qx::RoboticsWindow, "robotics")

@@ -21,7 +21,7 @@ class PictureBox;
 class SpinButton;
 } // namespace qx
 
-namespace qx::robotics {
+namespace qx {
 
 class RoboticsWindow : public SimulationWindow {
     Q_OBJECT
@@ -91,4 +91,4 @@ class RoboticsWindow : public SimulationWindow {
     OptionGroup optElbow_;
 };
 
-} // namespace qx::robotics
+} // namespace qx

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace qx::robotics {
+namespace qx {
 namespace {
 
 // Three option buttons one under the other in a small raised panel.
@@ -170,4 +170,4 @@ void RoboticsWindow::buildInverseFrame() {
     connect(cmdReturn_, &QPushButton::clicked, this, [this] { model_.returnToStart(), refresh(); });
 }
 
-} // namespace qx::robotics
+} // namespace qx

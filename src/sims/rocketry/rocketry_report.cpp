@@ -10,7 +10,7 @@
 
 #include <QCoreApplication>
 
-namespace qx::rocketry {
+namespace qx {
 namespace {
 
 QString tr(const char* text) {
@@ -88,4 +88,4 @@ void drawRocketryReport(Surface& page, const QString& header, const LaunchRecord
     page.setDrawStyle(DrawStyle::Solid);
 }
 
-} // namespace qx::rocketry
+} // namespace qx

@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-namespace qx::rocketry {
+namespace qx {
 namespace {
 
 QString tr(const char* text) {
@@ -51,4 +51,4 @@ CsvTable profileTable(const std::vector<FlightPoint>& points, int units) {
     return t;
 }
 
-} // namespace qx::rocketry
+} // namespace qx

@@ -24,7 +24,7 @@
 #include <QSignalBlocker>
 #include <QWindowStateChangeEvent>
 
-namespace qx::rocketry {
+namespace qx {
 namespace {
 
 constexpr int kBorder = 2; // the sunken border of a picture, pixels
@@ -221,6 +221,6 @@ void RocketryWindow::cmdPrintClick() {
     cmdLaunch_->setFocus();
 }
 
-} // namespace qx::rocketry
+} // namespace qx
 
-QX_REGISTER_SIMULATION(qx::rocketry::RocketryWindow, "rocketry")
+QX_REGISTER_SIMULATION(qx::RocketryWindow, "rocketry")

@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-namespace qx::rocketry {
+namespace qx {
 namespace {} // namespace
 
 void RocketryWindow::buildParameterPanel() {
@@ -147,4 +147,4 @@ void RocketryWindow::buildResults() {
     cmdExit_ = makeExitButton(panel, 300, 780, 1095, 495, ButtonLook::Raised);
 }
 
-} // namespace qx::rocketry
+} // namespace qx

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace qx::robotics;
+using namespace qx;
 using qx::RunState;
 namespace fx = qx::fx;
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace qx::rocketry;
+using namespace qx;
 namespace fx = qx::fx;
 
 RocketSettings settings(int thrustPos, int burnPos, int massPos, bool chute) {
