@@ -47,9 +47,9 @@ class LeverWindow : public SimulationWindow {
     void refresh();
     void showControls();
     void applyEffect(const LeverEffect& effect);
-    void toolClicked(int tool);
-    void toolHover(int tool);
-    void tipTimer();
+    void cmdToolClick(int tool);
+    void cmdToolMouseMove(int tool);
+    void timer1Tick();
     void hideTip();
     void printLever();
 

@@ -96,7 +96,7 @@ class LanderAccess : public ::testing::Test {
     bool crashShown() { return child<QWidget>("txtCrash")->isVisibleTo(window.get()); }
     void flyToTouchdown() {
         for (int i = 0; i < 400 && window->model().state().run != RunState::Ready; ++i)
-            window->Timer1();
+            window->timer1Tick();
     }
     QString readerName(const char* name) {
         return QAccessible::queryAccessibleInterface(child<QWidget>(name))->text(QAccessible::Name);
