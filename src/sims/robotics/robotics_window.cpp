@@ -40,8 +40,10 @@ RoboticsWindow::RoboticsWindow(const SimContext& context)
     buildModeOptions();
     buildArmPanel();
     buildModeFrames();
-    timer1_ = makeTimer(QStringLiteral("Timer1"), ArmModel::kMoveTickMs,
-                        [this] { model_.moveTick(), refresh(); });
+    timer1_ = makeTimer(QStringLiteral("Timer1"), ArmModel::kMoveTickMs, [this] {
+        model_.moveTick();
+        refresh();
+    });
     for (const char* file : {"tada.wav", "ding.wav", "uhoh.wav"})
         sound(QString::fromLatin1(file));
 

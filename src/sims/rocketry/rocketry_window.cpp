@@ -51,8 +51,10 @@ RocketryWindow::RocketryWindow(const SimContext& context)
     buildPlots();
     buildResults();
     attachExports();
-    timer1_ = makeTimer(QStringLiteral("Timer1"), RocketModel::kTickMs,
-                        [this] { model_.timerTick(), refresh(); });
+    timer1_ = makeTimer(QStringLiteral("Timer1"), RocketModel::kTickMs, [this] {
+        model_.timerTick();
+        refresh();
+    });
     for (const char* file :
          {RocketModel::kMotorSound, RocketModel::kChuteSound, RocketModel::kLandingSound})
         sound(QString::fromLatin1(file));
