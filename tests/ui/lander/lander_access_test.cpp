@@ -62,8 +62,8 @@ class WatchingSound final : public SoundService {
   public:
     std::function<void(const SoundBuffer&)> onSync;
     std::vector<SoundBuffer> async;
-    void play(const SoundBuffer& s, int flags) override {
-        if (flags == 0 && onSync) onSync(s);
+    void play(const SoundBuffer& s, PlayReturn returns) override {
+        if (returns == PlayReturn::WhenEnded && onSync) onSync(s);
     }
     void playAsync(const SoundBuffer& s) override { async.push_back(s); }
     void beep() override {}

@@ -233,8 +233,8 @@ TEST_F(LanderWindowTest, ThrusterClickPlaysItsSoundAtOnce) {
 class WatchingSound final : public SoundService {
   public:
     std::function<void(const SoundBuffer&)> onSync;
-    void play(const SoundBuffer& s, int flags) override {
-        if (flags == 0 && onSync) onSync(s);
+    void play(const SoundBuffer& s, PlayReturn returns) override {
+        if (returns == PlayReturn::WhenEnded && onSync) onSync(s);
     }
     void playAsync(const SoundBuffer&) override {}
     void beep() override {}
