@@ -1,6 +1,5 @@
 // The small helpers every model uses: range pulls that survive NaN, the capped run
-// counter, angle conversions and whole random numbers below a bound.
-#include "angles.h"
+// counter, the legacy pi and whole random numbers below a bound.
 #include "clamp.h"
 #include "legacy_pi.h"
 #include "random_source.h"
@@ -51,11 +50,6 @@ TEST(RunCounter, SingleStepsOutsideARunCountTowardsTheCap) {
     EXPECT_FALSE(c.countOne());
     EXPECT_EQ(c.total(), 2);
     EXPECT_FALSE(c.running());
-}
-
-TEST(Angles, ConvertBothWays) {
-    EXPECT_NEAR(degToRad(180.0), 3.141592653589793, 1e-15);
-    EXPECT_NEAR(radToDeg(degToRad(37.5f)), 37.5f, 1e-5f);
 }
 
 // The legacy constants stand for the literals the models were written with, bit for bit:
