@@ -18,7 +18,7 @@ void BM_LanderStepWithFrame(benchmark::State& state) {
     auto* start = window.findChild<QPushButton*>(QStringLiteral("btnStart"));
     start->click();
     for (auto _ : state) {
-        window.Timer1();
+        window.timer1Tick();
         if (window.model().state().run == qx::RunState::Ready) {
             state.PauseTiming();
             env.sound.played.clear();

@@ -5,8 +5,8 @@
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "sims/levers/lever_drawing.h"
-#include "sims/levers/lever_model.h"
 #include "sims/levers/lever_window.h"
+#include "sims/levers/levers_model.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace qx::robotics;
+using namespace qx;
 
 ArmSettings pathSettings() {
     ArmSettings s;

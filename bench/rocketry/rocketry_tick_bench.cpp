@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace qx::rocketry;
+using namespace qx;
 
 // Thrust 10 N, burn 5 s, 204 g with a parachute: the longest flight there is.
 RocketSettings longFlight() {

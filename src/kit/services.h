@@ -38,12 +38,24 @@ class DialogService {
 // A sound buffer: a whole wave file in memory; empty means silence.
 using SoundBuffer = QByteArray;
 
+// When SoundService::play returns: once the sound has ended (processing no events, so the
+// window is held for the length of the sound), or at once while it plays on.
+enum class PlayReturn { WhenEnded, AtOnce };
+
 class SoundService {
   public:
     virtual ~SoundService() = default;
-    // Stops what is playing, then plays `sound`; flags 0 returns when it has ended
-    // (processing no events), flags 1 returns at once.
-    virtual void play(const SoundBuffer& sound, int flags) = 0;
+    // Stops what is playing, then plays `sound`.
+    virtual void play(const SoundBuffer& sound, PlayReturn returns) {
+        play(sound, returns == PlayReturn::WhenEnded ? 0 : 1);
+    }
+    // The flags form PlayReturn replaces (0 returns when the sound has ended, 1 at once),
+    // still overridden by one test fake; a service overrides one of the two, and this one
+    // goes with that fake.
+    virtual void play(const SoundBuffer& sound, int flags) {
+        (void)sound;
+        (void)flags;
+    }
     // Starts `sound` without stopping the one in progress.
     virtual void playAsync(const SoundBuffer& sound) = 0;
     // The system beep.

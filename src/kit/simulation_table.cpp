@@ -3,7 +3,10 @@
 namespace qx {
 namespace {
 
-// One line per simulation; a new simulation needs only its folder and its line here.
+// One line per launcher button, in the launcher's order (index 1..10). The folder a line
+// names is built only when its id is listed in QX_ALL_SIMULATIONS (src/sims/CMakeLists.txt),
+// and its window opens only once it registers (QX_REGISTER_SIMULATION); the launcher lays
+// out these ten buttons and no more.
 constexpr SimulationEntry kTable[kSimulationCount + 1] = {
     {"", "", "", 0},
     {"levers", "Levers", "Levers", 1},

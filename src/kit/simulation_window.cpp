@@ -67,10 +67,10 @@ void SimulationWindow::apply(const fx::PlaySound& e) {
             repaint();
             QGuiApplication::sync();
         }
-        service->play(buffer, 0);
+        service->play(buffer, PlayReturn::WhenEnded);
         break;
     case fx::SoundMode::Asynchronous:
-        service->play(buffer, 1);
+        service->play(buffer, PlayReturn::AtOnce);
         break;
     case fx::SoundMode::Mixed:
         service->playAsync(buffer);
@@ -79,7 +79,7 @@ void SimulationWindow::apply(const fx::PlaySound& e) {
 }
 
 void SimulationWindow::apply(const fx::StopSound&) {
-    if (services().sound) services().sound->play(SoundBuffer(), 1);
+    if (services().sound) services().sound->play(SoundBuffer(), PlayReturn::AtOnce);
 }
 
 void SimulationWindow::apply(const fx::Beep&) {

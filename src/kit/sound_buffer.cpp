@@ -23,9 +23,9 @@ SoundBuffer LoadSoundBuffer(const QString& name) {
     return b;
 }
 
-void PlaySoundBuffer(SoundService& service, const SoundBuffer& sound, int flags) {
+void PlaySoundBuffer(SoundService& service, const SoundBuffer& sound, PlayReturn returns) {
     if (sound.isEmpty()) return;
-    service.play(sound, flags & 1);
+    service.play(sound, returns);
 }
 
 void PlaySoundBufferAsync(SoundService& service, const SoundBuffer& sound) {

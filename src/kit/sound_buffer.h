@@ -10,8 +10,8 @@ namespace qx {
 SoundBuffer LoadSoundBuffer(const QString& name);
 // The file at `fullPath` into `buffer`; empty on any failure. Always returns 0.
 int LoadSoundBufferFrom(const QString& fullPath, SoundBuffer& buffer);
-// Stops the sound in progress and plays this one; flags 0 waits for its end.
-void PlaySoundBuffer(SoundService& service, const SoundBuffer& sound, int flags);
+// Stops the sound in progress and plays this one; nothing for an empty buffer.
+void PlaySoundBuffer(SoundService& service, const SoundBuffer& sound, PlayReturn returns);
 // Starts this sound without stopping the current one.
 void PlaySoundBufferAsync(SoundService& service, const SoundBuffer& sound);
 

@@ -36,13 +36,17 @@ class FakeDialogs final : public DialogService {
 
 struct SoundRecord {
     QByteArray sound;
-    int flags; // 0 or 1 for play, 2 for playAsync, 3 for beep
+    // What was asked, in the old player's numbers: 0 play returning when the sound has
+    // ended, 1 play returning at once, 2 playAsync, 3 beep.
+    int flags;
 };
 
 class RecordingSound final : public SoundService {
   public:
     std::vector<SoundRecord> played;
-    void play(const SoundBuffer& s, int flags) override { played.push_back({s, flags}); }
+    void play(const SoundBuffer& s, PlayReturn returns) override {
+        played.push_back({s, returns == PlayReturn::WhenEnded ? 0 : 1});
+    }
     void playAsync(const SoundBuffer& s) override { played.push_back({s, 2}); }
     void beep() override { played.push_back({{}, 3}); }
 };

@@ -76,12 +76,12 @@ AudioSoundService::~AudioSoundService() {
     delete thread;
 }
 
-void AudioSoundService::play(const SoundBuffer& sound, int flags) {
+void AudioSoundService::play(const SoundBuffer& sound, PlayReturn returns) {
     d_->ensureStarted();
     const QAudioDevice device = d_->chooser ? d_->chooser() : QAudioDevice();
     std::optional<DeviceClip> clip;
     if (!sound.isEmpty()) clip = makeDeviceClip(sound, device);
-    const bool wait = (flags & 1) == 0 && clip.has_value();
+    const bool wait = returns == PlayReturn::WhenEnded && clip.has_value();
     const PlayTicket ticket = wait ? std::make_shared<PlayTicketState>() : nullptr;
     const qint64 durationMs = clip ? clip->durationUs / 1000 : 0;
     d_->post(

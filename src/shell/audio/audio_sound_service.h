@@ -31,7 +31,7 @@ class AudioSoundService final : public SoundService {
     AudioSoundService& operator=(const AudioSoundService&) = delete;
 
     // An empty or unplayable `sound` still stops the sound in progress.
-    void play(const SoundBuffer& sound, int flags) override;
+    void play(const SoundBuffer& sound, PlayReturn returns) override;
     void playAsync(const SoundBuffer& sound) override;
     void beep() override;
 

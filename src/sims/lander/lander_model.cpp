@@ -31,6 +31,20 @@ bool landerLandsSafely(float velY) {
     return roundHalfEven(std::fabs(velY)) < 3.5;
 }
 
+float landerFall(float velY) {
+    return addVelocity(velY, velY > 0 ? 0.66 : 0.3);
+}
+
+std::int16_t landerStepY(std::int16_t y, float velY) {
+    const std::int16_t next = moved(y, velY);
+    return next != y ? next : toInt16(y + (velY < 0 ? -1 : 1));
+}
+
+double landerUpBurst(int level, float velY, RandomSource& random) {
+    if (velY > 0.8f) return qx::landerLevel(level).randomThrust ? 0.4 * random.next() + 0.8 : 1.0;
+    return 0.9;
+}
+
 LanderModel::LanderModel(RandomSource& random, const LanderGeometry& geometry)
     : random_(random), geometry_(geometry),
       viewMarginX_((geometry.viewerWidth - geometry.landerWidth) / 2),
@@ -151,7 +165,7 @@ void LanderModel::touchdown() {
 void LanderModel::stepFlight() {
     state_.simTime = toSingle(static_cast<double>(state_.simTime) + kStepSeconds);
     fuelStep();
-    state_.velY = addVelocity(state_.velY, state_.velY > 0 ? 0.66 : 0.3);
+    state_.velY = landerFall(state_.velY);
 
     const int alt = altitude();
     const int lat = lateralOffset();
@@ -173,10 +187,7 @@ void LanderModel::stepFlight() {
         }
     }
 
-    // The craft always moves at least one pixel up or down per step.
-    const std::int16_t oldY = state_.landerY;
-    state_.landerY = moved(oldY, state_.velY);
-    if (state_.landerY == oldY) state_.landerY = toInt16(oldY + (state_.velY < 0 ? -1 : 1));
+    state_.landerY = landerStepY(state_.landerY, state_.velY);
 
     showValues(alt, lat);
     recordShown();
@@ -213,10 +224,7 @@ void LanderModel::fireUp() {
     if (state_.fuel <= 0) return;
     post(fx::PlaySound{kUpThrustSound, fx::SoundMode::Mixed});
     state_.firedUp = true;
-    double dv = 0.9;
-    if (state_.velY > 0.8f)
-        dv = qx::landerLevel(level_).randomThrust ? 0.4 * random_.next() + 0.8 : 1.0;
-    state_.velY = addVelocity(state_.velY, -dv);
+    state_.velY = addVelocity(state_.velY, -landerUpBurst(level_, state_.velY, random_));
     state_.fuel = toInt16(state_.fuel - upFuelCost_);
 }
 

@@ -42,6 +42,16 @@ struct LanderSettings {
 // The touchdown rule: a good landing when the vertical speed, rounded, is below 3.5 px
 // per step; otherwise a crash.
 bool landerLandsSafely(float velY);
+// The vertical speed after one step's pull, px per step: a craft that is not falling yet
+// gets the weak pull.
+float landerFall(float velY);
+// The craft's top after one step at `velY` px per step from `y`: always at least one pixel
+// up or down.
+std::int16_t landerStepY(std::int16_t y, float velY);
+// What one up burst takes off the vertical speed at level `level`, px per step: 0.9 unless
+// the craft falls faster than 0.8, then 1.0, or on a random-thrust level 0.8 to 1.2 (one
+// number drawn from `random`).
+double landerUpBurst(int level, float velY, RandomSource& random);
 
 class LanderModel {
   public:
@@ -88,8 +98,6 @@ class LanderModel {
     const LanderState& state() const { return state_; }
     // The flight so far (the last flight after it ended): the start and every step.
     const std::vector<LanderRecordRow>& record() const { return record_; }
-    // Puts the craft into a given state (a flight resumed at a chosen moment).
-    void setState(const LanderState& state) { state_ = state; }
 
     // The frame to draw now. While the craft flies (timer running) the flame flags are
     // handed out and cleared; otherwise no flame is drawn and the flags stay.

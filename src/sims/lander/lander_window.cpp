@@ -46,7 +46,7 @@ LanderWindow::LanderWindow(const SimContext& context, QWidget* parent)
     buildOptions();
     buildControlPanel();
     buildButtons();
-    timer_ = makeTimer(QStringLiteral("Timer1"), kStepMs, [this] { Timer1(); });
+    timer_ = makeTimer(QStringLiteral("Timer1"), kStepMs, [this] { timer1Tick(); });
     crashTimer_ = makeTimer(QStringLiteral("tmrCrash"), kStepMs, [this] {
         crashTimer_->stop();
         txtCrash_->hide();
@@ -59,8 +59,8 @@ LanderWindow::LanderWindow(const SimContext& context, QWidget* parent)
     const LanderSettings s = LanderSettings::load(settings());
     mode_->select(s.level);
     units_->select(s.units);
-    optMode(s.level);
-    optUnits(s.units);
+    optModeClick(s.level);
+    optUnitsClick(s.units);
     // The thruster sounds play from memory: loaded now, not at the first burst.
     sound(QString::fromLatin1(kUpThrustSound));
     sound(QString::fromLatin1(kSideThrustSound));
@@ -69,13 +69,13 @@ LanderWindow::LanderWindow(const SimContext& context, QWidget* parent)
 
 LanderWindow::~LanderWindow() = default;
 
-void LanderWindow::optMode(int index) {
+void LanderWindow::optModeClick(int index) {
     model_.setLanderLevel(index);
     model_.settings().save(settings());
     fraControl_->setTitle(QString::fromStdString(landerLevelCaption(index)));
 }
 
-void LanderWindow::optUnits(int index) {
+void LanderWindow::optUnitsClick(int index) {
     model_.setLanderUnits(index);
     model_.settings().save(settings());
     lblVUnits_->setText(QString::fromStdString(landerValueHeading(index)));
@@ -90,7 +90,7 @@ void LanderWindow::optUnits(int index) {
     if (valuesShown_) showReadout(model_.readout());
 }
 
-void LanderWindow::btnStart() {
+void LanderWindow::btnStartClick() {
     switch (model_.state().run) {
     case RunState::Ready:
     case RunState::Done:
@@ -206,7 +206,7 @@ void LanderWindow::thruster(void (LanderModel::*fire)()) {
     refresh();
 }
 
-void LanderWindow::Timer1() {
+void LanderWindow::timer1Tick() {
     model_.stepFlight();
     refresh();
 }

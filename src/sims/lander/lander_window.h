@@ -32,8 +32,8 @@ class LanderWindow : public SimulationWindow {
     ~LanderWindow() override;
 
     const LanderModel& model() const { return model_; }
-    // One timer tick, as Timer1 does it.
-    void Timer1();
+    // One tick of Timer1.
+    void timer1Tick();
     // The flight so far as a spreadsheet table, in the units shown.
     CsvTable flightTable() const;
 
@@ -47,9 +47,9 @@ class LanderWindow : public SimulationWindow {
     void buildControlPanel();
     void buildButtons();
 
-    void optMode(int index);
-    void optUnits(int index);
-    void btnStart();
+    void optModeClick(int index);
+    void optUnitsClick(int index);
+    void btnStartClick();
     void thruster(void (LanderModel::*fire)());
 
     // Left, Up and Right fire the thrusters while a flight runs, as their buttons do.

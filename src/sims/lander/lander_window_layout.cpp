@@ -107,13 +107,13 @@ void LanderWindow::buildOptions() {
     mode_ = std::make_unique<OptionGroup>(makeOptionGroup(
         this, QStringLiteral("fraMode"), QStringLiteral("Level"), {4440, 0, 3615, 1455},
         {levels(0), levels(1), levels(2), levels(3), levels(4), levels(5)},
-        [this](int i) { optMode(i); }));
+        [this](int i) { optModeClick(i); }));
     fraMode_ = mode_->frame;
     units_ = std::make_unique<OptionGroup>(makeOptionGroup(
         this, QStringLiteral("fraUnits"), QStringLiteral("Units"), {4440, 1560, 3615, 855},
         {{QStringLiteral("optUnits_0"), QStringLiteral("US (English)"), {240, 360, 1560, 315}},
          {QStringLiteral("optUnits_1"), QStringLiteral("Metric"), {1920, 360, 1560, 315}}},
-        [this](int i) { optUnits(i); }));
+        [this](int i) { optUnitsClick(i); }));
     fraUnits_ = units_->frame;
 
     fraTrajectory_ = new QGroupBox(tr("Trajectory to Pad"), this);
@@ -186,7 +186,7 @@ void LanderWindow::buildControlPanel() {
 
 void LanderWindow::buildButtons() {
     btnStart_ = makeButton(this, QStringLiteral("btnStart"), tr("&Start"), {4680, 5880, 975, 435});
-    connect(btnStart_, &QPushButton::clicked, this, &LanderWindow::btnStart);
+    connect(btnStart_, &QPushButton::clicked, this, &LanderWindow::btnStartClick);
     cmdHelp_ = makeHelpButton(this, 5760, 5880, 975, 435);
     cmdExit_ = makeExitButton(this, 6840, 5880, 975, 435);
 }

@@ -1,7 +1,8 @@
 // Turning the lever shown and its recorded steps into rows of numbers.
 #include "sims/levers/lever_data_table.h"
 
-#include "sims/levers/lever_model.h"
+#include "legacy_pi.h"
+#include "sims/levers/levers_model.h"
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ CsvTable leverDataTable(const LeverModel& model) {
                           csvNumber(s.lever.fulcrum, 1), csvNumber(std::fabs(s.lever.effortPos), 1),
                           csvNumber(std::fabs(s.lever.loadPos), 1), csvNumber(m.effortForce, 0),
                           csvNumber(s.lever.loadWeight, 0),
-                          csvNumber(m.tiltAngle * 180 / lever::kPi, 2)});
+                          csvNumber(m.tiltAngle * 180 / kLegacyPiSingle, 2)});
     };
     const bool moving = s.topic == LeverTopic::Work && s.mode == BenchMode::Apply;
     if (moving && !model.record().empty()) {

@@ -2,7 +2,7 @@
 #include "sims/levers/lever_drawing.h"
 
 #include "palette.h"
-#include "sims/levers/lever_model.h"
+#include "sims/levers/levers_model.h"
 
 #include <QPolygonF>
 #include <cmath>

@@ -2,6 +2,7 @@
 #include "sims/levers/lever_geometry.h"
 
 #include "format.h"
+#include "legacy_pi.h"
 
 #include <cmath>
 
@@ -108,7 +109,7 @@ TiltLimits tiltLimits(float fulcrum) {
 }
 
 int wholeDegrees(float angle) {
-    return static_cast<int>(std::trunc(angle * 180.0f / lever::kPi));
+    return static_cast<int>(std::trunc(angle * 180.0f / kLegacyPiSingle));
 }
 
 } // namespace qx

@@ -3,6 +3,8 @@
 // and the tilt limits at which a beam end touches the ground.
 #pragma once
 
+#include "legacy_pi.h"
+
 #include <array>
 #include <cstdint>
 
@@ -10,17 +12,16 @@ namespace qx {
 
 namespace lever {
 
-inline constexpr float kLength = 10;              // lever length, lever units
-inline constexpr float kUnitsPerLever = 24;       // drawing units per lever unit
-inline constexpr float kBeamLeft = 40;            // x of the beam's left end, units
-inline constexpr float kBeamRight = 279;          // x of the beam's right end, units
-inline constexpr float kPivotY = 64;              // y of the pivot, units
-inline constexpr float kPi = 3.14159f;            // as the degrees are computed
-inline constexpr float kMaxTilt = 11 * kPi / 180; // radians
-inline constexpr float kClearance = 20;           // ground clearance of a beam end, units
-inline constexpr float kTimeStep = 0.2f;          // s per motion step
-inline constexpr float kRestoring = 1;            // damping and restoring coefficient
-inline constexpr int kStepPeriodMs = 200;         // real time per motion step
+inline constexpr float kLength = 10;                          // lever length, lever units
+inline constexpr float kUnitsPerLever = 24;                   // drawing units per lever unit
+inline constexpr float kBeamLeft = 40;                        // x of the beam's left end, units
+inline constexpr float kBeamRight = 279;                      // x of the beam's right end, units
+inline constexpr float kPivotY = 64;                          // y of the pivot, units
+inline constexpr float kMaxTilt = 11 * kLegacyPiSingle / 180; // radians
+inline constexpr float kClearance = 20;   // ground clearance of a beam end, units
+inline constexpr float kTimeStep = 0.2f;  // s per motion step
+inline constexpr float kRestoring = 1;    // damping and restoring coefficient
+inline constexpr int kStepPeriodMs = 200; // real time per motion step
 
 } // namespace lever
 

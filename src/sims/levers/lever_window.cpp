@@ -4,7 +4,7 @@
 
 #include "controls.h"
 #include "data_export.h"
-#include "format.h"
+#include "number_text.h"
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "picture_button.h"
@@ -38,10 +38,6 @@ QSize clientTwips() {
             25 * fm.height() * kTwipsPerPixel};
 }
 
-QString masked(double value, const char* mask) {
-    return QString::fromStdString(formatMask(value, mask));
-}
-
 } // namespace
 
 LeverWindow::LeverWindow(const SimContext& context, QWidget* parent)
@@ -68,7 +64,7 @@ LeverWindow::LeverWindow(const SimContext& context, QWidget* parent)
     attachDataExport(pic_, services(),
                      {windowTitle(), [this] { return leverDataTable(model_); }, {}});
 
-    timer1_ = makeTimer(QStringLiteral("Timer1"), 500, [this] { tipTimer(); });
+    timer1_ = makeTimer(QStringLiteral("Timer1"), 500, [this] { timer1Tick(); });
     timer2_ = makeTimer(QStringLiteral("Timer2"), lever::kStepPeriodMs, [this] {
         model_.step();
         refresh();
@@ -167,7 +163,7 @@ void LeverWindow::applyEffect(const LeverEffect& effect) {
     pic_->update();
 }
 
-void LeverWindow::toolClicked(int tool) {
+void LeverWindow::cmdToolClick(int tool) {
     lblTip_->hide();
     timer1_->stop();
     switch (tool) {
@@ -192,14 +188,14 @@ void LeverWindow::toolClicked(int tool) {
     refresh();
 }
 
-void LeverWindow::toolHover(int tool) {
+void LeverWindow::cmdToolMouseMove(int tool) {
     if (tool == lastTip_) return;
     lblTip_->hide();
     pendingTip_ = tool;
     timer1_->start();
 }
 
-void LeverWindow::tipTimer() {
+void LeverWindow::timer1Tick() {
     timer1_->stop();
     if (pendingTip_ == lastTip_ || pendingTip_ < 0) return;
     lastTip_ = pendingTip_;
@@ -223,7 +219,7 @@ bool LeverWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         for (std::size_t i = 0; i < tools_.size(); ++i) {
             if (watched != tools_[i]) continue;
-            toolHover(static_cast<int>(i));
+            cmdToolMouseMove(static_cast<int>(i));
             // Passed on, the window would take it for a move over its background.
             return true;
         }

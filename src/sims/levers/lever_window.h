@@ -2,7 +2,7 @@
 // space showing the topic menu, the lesson or the lever bench with its controls.
 #pragma once
 
-#include "sims/levers/lever_model.h"
+#include "sims/levers/levers_model.h"
 #include "simulation_window.h"
 
 #include <array>
@@ -47,9 +47,9 @@ class LeverWindow : public SimulationWindow {
     void refresh();
     void showControls();
     void applyEffect(const LeverEffect& effect);
-    void toolClicked(int tool);
-    void toolHover(int tool);
-    void tipTimer();
+    void cmdToolClick(int tool);
+    void cmdToolMouseMove(int tool);
+    void timer1Tick();
     void hideTip();
     void printLever();
 

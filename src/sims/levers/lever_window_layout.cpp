@@ -78,7 +78,7 @@ void LeverWindow::buildTools() {
         b->setMouseTracking(true);
         b->installEventFilter(this);
         b->hide();
-        connect(b, &QPushButton::clicked, this, [this, i] { toolClicked(i); });
+        connect(b, &QPushButton::clicked, this, [this, i] { cmdToolClick(i); });
         tools_[static_cast<std::size_t>(i)] = b;
     }
     x1_ = clientW_ / 2 - 2 * side;

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-namespace qx::robotics {
+namespace qx {
 
 // What a drawing of the arm needs: the mode (prompt and end-point marker), the arm
 // and the end point, grid units.
@@ -66,4 +66,4 @@ struct ArmState {
     std::vector<PathPoint> path;
 };
 
-} // namespace qx::robotics
+} // namespace qx

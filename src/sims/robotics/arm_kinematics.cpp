@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace qx::robotics {
+namespace qx {
 namespace {
 
 double sign(double v) {
@@ -16,13 +16,13 @@ double sign(double v) {
 
 // A turning distance in whole degrees, taken the short way round once.
 int turnDistance(double radians, int from) {
-    int d = toInt16(radians / kDeg - from);
+    int d = toInt16(radians / kLegacyDegToRad - from);
     if (std::abs(d) > 180) d -= 360 * (d > 0 ? 1 : -1);
     return d;
 }
 
 std::int16_t onGrid(double radians, int res) {
-    const double whole = roundHalfEven(radians / kDeg);
+    const double whole = roundHalfEven(radians / kLegacyDegToRad);
     return toInt16(res * roundHalfEven(whole / res));
 }
 
@@ -30,8 +30,8 @@ std::int16_t onGrid(double radians, int res) {
 
 ArmPose forwardKinematics(int a1, int a2, int l1, int l2) {
     ArmPose p;
-    const double r1 = a1 * kDeg;
-    const double r12 = (a1 + a2) * kDeg;
+    const double r1 = a1 * kLegacyDegToRad;
+    const double r12 = (a1 + a2) * kLegacyDegToRad;
     p.elbowX = toSingle(l1 * std::cos(r1));
     p.elbowY = toSingle(l1 * std::sin(r1));
     p.tipX = toSingle(p.elbowX + l2 * std::cos(r12));
@@ -40,10 +40,10 @@ ArmPose forwardKinematics(int a1, int a2, int l1, int l2) {
 }
 
 double angleOf(double y, double x) {
-    if (y == 0) return x < 0 ? kPi : 0.0;
-    if (x == 0) return sign(y) * kPi / 2;
+    if (y == 0) return x < 0 ? kLegacyPi : 0.0;
+    if (x == 0) return sign(y) * kLegacyPi / 2;
     double a = std::atan(y / x);
-    if (x < 0) a += sign(y) * kPi;
+    if (x < 0) a += sign(y) * kLegacyPi;
     return a;
 }
 
@@ -81,4 +81,4 @@ std::optional<JointGoal> solveInverse(float x, float y, const SolveRules& r) {
     return g;
 }
 
-} // namespace qx::robotics
+} // namespace qx

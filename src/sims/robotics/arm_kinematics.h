@@ -1,15 +1,14 @@
 // The two-link arm's geometry: where the elbow and tip lie for given joint angles, the
-// angle of a point as the arm computes it (with pi taken as 3.14159), and the joint
+// angle of a point as the arm computes it (with pi taken as kLegacyPi), and the joint
 // angles that put the tip on a point under the user's elbow and turning rules.
 #pragma once
+
+#include "legacy_pi.h"
 
 #include <cstdint>
 #include <optional>
 
-namespace qx::robotics {
-
-inline constexpr double kPi = 3.14159;               // the arm's value of pi
-inline constexpr double kDeg = 0.017453277777777776; // radians per degree, kPi / 180
+namespace qx {
 
 struct ArmPose {
     float elbowX = 0, elbowY = 0; // end of link 1, grid units
@@ -20,7 +19,7 @@ struct ArmPose {
 // degrees, and link lengths l1, l2 in grid units. The angle sum is taken whole.
 ArmPose forwardKinematics(int a1, int a2, int l1, int l2);
 
-// Angle of the point (x, y) from the +x axis, radians in (-kPi, kPi].
+// Angle of the point (x, y) from the +x axis, radians in (-kLegacyPi, kLegacyPi].
 double angleOf(double y, double x);
 
 // What the inverse problem needs besides the point.
@@ -41,4 +40,4 @@ struct JointGoal {
 // the arm can reach (nearer than |l1 - l2| or farther than l1 + l2) or the numbers fail.
 std::optional<JointGoal> solveInverse(float x, float y, const SolveRules& rules);
 
-} // namespace qx::robotics
+} // namespace qx

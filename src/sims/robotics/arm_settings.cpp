@@ -5,7 +5,7 @@
 #include "format.h"
 #include "settings_store.h"
 
-namespace qx::robotics {
+namespace qx {
 
 std::int16_t quantiseAngle(int degrees, int res) {
     int a = res * static_cast<int>(roundHalfEven(static_cast<double>(degrees) / res));
@@ -50,4 +50,4 @@ void ArmSettings::save(SettingsStore& store) const {
     store.robotPathSteps = pathSteps;
 }
 
-} // namespace qx::robotics
+} // namespace qx

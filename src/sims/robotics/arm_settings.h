@@ -10,7 +10,7 @@ namespace qx {
 struct SettingsStore;
 }
 
-namespace qx::robotics {
+namespace qx {
 
 // Modes, as the index of the mode option buttons.
 inline constexpr int kForward = 0;
@@ -69,4 +69,4 @@ struct ArmSettings {
     void save(SettingsStore& store) const;
 };
 
-} // namespace qx::robotics
+} // namespace qx

@@ -6,7 +6,7 @@
 
 #include <QCoreApplication>
 
-namespace qx::robotics {
+namespace qx {
 namespace {
 
 const QColor kLink1(0, 0, 255);
@@ -15,7 +15,7 @@ const QColor kPathLine(0, 255, 0);
 constexpr double kMarkRadius = 0.15; // tip marks, grid units
 constexpr double kMarkerHalf = 0.2;  // half the end-point marker's side, grid units
 
-void printCentred(Surface& grid, double x, double y, const QString& text) {
+void printCentredOn(Surface& grid, double x, double y, const QString& text) {
     grid.setCurrent(x - grid.textWidth(text) / 2, y + grid.textHeight(text) / 2);
     grid.printInline(text);
 }
@@ -41,11 +41,11 @@ void RoboticsDrawing::attach(Surface& grid, const ArmPose& pose) {
 void RoboticsDrawing::redrawGrid(Surface& grid, const ArmScene& scene) {
     grid.cls();
     grid.setForeColor(Qt::black);
-    printCentred(grid, 10.5, 0, QStringLiteral("X"));
-    printCentred(grid, 0, 10.5, QStringLiteral("Y"));
+    printCentredOn(grid, 10.5, 0, QStringLiteral("X"));
+    printCentredOn(grid, 0, 10.5, QStringLiteral("Y"));
     if (scene.mode != kForward)
-        printCentred(grid, 0, -10.5,
-                     QCoreApplication::translate("RoboticsDrawing", prompt(scene.mode)));
+        printCentredOn(grid, 0, -10.5,
+                       QCoreApplication::translate("RoboticsDrawing", prompt(scene.mode)));
     drawArm(grid, scene, false);
 }
 
@@ -91,4 +91,4 @@ void RoboticsDrawing::drawPathLine(Surface& grid, float x1, float y1, float x2, 
     grid.line(x1, y1, x2, y2, kPathLine);
 }
 
-} // namespace qx::robotics
+} // namespace qx

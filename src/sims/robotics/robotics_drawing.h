@@ -11,7 +11,7 @@ namespace qx {
 class Surface;
 }
 
-namespace qx::robotics {
+namespace qx {
 
 class RoboticsDrawing {
   public:
@@ -38,4 +38,4 @@ class RoboticsDrawing {
     ArmPose drawn_; // the arm as last drawn, grid units
 };
 
-} // namespace qx::robotics
+} // namespace qx

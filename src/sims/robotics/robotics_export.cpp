@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-namespace qx::robotics {
+namespace qx {
 namespace {
 
 std::string tr(const char* text) {
@@ -23,4 +23,4 @@ CsvTable pathTable(const ArmState& state) {
     return t;
 }
 
-} // namespace qx::robotics
+} // namespace qx

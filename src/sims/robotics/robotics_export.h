@@ -5,10 +5,10 @@
 #include "csv.h"
 #include "sims/robotics/arm_effects.h"
 
-namespace qx::robotics {
+namespace qx {
 
 // One row per path point, oldest first: point number, A1 and A2 in degrees, the tip in
 // grid units (two decimals, as the window shows it).
 CsvTable pathTable(const ArmState& state);
 
-} // namespace qx::robotics
+} // namespace qx

@@ -2,11 +2,12 @@
 #include "sims/robotics/robotics_report.h"
 
 #include "format.h"
+#include "number_text.h"
 #include "surface.h"
 
 #include <QCoreApplication>
 
-namespace qx::robotics {
+namespace qx {
 namespace {
 
 QString tr(const char* text) {
@@ -15,10 +16,6 @@ QString tr(const char* text) {
 
 QString num(int v) {
     return QString::fromStdString(numberText(v));
-}
-
-QString masked(float v, const char* mask) {
-    return QString::fromStdString(formatMask(v, mask));
 }
 
 QString modeCaption(int mode) {
@@ -92,4 +89,4 @@ void drawRoboticsReport(Surface& page, const QString& header, const ArmState& st
     page.paintPicture(grid, 150, page.currentY() + 25, 550, 550);
 }
 
-} // namespace qx::robotics
+} // namespace qx

@@ -13,7 +13,7 @@ namespace qx {
 class Surface;
 }
 
-namespace qx::robotics {
+namespace qx {
 
 // The text lines under the header, in order; an empty text is an empty line.
 struct ReportLine {
@@ -27,4 +27,4 @@ std::vector<ReportLine> reportLines(const ArmState& state);
 void drawRoboticsReport(Surface& page, const QString& header, const ArmState& state,
                         const QImage& grid);
 
-} // namespace qx::robotics
+} // namespace qx

@@ -3,7 +3,7 @@
 #include "sims/robotics/robotics_window.h"
 
 #include "data_export.h"
-#include "format.h"
+#include "number_text.h"
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "report.h"
@@ -17,14 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace qx::robotics {
-namespace {
-
-QString masked(double v, const char* mask) {
-    return QString::fromStdString(formatMask(v, mask));
-}
-
-} // namespace
+namespace qx {
 
 RoboticsWindow::RoboticsWindow(const SimContext& context)
     : SimulationWindow(context, "robotics", kWidthTwips, kHeightTwips),
@@ -47,8 +40,10 @@ RoboticsWindow::RoboticsWindow(const SimContext& context)
     buildModeOptions();
     buildArmPanel();
     buildModeFrames();
-    timer1_ = makeTimer(QStringLiteral("Timer1"), ArmModel::kMoveTickMs,
-                        [this] { model_.moveTick(), refresh(); });
+    timer1_ = makeTimer(QStringLiteral("Timer1"), ArmModel::kMoveTickMs, [this] {
+        model_.moveTick();
+        refresh();
+    });
     for (const char* file : {"tada.wav", "ding.wav", "uhoh.wav"})
         sound(QString::fromLatin1(file));
 
@@ -166,8 +161,8 @@ void RoboticsWindow::cmdPrintClick() {
                 [&](PrintJob& job) { drawRoboticsReport(job.page(), header, state, grid); });
 }
 
-} // namespace qx::robotics
+} // namespace qx
 
-static_assert(qx::SimulationModel<qx::robotics::ArmModel>);
+static_assert(qx::SimulationModel<qx::ArmModel>);
 
-QX_REGISTER_SIMULATION(qx::robotics::RoboticsWindow, "robotics")
+QX_REGISTER_SIMULATION(qx::RoboticsWindow, "robotics")

@@ -5,8 +5,8 @@
 
 #include "controls.h"
 #include "csv.h"
-#include "sims/robotics/arm_model.h"
 #include "sims/robotics/robotics_drawing.h"
+#include "sims/robotics/robotics_model.h"
 #include "simulation_window.h"
 
 #include <array>
@@ -21,7 +21,7 @@ class PictureBox;
 class SpinButton;
 } // namespace qx
 
-namespace qx::robotics {
+namespace qx {
 
 class RoboticsWindow : public SimulationWindow {
     Q_OBJECT
@@ -91,4 +91,4 @@ class RoboticsWindow : public SimulationWindow {
     OptionGroup optElbow_;
 };
 
-} // namespace qx::robotics
+} // namespace qx

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace qx::robotics {
+namespace qx {
 namespace {
 
 // Three option buttons one under the other in a small raised panel.
@@ -65,16 +65,28 @@ void RoboticsWindow::buildArmPanel() {
                                   value);
         spnA_[j] = makeSpinButton(
             panel, indexedName("spnA", j), tr(joint[j]), Qt::Vertical, {1200, top, 255, 315},
-            [this, j] { model_.stepJointUp(j), refresh(); },
-            [this, j] { model_.stepJointDown(j), refresh(); });
+            [this, j] {
+                model_.stepJointUp(j);
+                refresh();
+            },
+            [this, j] {
+                model_.stepJointDown(j);
+                refresh();
+            });
         makeLabel(panel, j == 0 ? QStringLiteral("Label9") : QStringLiteral("Label8"), tr(res[j]),
                   {1530, top, 705, 315}, font);
         lblARes_[j] = makeValueLabel(panel, indexedName("lblARes", j), tr(res[j]),
                                      {2280, top, 435, 315}, value);
         spnARes_[j] = makeSpinButton(
             panel, indexedName("spnARes", j), tr(res[j]), Qt::Vertical, {2760, top, 255, 315},
-            [this, j] { model_.changeResolution(j, +1), refresh(); },
-            [this, j] { model_.changeResolution(j, -1), refresh(); });
+            [this, j] {
+                model_.changeResolution(j, +1);
+                refresh();
+            },
+            [this, j] {
+                model_.changeResolution(j, -1);
+                refresh();
+            });
     }
     makeLabel(panel, QStringLiteral("Label5"), tr("X"), {120, 960, 330, 315}, font);
     lblX_ = makeValueLabel(panel, QStringLiteral("lblX"), tr("X"), {480, 960, 975, 315}, value);
@@ -85,22 +97,37 @@ void RoboticsWindow::buildArmPanel() {
     lblL1_ = makeValueLabel(panel, QStringLiteral("lblL1"), tr("L1"), {2400, 960, 315, 315}, value);
     spnL1_ = makeSpinButton(
         panel, QStringLiteral("spnL1"), tr("L1"), Qt::Vertical, {2760, 960, 255, 315},
-        [this] { model_.changeLinks(0, +1), refresh(); },
-        [this] { model_.changeLinks(0, -1), refresh(); });
+        [this] {
+            model_.changeLinks(0, +1);
+            refresh();
+        },
+        [this] {
+            model_.changeLinks(0, -1);
+            refresh();
+        });
     makeLabel(panel, QStringLiteral("Label3"), tr("L2"), {1800, 1320, 525, 315}, font);
     lblL2_ =
         makeValueLabel(panel, QStringLiteral("lblL2"), tr("L2"), {2400, 1320, 315, 315}, value);
     spnL2_ = makeSpinButton(
         panel, QStringLiteral("spnL2"), tr("L2"), Qt::Vertical, {2760, 1320, 255, 315},
-        [this] { model_.changeLinks(1, +1), refresh(); },
-        [this] { model_.changeLinks(1, -1), refresh(); });
+        [this] {
+            model_.changeLinks(1, +1);
+            refresh();
+        },
+        [this] {
+            model_.changeLinks(1, -1);
+            refresh();
+        });
 
     auto* print =
         makeButton(panel, QStringLiteral("cmdPrint"), tr("&Print"), {240, 1800, 1335, 375});
     connect(print, &QPushButton::clicked, this, &RoboticsWindow::cmdPrintClick);
     auto* clear =
         makeButton(panel, QStringLiteral("cmdClear"), tr("&Clear Path"), {1680, 1800, 1335, 375});
-    connect(clear, &QPushButton::clicked, this, [this] { model_.clearPath(), refresh(); });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        model_.clearPath();
+        refresh();
+    });
 }
 
 void RoboticsWindow::buildModeOptions() {
@@ -108,7 +135,10 @@ void RoboticsWindow::buildModeOptions() {
                                {{indexedName("optMode", 0), tr("Forward"), {75, 270, 1140, 270}},
                                 {indexedName("optMode", 1), tr("Inverse"), {1245, 270, 1050, 270}},
                                 {indexedName("optMode", 2), tr("Path"), {2325, 270, 765, 270}}},
-                               [this](int i) { model_.setMode(i), refresh(); });
+                               [this](int i) {
+                                   model_.setMode(i);
+                                   refresh();
+                               });
 }
 
 void RoboticsWindow::buildModeFrames() {
@@ -148,26 +178,46 @@ void RoboticsWindow::buildInverseFrame() {
         makeValueLabel(f, QStringLiteral("lblNSteps"), tr("Steps"), {2400, 480, 375, 315}, value);
     spnNSteps_ = makeSpinButton(
         f, QStringLiteral("spnNSteps"), tr("Steps"), Qt::Vertical, {2775, 480, 240, 315},
-        [this] { model_.changePathSteps(+1), refresh(); },
-        [this] { model_.changePathSteps(-1), refresh(); });
+        [this] {
+            model_.changePathSteps(+1);
+            refresh();
+        },
+        [this] {
+            model_.changePathSteps(-1);
+            refresh();
+        });
 
     optFirst_ = makeRulePanel(f, 2, tr("Move order"), {120, 1200, 1455, 975}, "optFirst",
-                              {tr("A1 First"), tr("A2 First"), tr("Together")},
-                              [this](int i) { model_.setMoveOrder(i), refresh(); });
+                              {tr("A1 First"), tr("A2 First"), tr("Together")}, [this](int i) {
+                                  model_.setMoveOrder(i);
+                                  refresh();
+                              });
     optElbow_ = makeRulePanel(f, 3, tr("Elbow"), {1560, 1200, 1455, 975}, "optElbow",
-                              {tr("A2 > 0"), tr("A2 < 0"), tr("Shortest")},
-                              [this](int i) { model_.setElbow(i), refresh(); });
+                              {tr("A2 > 0"), tr("A2 < 0"), tr("Shortest")}, [this](int i) {
+                                  model_.setElbow(i);
+                                  refresh();
+                              });
     optA1Dir_ = makeRulePanel(f, 0, tr("A1 direction"), {120, 2160, 1455, 975}, "optA1Dir",
-                              {tr("A1 CCW"), tr("A1 CW"), tr("Shortest")},
-                              [this](int i) { model_.setDirection(0, i), refresh(); });
+                              {tr("A1 CCW"), tr("A1 CW"), tr("Shortest")}, [this](int i) {
+                                  model_.setDirection(0, i);
+                                  refresh();
+                              });
     optA2Dir_ = makeRulePanel(f, 1, tr("A2 direction"), {1560, 2160, 1455, 975}, "optA2Dir",
-                              {tr("A2 CCW"), tr("A2 CW"), tr("Shortest")},
-                              [this](int i) { model_.setDirection(1, i), refresh(); });
+                              {tr("A2 CCW"), tr("A2 CW"), tr("Shortest")}, [this](int i) {
+                                  model_.setDirection(1, i);
+                                  refresh();
+                              });
 
     cmdMove_ = makeButton(f, QStringLiteral("cmdMove"), tr("&Move"), {120, 3165, 1335, 375});
-    connect(cmdMove_, &QPushButton::clicked, this, [this] { model_.toggleMove(), refresh(); });
+    connect(cmdMove_, &QPushButton::clicked, this, [this] {
+        model_.toggleMove();
+        refresh();
+    });
     cmdReturn_ = makeButton(f, QStringLiteral("cmdReturn"), tr("&Return"), {1680, 3165, 1335, 375});
-    connect(cmdReturn_, &QPushButton::clicked, this, [this] { model_.returnToStart(), refresh(); });
+    connect(cmdReturn_, &QPushButton::clicked, this, [this] {
+        model_.returnToStart();
+        refresh();
+    });
 }
 
-} // namespace qx::robotics
+} // namespace qx

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-namespace qx::rocketry {
+namespace qx {
 
 FlightDerived computeFlight(float thrust, float burnTime, float mass, bool chute) {
-    constexpr float g = kGravity;
+    constexpr float g = kRocketGravity;
     FlightDerived d;
     d.thrust = thrust;
     d.burnTime = burnTime;
@@ -44,7 +44,7 @@ FlightPoint launchPoint(const FlightDerived& d) {
 }
 
 FlightEvents advanceState(const FlightDerived& d, FlightPoint& p) {
-    constexpr float g = kGravity;
+    constexpr float g = kRocketGravity;
     FlightEvents ev;
     const float t = p.time;
     if (p.phase == kPowered) {
@@ -88,4 +88,4 @@ FlightEvents advanceState(const FlightDerived& d, FlightPoint& p) {
     return ev;
 }
 
-} // namespace qx::rocketry
+} // namespace qx

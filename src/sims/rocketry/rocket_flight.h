@@ -2,7 +2,7 @@
 // parachute, and the rocket's speed, altitude and net force at any time of the flight.
 #pragma once
 
-namespace qx::rocketry {
+namespace qx {
 
 inline constexpr float kChuteLimit = -15;   // fastest descent with a parachute, m/s
 inline constexpr float kNoChuteLimit = -60; // fastest descent without one, m/s
@@ -57,4 +57,4 @@ struct FlightEvents {
 // blocks in that order, so a phase change is followed at once by the next phase's block.
 FlightEvents advanceState(const FlightDerived& d, FlightPoint& p);
 
-} // namespace qx::rocketry
+} // namespace qx

@@ -5,7 +5,7 @@
 #include "format.h"
 #include "settings_store.h"
 
-namespace qx::rocketry {
+namespace qx {
 namespace {
 
 // A stored value on a bar of `lo..hi` positions, `perUnit` positions a unit.
@@ -17,11 +17,11 @@ int position(float value, float perUnit, int lo, int hi) {
 } // namespace
 
 int massMinimum(float thrust) {
-    return static_cast<int>(roundHalfEven(1000 * 0.2f * thrust / kGravity));
+    return static_cast<int>(roundHalfEven(1000 * 0.2f * thrust / kRocketGravity));
 }
 
 int massMaximum(float thrust) {
-    return static_cast<int>(roundHalfEven(1000 * 0.7f * thrust / kGravity));
+    return static_cast<int>(roundHalfEven(1000 * 0.7f * thrust / kRocketGravity));
 }
 
 RocketSettings RocketSettings::load(const SettingsStore& store) {
@@ -42,4 +42,4 @@ void RocketSettings::save(SettingsStore& store) const {
     store.rocketUnits = static_cast<std::int16_t>(units);
 }
 
-} // namespace qx::rocketry
+} // namespace qx

@@ -8,9 +8,9 @@ namespace qx {
 struct SettingsStore;
 }
 
-namespace qx::rocketry {
+namespace qx {
 
-inline constexpr float kGravity = 9.81f; // m/s^2
+inline constexpr float kRocketGravity = 9.81f; // m/s^2
 
 // Scroll-bar positions: thrust and burn time in tenths, mass in whole grams.
 inline constexpr int kThrustMin = 20;  // 2.0 N
@@ -42,4 +42,4 @@ struct RocketSettings {
     void save(SettingsStore& store) const;
 };
 
-} // namespace qx::rocketry
+} // namespace qx

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-namespace qx::rocketry {
+namespace qx {
 
 // The plots' value ranges, fixed at launch; time runs from 0 to `timeEnd` on all three.
 struct PlotScales {
@@ -70,4 +70,4 @@ struct RocketState {
     bool chuteShown = false;
 };
 
-} // namespace qx::rocketry
+} // namespace qx

@@ -3,7 +3,7 @@
 
 #include "units.h"
 
-namespace qx::rocketry {
+namespace qx {
 
 UnitInfo unitInfo(int units) {
     if (units == UnitsUS)
@@ -27,4 +27,4 @@ PictureTops pictureTops(double sky, double rocketHeight, double chuteHeight, dou
     return t;
 }
 
-} // namespace qx::rocketry
+} // namespace qx

@@ -2,7 +2,7 @@
 // altitude.
 #pragma once
 
-namespace qx::rocketry {
+namespace qx {
 
 struct UnitInfo {
     float massFactor;         // shown mass per gram: 1, or 0.03527 oz
@@ -26,4 +26,4 @@ struct PictureTops {
 PictureTops pictureTops(double sky, double rocketHeight, double chuteHeight, double overlap,
                         double altitude, double maxAlt);
 
-} // namespace qx::rocketry
+} // namespace qx

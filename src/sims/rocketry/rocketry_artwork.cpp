@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace qx::rocketry {
+namespace qx {
 namespace {
 
 void paintRocket(QPainter& p, double w, double h) {
@@ -149,4 +149,4 @@ QPixmap stopPicture(qreal dpr) {
     return pm;
 }
 
-} // namespace qx::rocketry
+} // namespace qx

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace qx::rocketry {
+namespace qx {
 
 class SkyPicture : public QWidget {
     Q_OBJECT
@@ -25,4 +25,4 @@ class SkyPicture : public QWidget {
 QPixmap goPicture(qreal devicePixelRatio);
 QPixmap stopPicture(qreal devicePixelRatio);
 
-} // namespace qx::rocketry
+} // namespace qx

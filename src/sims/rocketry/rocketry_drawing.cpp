@@ -4,7 +4,7 @@
 #include "palette.h"
 #include "surface.h"
 
-namespace qx::rocketry {
+namespace qx {
 
 std::array<PlotRange, 3> profileRanges(const PlotScales& s) {
     return {PlotRange{0, s.timeEnd, s.altitudeBottom, s.altitudeTop},
@@ -73,4 +73,4 @@ void drawSky(Surface& sky) {
     sky.box(w / 2 - 20, h - 4, w / 2 + 20, h, qbColor(8), BoxMode::Filled);
 }
 
-} // namespace qx::rocketry
+} // namespace qx

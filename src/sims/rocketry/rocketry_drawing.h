@@ -13,7 +13,7 @@ namespace qx {
 class Surface;
 }
 
-namespace qx::rocketry {
+namespace qx {
 
 enum Profile { AltitudeProfile = 0, SpeedProfile = 1, ForceProfile = 2 };
 
@@ -35,4 +35,4 @@ void drawProfile(Surface& plot, Profile p, const PlotRange& range,
 // The sky behind the rocket: blue above, a strip of ground with the launch pad below.
 void drawSky(Surface& sky);
 
-} // namespace qx::rocketry
+} // namespace qx

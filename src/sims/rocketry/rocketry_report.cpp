@@ -1,7 +1,7 @@
 // Drawing the launch report from the model's record.
 #include "sims/rocketry/rocketry_report.h"
 
-#include "format.h"
+#include "number_text.h"
 #include "plot.h"
 #include "report.h"
 #include "sims/rocketry/rocket_units.h"
@@ -10,15 +10,11 @@
 
 #include <QCoreApplication>
 
-namespace qx::rocketry {
+namespace qx {
 namespace {
 
 QString tr(const char* text) {
     return QCoreApplication::translate("RocketryReport", text);
-}
-
-QString masked(double v, const char* mask) {
-    return QString::fromStdString(formatMask(v, mask));
 }
 
 constexpr double kLeft = 150, kRight = 700; // the plots' sides, page units
@@ -92,4 +88,4 @@ void drawRocketryReport(Surface& page, const QString& header, const LaunchRecord
     page.setDrawStyle(DrawStyle::Solid);
 }
 
-} // namespace qx::rocketry
+} // namespace qx

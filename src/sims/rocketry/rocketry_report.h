@@ -12,7 +12,7 @@ namespace qx {
 class Surface;
 }
 
-namespace qx::rocketry {
+namespace qx {
 
 // What the report needs: the last flight as flown, with the parameters and results it
 // ended with (the units are those shown when Print was pressed).
@@ -25,4 +25,4 @@ struct LaunchRecord {
 // Draws the report on a page of 850 x 1100 hundredths of an inch.
 void drawRocketryReport(Surface& page, const QString& header, const LaunchRecord& record);
 
-} // namespace qx::rocketry
+} // namespace qx

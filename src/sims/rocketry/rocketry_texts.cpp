@@ -1,20 +1,16 @@
 // Formatting the model's values for the labels and the report.
 #include "sims/rocketry/rocketry_texts.h"
 
-#include "format.h"
+#include "number_text.h"
 #include "sims/rocketry/rocket_units.h"
 
 #include <QCoreApplication>
 
-namespace qx::rocketry {
+namespace qx {
 namespace {
 
 QString tr(const char* text) {
     return QCoreApplication::translate("Rocketry", text);
-}
-
-QString masked(double v, const char* mask) {
-    return QString::fromStdString(formatMask(v, mask));
 }
 
 } // namespace
@@ -55,4 +51,4 @@ CsvTable profileTable(const std::vector<FlightPoint>& points, int units) {
     return t;
 }
 
-} // namespace qx::rocketry
+} // namespace qx

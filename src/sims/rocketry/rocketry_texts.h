@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace qx::rocketry {
+namespace qx {
 
 struct ParameterTexts {
     QString thrust, burnTime, mass; // "###0.0"; the mass in grams or ounces
@@ -30,4 +30,4 @@ ResultTexts resultTexts(const FlightDerived& d, int units);
 // lengths in the display units, with a header row naming them.
 CsvTable profileTable(const std::vector<FlightPoint>& points, int units);
 
-} // namespace qx::rocketry
+} // namespace qx

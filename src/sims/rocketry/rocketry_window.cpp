@@ -24,7 +24,7 @@
 #include <QSignalBlocker>
 #include <QWindowStateChangeEvent>
 
-namespace qx::rocketry {
+namespace qx {
 namespace {
 
 constexpr int kBorder = 2; // the sunken border of a picture, pixels
@@ -51,8 +51,10 @@ RocketryWindow::RocketryWindow(const SimContext& context)
     buildPlots();
     buildResults();
     attachExports();
-    timer1_ = makeTimer(QStringLiteral("Timer1"), RocketModel::kTickMs,
-                        [this] { model_.timerTick(), refresh(); });
+    timer1_ = makeTimer(QStringLiteral("Timer1"), RocketModel::kTickMs, [this] {
+        model_.timerTick();
+        refresh();
+    });
     for (const char* file :
          {RocketModel::kMotorSound, RocketModel::kChuteSound, RocketModel::kLandingSound})
         sound(QString::fromLatin1(file));
@@ -221,6 +223,6 @@ void RocketryWindow::cmdPrintClick() {
     cmdLaunch_->setFocus();
 }
 
-} // namespace qx::rocketry
+} // namespace qx
 
-QX_REGISTER_SIMULATION(qx::rocketry::RocketryWindow, "rocketry")
+QX_REGISTER_SIMULATION(qx::RocketryWindow, "rocketry")

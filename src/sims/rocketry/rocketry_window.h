@@ -5,7 +5,7 @@
 
 #include "controls.h"
 #include "csv.h"
-#include "sims/rocketry/rocket_model.h"
+#include "sims/rocketry/rocketry_model.h"
 #include "simulation_window.h"
 
 #include <QPixmap>
@@ -24,7 +24,7 @@ class PictureBox;
 class PictureButton;
 } // namespace qx
 
-namespace qx::rocketry {
+namespace qx {
 
 class SkyPicture;
 
@@ -105,4 +105,4 @@ class RocketryWindow : public SimulationWindow {
     QPixmap imgGo_, imgStop_; // the launch button's two pictures
 };
 
-} // namespace qx::rocketry
+} // namespace qx

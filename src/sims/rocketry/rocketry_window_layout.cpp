@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-namespace qx::rocketry {
+namespace qx {
 namespace {} // namespace
 
 void RocketryWindow::buildParameterPanel() {
@@ -33,23 +33,34 @@ void RocketryWindow::buildParameterPanel() {
                               {1560, 360, 975, 375}, value);
     lblWeight_ = makeValueLabel(panel, QStringLiteral("lblWeight"), tr("Mass (g)"),
                                 {2880, 360, 975, 375}, value);
-    hsbThrust_ = makeScrollBar(panel, QStringLiteral("hsbThrust"), tr("Thrust (N)"), Qt::Horizontal,
-                               {240, 720, 975, 255}, kThrustMin, kThrustMax, 1, kLargeStep,
-                               [this](int v) { model_.setThrustPos(v), refresh(); });
-    hsbBurn_ = makeScrollBar(panel, QStringLiteral("hsbBurn"), tr("Burn Time (s)"), Qt::Horizontal,
-                             {1560, 720, 975, 255}, kBurnMin, kBurnMax, 1, kLargeStep,
-                             [this](int v) { model_.setBurnPos(v), refresh(); });
-    hsbWeight_ =
-        makeScrollBar(panel, QStringLiteral("hsbWeight"), tr("Mass (g)"), Qt::Horizontal,
-                      {2880, 720, 975, 255}, model_.state().massMin, model_.state().massMax, 1,
-                      kLargeStep, [this](int v) { model_.setMassPos(v), refresh(); });
+    hsbThrust_ =
+        makeScrollBar(panel, QStringLiteral("hsbThrust"), tr("Thrust (N)"), Qt::Horizontal,
+                      {240, 720, 975, 255}, kThrustMin, kThrustMax, 1, kLargeStep, [this](int v) {
+                          model_.setThrustPos(v);
+                          refresh();
+                      });
+    hsbBurn_ =
+        makeScrollBar(panel, QStringLiteral("hsbBurn"), tr("Burn Time (s)"), Qt::Horizontal,
+                      {1560, 720, 975, 255}, kBurnMin, kBurnMax, 1, kLargeStep, [this](int v) {
+                          model_.setBurnPos(v);
+                          refresh();
+                      });
+    hsbWeight_ = makeScrollBar(panel, QStringLiteral("hsbWeight"), tr("Mass (g)"), Qt::Horizontal,
+                               {2880, 720, 975, 255}, model_.state().massMin,
+                               model_.state().massMax, 1, kLargeStep, [this](int v) {
+                                   model_.setMassPos(v);
+                                   refresh();
+                               });
 }
 
 void RocketryWindow::buildLaunchPanel() {
     QFrame* panel = makePanel(this, QStringLiteral("SSPanel2"), {6480, 120, 3015, 1455});
     cmdLaunch_ =
         makePictureButton(panel, QStringLiteral("cmdLaunch"), QString(), {360, 120, 615, 615});
-    connect(cmdLaunch_, &QPushButton::clicked, this, [this] { model_.launchOrStop(), refresh(); });
+    connect(cmdLaunch_, &QPushButton::clicked, this, [this] {
+        model_.launchOrStop();
+        refresh();
+    });
     cmdPrint_ = makeButton(panel, QStringLiteral("cmdPrint"), tr("&Print"), {120, 840, 1095, 495});
     connect(cmdPrint_, &QPushButton::clicked, this, &RocketryWindow::cmdPrintClick);
 
@@ -147,4 +158,4 @@ void RocketryWindow::buildResults() {
     cmdExit_ = makeExitButton(panel, 300, 780, 1095, 495, ButtonLook::Raised);
 }
 
-} // namespace qx::rocketry
+} // namespace qx

@@ -1,7 +1,7 @@
 // Turning the wheel's record into rows of numbers with a header that names the units.
 #include "sims/waterwheel/wheel_data_table.h"
 
-#include "sims/waterwheel/wheel_model.h"
+#include "sims/waterwheel/waterwheel_model.h"
 
 #include "units.h"
 

@@ -100,7 +100,7 @@ void WheelParametersDialog::buildControls() {
         makeOptionGroup(this, QStringLiteral("fraUnits"), tr("Units"), {1320, 4920, 2655, 735},
                         {{QStringLiteral("optUnits_0"), tr("US (English)"), {120, 300, 1500, 315}},
                          {QStringLiteral("optUnits_1"), tr("Metric"), {1680, 300, 900, 315}}},
-                        [this](int index) { optUnits(index); });
+                        [this](int index) { optUnitsClick(index); });
     auto* ok = makePictureButton(this, QStringLiteral("cmdOK"), tr("&OK"), {1560, 5760, 975, 495});
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
     auto* help =
@@ -119,7 +119,7 @@ void WheelParametersDialog::open() {
     activateWindow();
 }
 
-void WheelParametersDialog::optUnits(int index) {
+void WheelParametersDialog::optUnitsClick(int index) {
     rows_.chooseUnits(index);
     loadRows();
 }

@@ -60,7 +60,7 @@ class WheelParametersDialog : public QWidget {
 
   private:
     void buildControls();
-    void optUnits(int index);
+    void optUnitsClick(int index);
     void txtValueLostFocus(int row);
     void loadRows();
     void showRow(int row);

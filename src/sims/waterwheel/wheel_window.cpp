@@ -27,7 +27,7 @@ WheelWindow::WheelWindow(const SimContext& context, QWidget* parent)
     // Stored values the formulas cannot take (a zero fill time...) are pulled into the
     // dialog's limits once, here, and kept.
     WheelSettings::load(settings()).save(settings());
-    activated();
+    formActivate();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (!now) return;
         if (now->window() != this) {
@@ -37,7 +37,7 @@ WheelWindow::WheelWindow(const SimContext& context, QWidget* parent)
         if (old && old->window() == this) return;
         const bool suite = cameFrom_ && isSuiteWindow(cameFrom_);
         cameFrom_ = nullptr;
-        if (suite) activated();
+        if (suite) formActivate();
     });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s != Qt::ApplicationActive) cameFrom_ = nullptr; // off to another program
@@ -50,7 +50,7 @@ WheelWindow::~WheelWindow() {
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-void WheelWindow::activated() {
+void WheelWindow::formActivate() {
     model_.initWheel(WheelSettings::load(settings()));
     refresh();
 }
@@ -94,12 +94,12 @@ void WheelWindow::onExit() {
     exitToLauncher();
 }
 
-void WheelWindow::cmdStart() {
+void WheelWindow::cmdStartClick() {
     model_.startRun();
     refresh();
 }
 
-void WheelWindow::cmdParameters() {
+void WheelWindow::cmdParametersClick() {
     if (!dialog_) {
         dialog_ = new WheelParametersDialog(settings(), this);
         connect(dialog_, &WheelParametersDialog::helpRequested, this, &WheelWindow::showHelp);
@@ -108,13 +108,13 @@ void WheelWindow::cmdParameters() {
             show();
             raise();
             activateWindow();
-            activated(); // also where the window manager gives no activation
+            formActivate(); // also where the window manager gives no activation
         });
     }
     dialog_->open();
 }
 
-void WheelWindow::timer1() {
+void WheelWindow::timer1Tick() {
     model_.timerTick();
     refresh();
 }

@@ -2,7 +2,7 @@
 // through a twin picture, three strip charts, and the run buttons.
 #pragma once
 
-#include "sims/waterwheel/wheel_model.h"
+#include "sims/waterwheel/waterwheel_model.h"
 #include "sims/waterwheel/wheel_parameters_dialog.h"
 
 #include "simulation_window.h"
@@ -43,7 +43,7 @@ class WheelWindow : public SimulationWindow {
 
     // The window became the active one of the suite (also after the parameter dialog):
     // the wheel is recomputed from the stored parameters and put back at its start.
-    void activated();
+    void formActivate();
 
     // Values typed in the open parameter dialog go into the settings store.
     void keepWork(QuitReason reason) override;
@@ -55,9 +55,9 @@ class WheelWindow : public SimulationWindow {
   private:
     bool isSuiteWindow(const QWidget* window) const;
     void buildControls();
-    void cmdStart();
-    void cmdParameters();
-    void timer1();
+    void cmdStartClick();
+    void cmdParametersClick();
+    void timer1Tick();
     void refresh();
     void showFlow();
     void apply(const DrawWheel& frame);

@@ -93,16 +93,17 @@ void WheelWindow::buildControls() {
 
     cmdStart_ = makeButton(this, QStringLiteral("cmdStart"), tr("&Start"),
                            {kStartLeft, kStartTop, kButtonWidth, kButtonHeight});
-    connect(cmdStart_, &QPushButton::clicked, this, &WheelWindow::cmdStart);
+    connect(cmdStart_, &QPushButton::clicked, this, &WheelWindow::cmdStartClick);
     cmdParameters_ = makeButton(this, QStringLiteral("cmdParameters"), tr("&Parameters"),
                                 {2400, 6000, kButtonWidth, kButtonHeight});
-    connect(cmdParameters_, &QPushButton::clicked, this, &WheelWindow::cmdParameters);
+    connect(cmdParameters_, &QPushButton::clicked, this, &WheelWindow::cmdParametersClick);
     auto* fraChoice =
         makeFrame(this, QStringLiteral("fraChoice"), QString(), {5280, 5880, 2535, 855});
     makeHelpButton(fraChoice, 120, 210, 1095, 495, ButtonLook::Raised);
     cmdExit_ = makeExitButton(fraChoice, 1320, 210, 1095, 495, ButtonLook::Raised);
 
-    timer1_ = makeTimer(QStringLiteral("Timer1"), WheelModel::kTickPeriodMs, [this] { timer1(); });
+    timer1_ =
+        makeTimer(QStringLiteral("Timer1"), WheelModel::kTickPeriodMs, [this] { timer1Tick(); });
 }
 
 } // namespace qx

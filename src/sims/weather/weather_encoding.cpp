@@ -45,11 +45,17 @@ Decoded decodeAt(std::string_view text, std::size_t i) {
     std::size_t length;
     char32_t code, least;
     if (b0 >= 0xC2 && b0 <= 0xDF) {
-        length = 2, code = b0 & 0x1F, least = 0x80;
+        length = 2;
+        code = b0 & 0x1F;
+        least = 0x80;
     } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        length = 3, code = b0 & 0x0F, least = 0x800;
+        length = 3;
+        code = b0 & 0x0F;
+        least = 0x800;
     } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        length = 4, code = b0 & 0x07, least = 0x10000;
+        length = 4;
+        code = b0 & 0x07;
+        least = 0x10000;
     } else {
         return {};
     }

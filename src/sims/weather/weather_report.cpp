@@ -1,7 +1,7 @@
 // The Weather Watch reports, laid out in hundredths of an inch.
 #include "sims/weather/weather_report.h"
 
-#include "format.h"
+#include "number_text.h"
 #include "report.h"
 #include "services.h"
 #include "surface.h"
@@ -76,7 +76,7 @@ void drawTablePage(Surface& page, const WeatherState& state, const QString& head
     for (int row = 0; row < kDaysPerPage; ++row) {
         const int day = kDaysPerPage * (p - 1) + row + 1;
         const double y = y0 + 65 + 30 * row;
-        printCentredAt(page, x0 + 23, y, qs(formatMask(day, "#0")));
+        printCentredAt(page, x0 + 23, y, masked(day, "#0"));
         const QString date = qs(state.text(day, kDate));
         if (!date.isEmpty()) printCentredAt(page, x0 + 90, y, date);
         const QString values[] = {tableValueText(state.text(day, kHigh), "####0"),
@@ -120,7 +120,7 @@ QString weatherReportHeader() {
 QString tableValueText(const std::string& text, const char* mask) {
     if (text.empty()) return {};
     if (!isNumberText(text)) return qs(text);
-    return qs(formatMask(leadingNumber(text), mask));
+    return masked(leadingNumber(text), mask);
 }
 
 void drawTableReport(PrintJob& job, const WeatherState& state, const QString& header) {

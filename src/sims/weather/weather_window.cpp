@@ -69,7 +69,7 @@ WeatherWindow::WeatherWindow(const SimContext& context, QWidget* parent)
     pages_[1]->hide();
     attachDataExports();
     SSTab1_->raise();
-    connect(SSTab1_, &QTabBar::currentChanged, this, &WeatherWindow::SSTab1Click);
+    connect(SSTab1_, &QTabBar::currentChanged, this, &WeatherWindow::ssTab1Click);
     auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     connect(nextPage, &QShortcut::activated, this,
             [this] { SSTab1_->setCurrentIndex(1 - SSTab1_->currentIndex()); });
@@ -299,7 +299,7 @@ void WeatherWindow::vsbRowChange(int value) {
     focusEditor();
 }
 
-void WeatherWindow::SSTab1Click(int page) {
+void WeatherWindow::ssTab1Click(int page) {
     pages_[static_cast<std::size_t>(page)]->show();
     pages_[static_cast<std::size_t>(1 - page)]->hide();
     if (!fraFiles_->isHidden()) return;

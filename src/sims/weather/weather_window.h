@@ -67,7 +67,7 @@ class WeatherWindow : public SimulationWindow {
     void dropRecovery();
 
     // Handlers.
-    void SSTab1Click(int page);
+    void ssTab1Click(int page);
     void grdDataSelChange(int row, int column);
     void txtEditChange(const QString& text);
     bool txtEditKeyDown(int key, Qt::KeyboardModifiers modifiers);

@@ -76,8 +76,8 @@ class NoDevicePlay : public ::testing::TestWithParam<BufferCase> {};
 TEST_P(NoDevicePlay, SynchronousPlayReturnsAtOnce) {
     AudioSoundService service([] { return QAudioDevice(); });
     const QByteArray sound = GetParam().sound();
-    EXPECT_LT(msToRun([&] { service.play(sound, 0); }), 1000);
-    EXPECT_LT(msToRun([&] { service.play(sound, 1); }), 1000);
+    EXPECT_LT(msToRun([&] { service.play(sound, PlayReturn::WhenEnded); }), 1000);
+    EXPECT_LT(msToRun([&] { service.play(sound, PlayReturn::AtOnce); }), 1000);
     EXPECT_LT(msToRun([&] { service.playAsync(sound); }), 1000);
     EXPECT_EQ(settledVoices(service), 0);
 }
@@ -92,7 +92,7 @@ TEST_P(DefaultDevicePlay, SynchronousPlayReturnsWithinItsGuardTime) {
     AudioSoundService service;
     const QByteArray sound = GetParam().sound();
     const qint64 clipMs = waveDurationUs(sound) / 1000;
-    EXPECT_LT(msToRun([&] { service.play(sound, 0); }), clipMs + 3000);
+    EXPECT_LT(msToRun([&] { service.play(sound, PlayReturn::WhenEnded); }), clipMs + 3000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buffers, DefaultDevicePlay, kBuffers, caseName);
@@ -100,14 +100,14 @@ INSTANTIATE_TEST_SUITE_P(Buffers, DefaultDevicePlay, kBuffers, caseName);
 TEST(AudioSoundService, ShortClipSynchronousPlayReturnsWithinThreeSeconds) {
     AudioSoundService service;
     const QByteArray clip = toneWav(0.3);
-    EXPECT_LT(msToRun([&] { service.play(clip, 0); }), 3000);
+    EXPECT_LT(msToRun([&] { service.play(clip, PlayReturn::WhenEnded); }), 3000);
 }
 
 TEST(AudioSoundService, SynchronousPlayLastsAboutTheClipsLength) {
     REQUIRE_DEVICE();
     AudioSoundService service;
     const QByteArray clip = toneWav(0.6);
-    const qint64 ms = msToRun([&] { service.play(clip, 0); });
+    const qint64 ms = msToRun([&] { service.play(clip, PlayReturn::WhenEnded); });
     EXPECT_GE(ms, 500);
     EXPECT_LT(ms, 600 + 3000);
 }
@@ -117,7 +117,7 @@ TEST(AudioSoundService, SynchronousPlayRunsNoEvents) {
     bool ran = false;
     QMetaObject::invokeMethod(
         qApp, [&] { ran = true; }, Qt::QueuedConnection);
-    service.play(toneWav(0.3), 0);
+    service.play(toneWav(0.3), PlayReturn::WhenEnded);
     EXPECT_FALSE(ran);
     QCoreApplication::processEvents();
     EXPECT_TRUE(ran);
@@ -126,7 +126,7 @@ TEST(AudioSoundService, SynchronousPlayRunsNoEvents) {
 TEST(AudioSoundService, AsynchronousPlayReturnsAtOnceAndSoundsOn) {
     AudioSoundService service;
     const QByteArray clip = toneWav(3.0);
-    EXPECT_LT(msToRun([&] { service.play(clip, 1); }), 1000);
+    EXPECT_LT(msToRun([&] { service.play(clip, PlayReturn::AtOnce); }), 1000);
     if (!haveDevice()) return;
     EXPECT_EQ(settledVoices(service), 1);
 }
@@ -137,10 +137,10 @@ TEST(AudioSoundService, PlayCutsOffEverySoundInProgress) {
     service.playAsync(toneWav(3.0));
     service.playAsync(toneWav(2.5));
     EXPECT_EQ(settledVoices(service), 2);
-    service.play(toneWav(2.0), 1);
+    service.play(toneWav(2.0), PlayReturn::AtOnce);
     EXPECT_EQ(settledVoices(service), 1);
     // A play of nothing is how a window silences the service.
-    service.play(QByteArray(), 1);
+    service.play(QByteArray(), PlayReturn::AtOnce);
     EXPECT_EQ(settledVoices(service), 0);
 }
 
@@ -202,10 +202,10 @@ TEST(AudioSoundService, BurstsOfPlaysKeepTheVoiceListSound) {
         const QByteArray& clip = clips[i % 4];
         switch (i % 7) {
         case 0:
-            service.play(clip, 1);
+            service.play(clip, PlayReturn::AtOnce);
             break;
         case 3:
-            service.play(QByteArray(), 1);
+            service.play(QByteArray(), PlayReturn::AtOnce);
             break;
         default:
             service.playAsync(clip);
@@ -213,7 +213,7 @@ TEST(AudioSoundService, BurstsOfPlaysKeepTheVoiceListSound) {
     }
     const int voices = settledVoices(service);
     EXPECT_LE(voices, AudioEngine::kMaxVoices);
-    service.play(QByteArray(), 1);
+    service.play(QByteArray(), PlayReturn::AtOnce);
     EXPECT_EQ(settledVoices(service), 0);
 }
 
@@ -221,7 +221,7 @@ TEST(AudioSoundService, DestroyedWhileSoundingReturnsPromptly) {
     const qint64 ms = msToRun([] {
         AudioSoundService service;
         service.playAsync(toneWav(3.0));
-        service.play(toneWav(2.0, {1, 2, 44100, 16}), 1);
+        service.play(toneWav(2.0, {1, 2, 44100, 16}), PlayReturn::AtOnce);
     });
     EXPECT_LT(ms, 3000);
 }
@@ -230,7 +230,7 @@ TEST(AudioSoundService, AnotherFormatStillPlays) {
     REQUIRE_DEVICE();
     AudioSoundService service;
     const QByteArray clip = toneWav(0.4, {1, 2, 11025, 8});
-    const qint64 ms = msToRun([&] { service.play(clip, 0); });
+    const qint64 ms = msToRun([&] { service.play(clip, PlayReturn::WhenEnded); });
     EXPECT_GE(ms, 300);
     EXPECT_LT(ms, 400 + 3000);
 }

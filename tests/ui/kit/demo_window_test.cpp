@@ -42,7 +42,7 @@ class DemoWindow : public QWidget {
         connect(spin, &qx::SpinButton::spinUp, this, [this] { step(+1); });
         connect(spin, &qx::SpinButton::spinDown, this, [this] { step(-1); });
         connect(start, &QPushButton::clicked, this, [this] {
-            qx::PlaySoundBuffer(*context_.services.sound, click_, 0);
+            qx::PlaySoundBuffer(*context_.services.sound, click_, qx::PlayReturn::WhenEnded);
             drawPlot();
         });
         click_ = qx::SoundBuffer("RIFF....WAVE");

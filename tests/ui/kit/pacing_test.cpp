@@ -1,9 +1,7 @@
 #include "fake_services.h"
 #include "paced_timer.h"
 #include "pacing.h"
-#include "wait.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -46,17 +44,6 @@ TEST(PacedTimer, ShortensTheNextIntervalByTheTimeTheTickTook) {
     EXPECT_EQ(timer.interval(), 70);
     ASSERT_TRUE(spy.wait(1000));
     EXPECT_FALSE(timer.isActive()); // a handler that stops the run is not restarted
-}
-
-TEST(WaitSeconds, ZeroReturnsAtOnceAndATenthWaitsATenth) {
-    QElapsedTimer t;
-    t.start();
-    qx::WaitSeconds(0);
-    qx::WaitSeconds(-5);
-    EXPECT_LT(t.elapsed(), 50);
-    t.restart();
-    qx::WaitSeconds(0.1);
-    EXPECT_GE(t.elapsed(), 100);
 }
 
 } // namespace

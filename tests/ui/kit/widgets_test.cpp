@@ -1,8 +1,5 @@
-#include "file_list.h"
 #include "scroll_bar.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,22 +17,6 @@ TEST(ScrollBar, ReportsClicksKeysAndDragsThroughOneHandler) {
     bar->setSliderDown(false);
     bar->setValue(9999);
     EXPECT_EQ(seen, (std::vector<int>{2, 12, 300, 500}));
-}
-
-TEST(FileList, ListsOnlyMatchingFilesSortedAndRefreshes) {
-    QTemporaryDir dir;
-    for (const char* name : {"ZEBRA.WWD", "apple.wwd", "notes.txt"}) {
-        QFile f(dir.filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    qx::FileList list;
-    list.setFolder(dir.path());
-    list.setPattern(QStringLiteral("*.wwd"));
-    EXPECT_EQ(list.fileNames(), (QStringList{"apple.wwd", "ZEBRA.WWD"}));
-    QFile f(dir.filePath(QStringLiteral("MID.WWD")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    list.refresh();
-    EXPECT_EQ(list.count(), 3);
 }
 
 } // namespace

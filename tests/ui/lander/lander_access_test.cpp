@@ -62,8 +62,8 @@ class WatchingSound final : public SoundService {
   public:
     std::function<void(const SoundBuffer&)> onSync;
     std::vector<SoundBuffer> async;
-    void play(const SoundBuffer& s, int flags) override {
-        if (flags == 0 && onSync) onSync(s);
+    void play(const SoundBuffer& s, PlayReturn returns) override {
+        if (returns == PlayReturn::WhenEnded && onSync) onSync(s);
     }
     void playAsync(const SoundBuffer& s) override { async.push_back(s); }
     void beep() override {}
@@ -96,7 +96,7 @@ class LanderAccess : public ::testing::Test {
     bool crashShown() { return child<QWidget>("txtCrash")->isVisibleTo(window.get()); }
     void flyToTouchdown() {
         for (int i = 0; i < 400 && window->model().state().run != RunState::Ready; ++i)
-            window->Timer1();
+            window->timer1Tick();
     }
     QString readerName(const char* name) {
         return QAccessible::queryAccessibleInterface(child<QWidget>(name))->text(QAccessible::Name);

@@ -39,9 +39,9 @@ TEST_P(LanderCsv, FlightSoFarInTheUnitsShown) {
     LanderWindow window(env.context());
     window.show();
     window.findChild<QPushButton*>(QStringLiteral("btnStart"))->click();
-    window.Timer1();
+    window.timer1Tick();
     window.findChild<QPushButton*>(QStringLiteral("btnLeft"))->click();
-    window.Timer1();
+    window.timer1Tick();
     const CsvTable t = window.flightTable();
     EXPECT_EQ(t.header, c.header);
     ASSERT_EQ(t.rows.size(), 3u); // the start and two steps

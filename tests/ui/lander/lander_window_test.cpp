@@ -66,7 +66,7 @@ class LanderWindowTest : public ::testing::Test {
     int flyToTouchdown(int limit = 400) {
         int steps = 0;
         while (window->model().state().run != RunState::Ready && steps < limit) {
-            window->Timer1();
+            window->timer1Tick();
             ++steps;
         }
         return steps;
@@ -93,7 +93,7 @@ TEST_F(LanderWindowTest, StartPauseResumeStopThenExitCloses) {
     EXPECT_EQ(child<QLabel>("lblTime")->text(), "0.0 s");
     EXPECT_TRUE(timerActive());
 
-    window->Timer1();
+    window->timer1Tick();
     click("btnStart");
     EXPECT_EQ(text("btnStart"), "&Resume");
     EXPECT_FALSE(timerActive());
@@ -233,8 +233,8 @@ TEST_F(LanderWindowTest, ThrusterClickPlaysItsSoundAtOnce) {
 class WatchingSound final : public SoundService {
   public:
     std::function<void(const SoundBuffer&)> onSync;
-    void play(const SoundBuffer& s, int flags) override {
-        if (flags == 0 && onSync) onSync(s);
+    void play(const SoundBuffer& s, PlayReturn returns) override {
+        if (returns == PlayReturn::WhenEnded && onSync) onSync(s);
     }
     void playAsync(const SoundBuffer&) override {}
     void beep() override {}

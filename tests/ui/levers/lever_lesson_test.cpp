@@ -4,7 +4,7 @@
 #include "palette.h"
 #include "recorder_surface.h"
 #include "sims/levers/lever_lesson_drawing.h"
-#include "sims/levers/lever_model.h"
+#include "sims/levers/levers_model.h"
 
 #include <gtest/gtest.h>
 

@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-namespace qx::robotics {
+namespace qx {
 namespace {
 
 class RoboticsWindowTest : public test::WindowTest<RoboticsWindow> {
@@ -273,4 +273,4 @@ TEST_F(RoboticsWindowTest, TheGridsCsvHoldsThePathOfTheMove) {
 }
 
 } // namespace
-} // namespace qx::robotics
+} // namespace qx

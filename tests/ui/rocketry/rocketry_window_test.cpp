@@ -26,7 +26,7 @@
 #include <array>
 #include <tuple>
 
-namespace qx::rocketry {
+namespace qx {
 namespace {
 
 class RocketryWindowTest : public test::WindowTest<RocketryWindow> {
@@ -667,4 +667,4 @@ TEST_F(RocketryWindowTest, EveryPlotOffersTheDataMenuAndCopiesWhatItShows) {
 }
 
 } // namespace
-} // namespace qx::rocketry
+} // namespace qx

@@ -143,7 +143,7 @@ TEST_F(WheelStates, ActivationDuringARunPutsTheWheelBackAtItsStart) {
     ticks(30);
     ASSERT_NE(wheel().wheelAngle, 91);
     env.settings.wheelCans = 6; // changed meanwhile in the parameter dialog
-    window->activated();
+    window->formActivate();
     EXPECT_EQ(wheel().cans, 6);
     EXPECT_FLOAT_EQ(wheel().wheelAngle, 91);
     EXPECT_FLOAT_EQ(wheel().wheelSpeed, 0);

@@ -1,7 +1,7 @@
 // The small helpers every model uses: range pulls that survive NaN, the capped run
-// counter, angle conversions and whole random numbers below a bound.
-#include "angles.h"
+// counter, the legacy pi and whole random numbers below a bound.
 #include "clamp.h"
+#include "legacy_pi.h"
 #include "random_source.h"
 #include "run_counter.h"
 
@@ -52,10 +52,12 @@ TEST(RunCounter, SingleStepsOutsideARunCountTowardsTheCap) {
     EXPECT_FALSE(c.running());
 }
 
-TEST(Angles, ConvertBothWays) {
-    EXPECT_NEAR(degToRad(180.0), 3.141592653589793, 1e-15);
-    EXPECT_NEAR(radToDeg(degToRad(37.5f)), 37.5f, 1e-5f);
-}
+// The legacy constants stand for the literals the models were written with, bit for bit:
+// a different last bit would move a tilt limit, a joint angle or a can's area.
+static_assert(kLegacyPi == 3.14159);
+static_assert(kLegacyPiSingle == 3.14159f);
+static_assert(kLegacyDegToRad == 0.017453277777777776);
+static_assert(kLegacyPiSingle / 180 == 3.14159f / 180);
 
 class FixedRandom final : public RandomSource {
   public:

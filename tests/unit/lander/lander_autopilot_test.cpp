@@ -1,6 +1,7 @@
 // The auto-pilots' rules and a whole Auto-Pilot flight.
 #include "lander_effect_kinds.h"
 #include "random_source.h"
+#include "scripted_random.h"
 #include "sims/lander/lander_autopilot.h"
 #include "sims/lander/lander_levels.h"
 #include "sims/lander/lander_model.h"
@@ -70,23 +71,44 @@ INSTANTIATE_TEST_SUITE_P(
                       SideCase{"ExactlyHundredRight", 100, -150, 0, SideBurst::None}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AutoPilotFlight, NoSideBurstAtAltitudeHundred) {
-    SeededRandom random(1);
-    LanderModel model(random);
+struct HundredCase {
+    const char* name;
+    int altitude; // px, at the second step
+    bool steers;  // a side burst in that step
+};
+
+class AutoPilotAtHundred : public ::testing::TestWithParam<HundredCase> {};
+
+// A flight pushed off its line before the first step: at the second step the craft is
+// 3.5 px right of the line and drifting away, which the auto-pilot corrects at every
+// altitude but 100 exactly. The surface picture's height sets the start altitude (the
+// picture's height less 132 px) and the pad lies at the picture's left edge.
+TEST_P(AutoPilotAtHundred, SteersAboveAndBelowButNotAtHundred) {
+    test::ScriptedRandom random = test::withFallback(0.5f);
+    random.values = {0.0f};
+    LanderGeometry geometry;
+    geometry.backgroundHeight = 132 + GetParam().altitude + 1;
+    LanderModel model(random, geometry);
     model.setLanderLevel(LevelAutoPilot);
     model.startFlight();
-    LanderState s = model.state();
-    s.landerY = 473; // altitude 668 - (473 + 115) + 20 = 100 at the next step
-    s.landerX = 300; // far right of the line
-    s.velX = 0;
-    s.velY = -0.3f; // no up burst either
-    model.setState(s);
+    for (int i = 0; i < 10; ++i)
+        model.fireRight(); // 4 px per step to the left
+    model.stepFlight();    // still on the line it starts from: no correction
+    ASSERT_EQ(model.altitude(), GetParam().altitude);
+    EXPECT_FLOAT_EQ(model.state().velX, -4.0f);
     model.takeEffects();
     model.stepFlight();
+    int bursts = 0;
     for (const auto& e : model.takeEffects())
-        EXPECT_NE(test::kindOf(e), LanderEvent::SideThrustSound);
-    EXPECT_EQ(model.state().velX, 0.0f);
+        bursts += test::kindOf(e) == LanderEvent::SideThrustSound;
+    EXPECT_EQ(bursts, GetParam().steers ? 1 : 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Flights, AutoPilotAtHundred,
+                         ::testing::Values(HundredCase{"AtHundredNone", 100, false},
+                                           HundredCase{"OneBelowSteers", 99, true},
+                                           HundredCase{"OneAboveSteers", 101, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A whole Auto-Pilot flight, judged by what the two auto-pilots are for rather than by its
 // numbers (which follow the seeded random pad place).

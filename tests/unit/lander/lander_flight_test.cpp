@@ -23,12 +23,12 @@ class LanderFlight : public ::testing::Test {
         model.startFlight();
         model.takeEffects();
     }
-    // Puts the craft mid-air with the given vertical speed.
-    void setVelY(float velY, std::int16_t landerY = 200) {
-        LanderState s = model.state();
-        s.velY = velY;
-        s.landerY = landerY;
-        model.setState(s);
+    // Side bursts, left and right in turn, until the tank is empty (a level where they cost).
+    void burnAllFuel() {
+        for (int i = 0; model.state().fuel > 0 && i < 2 * LanderModel::kFuelStart; ++i)
+            (i % 2 == 0) ? model.fireLeft() : model.fireRight();
+        ASSERT_EQ(model.state().fuel, 0);
+        model.takeEffects();
     }
     test::ScriptedRandom random = test::withFallback(0.5f);
     LanderModel model{random};
@@ -64,14 +64,11 @@ struct VerticalMoveCase {
     std::int16_t landerY = 200; // px from the surface's top before the step
 };
 
-class LanderVerticalMove : public LanderFlight,
-                           public ::testing::WithParamInterface<VerticalMoveCase> {};
+class LanderVerticalMove : public ::testing::TestWithParam<VerticalMoveCase> {};
 
 TEST_P(LanderVerticalMove, MovesAtLeastOnePixel) {
-    startAt(LevelJunior);
-    setVelY(GetParam().velYBeforeGravity, GetParam().landerY);
-    model.stepFlight();
-    EXPECT_EQ(model.state().landerY - GetParam().landerY, GetParam().expectedDy);
+    const VerticalMoveCase& c = GetParam();
+    EXPECT_EQ(landerStepY(c.landerY, landerFall(c.velYBeforeGravity)) - c.landerY, c.expectedDy);
 }
 
 // Gravity adds 0.3 first when the craft is not falling.
@@ -95,19 +92,15 @@ struct BurstCase {
     double expectedDelta; // px per step
 };
 
-class LanderUpBurst : public LanderFlight, public ::testing::WithParamInterface<BurstCase> {};
+class LanderUpBurst : public ::testing::TestWithParam<BurstCase> {};
 
 TEST_P(LanderUpBurst, ReducesVerticalSpeed) {
     const BurstCase& c = GetParam();
-    startAt(c.level);
-    setVelY(c.velY);
+    test::ScriptedRandom random = test::withFallback(0.5f);
     random.values = {c.randomValue};
-    model.fireUp();
-    EXPECT_EQ(model.state().velY, toSingle(static_cast<double>(c.velY) - c.expectedDelta));
-    EXPECT_TRUE(model.state().firedUp);
-    const std::vector<LanderEffect> events = model.takeEffects();
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(test::kindOf(events[0]), LanderEvent::UpThrustSound);
+    const double delta = landerUpBurst(c.level, c.velY, random);
+    EXPECT_EQ(toSingle(static_cast<double>(c.velY) - delta),
+              toSingle(static_cast<double>(c.velY) - c.expectedDelta));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,6 +113,17 @@ INSTANTIATE_TEST_SUITE_P(
                       BurstCase{"AdvancedWeakest", LevelAdvanced, 5.0f, 0.0f, 0.8},
                       BurstCase{"AdvancedAtThresholdFixed", LevelAdvanced, 0.8f, 0.0f, 0.9}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LanderFlight, UpBurstSlowsSoundsFlagsTheFlameAndCostsFuel) {
+    startAt(LevelSenior);
+    model.fireUp();
+    EXPECT_EQ(model.state().velY, toSingle(0 - 0.9));
+    EXPECT_TRUE(model.state().firedUp);
+    EXPECT_EQ(model.state().fuel, 200 - 2);
+    const std::vector<LanderEffect> events = model.takeEffects();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(test::kindOf(events[0]), LanderEvent::UpThrustSound);
+}
 
 TEST_F(LanderFlight, SideBurstsPushAndCostFuelByLevel) {
     startAt(LevelSenior);
@@ -143,10 +147,12 @@ TEST_F(LanderFlight, SideBurstsPushAndCostFuelByLevel) {
 
 TEST_F(LanderFlight, NoBurstWithoutFuel) {
     startAt(LevelSenior);
-    LanderState s = model.state();
-    s.fuel = 0;
-    s.velY = 5;
-    model.setState(s);
+    for (int i = 0; i < 3; ++i)
+        model.stepFlight(); // falling at 1.62 px per step: an up burst would take 1.0
+    burnAllFuel();
+    model.takeFrame(); // the flames of the bursts drawn, their flags cleared
+    const LanderState s = model.state();
+    ASSERT_GT(s.velY, 0.8f);
     model.fireUp();
     model.fireLeft();
     model.fireRight();
@@ -156,9 +162,7 @@ TEST_F(LanderFlight, NoBurstWithoutFuel) {
 
 TEST_F(LanderFlight, AdvancedLeakTakesFuelBelowZeroAndGaugeShowsZero) {
     startAt(LevelAdvanced);
-    LanderState s = model.state();
-    s.fuel = 0;
-    model.setState(s);
+    burnAllFuel();
     random.values = {0.1f};
     model.stepFlight();
     EXPECT_EQ(model.state().fuel, -1);
@@ -217,23 +221,31 @@ TEST_F(LanderFlight, RandomPadMayReachPastTheRightEdge) {
     EXPECT_EQ(model.state().trajStartY, 568);
 }
 
+// Drifting right across the whole picture while it falls: the view keeps the craft in its
+// middle (67 px from the left, 112 from the top) until the picture's edge would show.
 TEST_F(LanderFlight, CameraFollowsUntilTheEdge) {
     startAt(LevelJunior);
-    LanderState s = model.state();
-    s.landerX = 300;
-    s.velX = 0;
-    s.landerY = 300;
-    s.velY = 0; // 0.3 after gravity: one pixel down
-    model.setState(s);
-    model.stepFlight();
-    EXPECT_EQ(model.state().viewLeft, 300 - 67);
-    EXPECT_EQ(model.state().viewTop, 301 - 112);
-
-    s = model.state();
-    s.landerX = 470; // past 640 - 105 - 67: the view stays put
-    model.setState(s);
-    model.stepFlight();
-    EXPECT_EQ(model.state().viewLeft, 300 - 67);
+    for (int i = 0; i < 40; ++i)
+        model.fireLeft(); // free at Junior: 16 px per step to the right
+    constexpr int kRightmost = 640 - 105 - 67, kLowest = 700 - 115 - 112;
+    bool followed = false, stopped = false;
+    for (int step = 0; step < 30 && model.state().run == RunState::Running; ++step) {
+        const LanderState before = model.state();
+        model.stepFlight();
+        const LanderState& s = model.state();
+        if (67 < s.landerX && s.landerX < kRightmost) {
+            EXPECT_EQ(s.viewLeft, s.landerX - 67) << "step " << step;
+            followed = true;
+        } else {
+            EXPECT_EQ(s.viewLeft, before.viewLeft) << "step " << step;
+            stopped = stopped || s.landerX >= kRightmost;
+        }
+        if (112 < s.landerY && s.landerY < kLowest) {
+            EXPECT_EQ(s.viewTop, s.landerY - 112) << "step " << step;
+        }
+    }
+    EXPECT_TRUE(followed);
+    EXPECT_TRUE(stopped) << "the craft never passed the edge";
 }
 
 TEST_F(LanderFlight, FlamesAreHandedOutOnlyWhileFlying) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace qx {
@@ -35,78 +38,90 @@ INSTANTIATE_TEST_SUITE_P(Speeds, LanderLanding,
                                            LandingCase{"RisingSlowLands", -3.49f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A craft at the start is `startAltitude` px above the ground on a surface picture that
+// high (its altitude is the picture's height less 132 px), so a short hands-off fall meets
+// the ground at a chosen speed: 0.3, 0.96, 1.62, 2.28, 2.94, 3.6 px per step...
 class LanderTouchdown : public ::testing::Test {
   protected:
-    // A flight one step before the ground: altitude 0 at the next step.
-    void flyToGround(int level, float velY, std::int16_t fuel = 200) {
-        model.setLanderLevel(level);
-        model.startFlight();
-        LanderState s = model.state();
-        s.landerY = 573; // altitude 668 - (573 + 115) + 20 = 0
-        s.velY = velY;
-        s.fuel = fuel;
-        model.setState(s);
-        model.takeEffects();
+    // Flies to the step before the ground: the next step touches down.
+    void flyToGround(int level, int startAltitude, bool emptyTank = false) {
+        LanderGeometry geometry;
+        geometry.backgroundHeight = 132 + startAltitude;
+        model = std::make_unique<LanderModel>(random, geometry);
+        model->setLanderLevel(level);
+        model->startFlight();
+        ASSERT_EQ(model->altitude(), startAltitude);
+        for (int i = 0; emptyTank && model->state().fuel > 0 && i < 400; ++i)
+            (i % 2 == 0) ? model->fireLeft() : model->fireRight();
+        for (int i = 0; model->altitude() > 0 && i < 100; ++i)
+            model->stepFlight();
+        ASSERT_EQ(model->state().run, RunState::Running);
+        model->takeEffects();
     }
     std::vector<test::LanderKind> kinds(const std::vector<LanderEffect>& effects) {
         return test::kindsOf(effects);
     }
+    static std::ptrdiff_t indexOf(const std::vector<test::LanderKind>& list, test::LanderKind k) {
+        return std::find(list.begin(), list.end(), k) - list.begin();
+    }
     test::ScriptedRandom random = test::withFallback(0.5f);
-    LanderModel model{random};
+    std::unique_ptr<LanderModel> model;
 };
 
 TEST_F(LanderTouchdown, CrashShowsTextPlaysSoundStopsAndFinishesTheStep) {
-    flyToGround(LevelJunior, 5.0f);
-    model.stepFlight();
+    flyToGround(LevelJunior, 1 + 1 + 2 + 2 + 3); // meets the ground at 3.6 px per step
+    const std::int16_t landerY = model->state().landerY;
+    model->stepFlight();
     using E = test::LanderKind;
     EXPECT_EQ(
-        kinds(model.takeEffects()),
+        kinds(model->takeEffects()),
         (std::vector<E>{E::FuelGauge, E::Labels, E::TrajectoryPoint, E::ShowCrash, E::LandBadSound,
                         E::FlightStopped, E::Labels, E::TrajectoryPoint, E::Redraw}));
-    EXPECT_EQ(model.state().run, RunState::Ready);
-
-    EXPECT_EQ(model.state().landerY, 573 + 6); // the move still happens: round(5.66)
+    EXPECT_EQ(model->state().run, RunState::Ready);
+    EXPECT_EQ(model->state().landerY, landerY + 4); // the move still happens: round(3.6)
 }
 
 TEST_F(LanderTouchdown, FarFromThePadSlowIsAGoodLanding) {
-    flyToGround(LevelJunior, 1.0f);
-    LanderState s = model.state();
-    s.landerX = 500;
-    s.padX = 0;
-    model.setState(s);
-    model.stepFlight();
-    const std::vector<LanderEffect> events = model.takeEffects();
+    random.values = {0.9888f};   // the pad at x = round(535 x 0.9888) = 529, far to the right
+    flyToGround(LevelJunior, 1); // meets the ground at 0.96 px per step
+    EXPECT_EQ(model->state().padX, 529);
+    EXPECT_EQ(model->lateralOffset(), 529 + 71 - (67 + 52));
+    model->stepFlight();
+    const std::vector<LanderEffect> events = model->takeEffects();
     EXPECT_NE(test::indexOfKind(events, LanderEvent::LandOkSound), -1);
     EXPECT_EQ(test::indexOfKind(events, LanderEvent::ShowCrash), -1);
     const auto* point = test::firstOf<TrajectoryPoint>(events);
     ASSERT_NE(point, nullptr);
-    EXPECT_EQ(point->x, 500 + 52 - 71); // the remaining distance is shown
+    EXPECT_EQ(point->x, -481); // the remaining distance is shown
     const auto* texts = test::firstOf<PanelTexts>(events);
     ASSERT_NE(texts, nullptr);
-    EXPECT_EQ(texts->readout.targetLoc, "1578"); // 481 m in feet
+    EXPECT_EQ(texts->readout.targetLoc, "-1578"); // 481 m in feet
 }
 
 TEST_F(LanderTouchdown, AutoPilotMayStillBurnInTheLastStep) {
-    flyToGround(LevelBeginner, 3.0f);
-    model.stepFlight(); // 3.66 > 2 + 0: the up burst comes after the crash
-    const std::vector<LanderEffect> events = model.takeEffects();
-    const int crash = test::indexOfKind(events, LanderEvent::LandBadSound);
-    const int burst = test::indexOfKind(events, LanderEvent::UpThrustSound);
-    ASSERT_NE(crash, -1);
-    ASSERT_NE(burst, -1);
-    EXPECT_LT(crash, burst); // the burst comes in the same step, after the crash
-    EXPECT_TRUE(model.state().firedUp);
-    EXPECT_FALSE(model.takeFrame().flameUp); // not drawn: the flight has stopped
+    flyToGround(LevelBeginner, 9);
+    ASSERT_GT(landerFall(model->state().velY), 2.0f) << "no burst wanted at the ground";
+    model->stepFlight(); // faster than 2 + 0 at the ground: the up burst comes after the verdict
+    const std::vector<test::LanderKind> list = kinds(model->takeEffects());
+    const auto landed =
+        std::min(indexOf(list, LanderEvent::LandOkSound), indexOf(list, LanderEvent::LandBadSound));
+    ASSERT_LT(landed, static_cast<std::ptrdiff_t>(list.size()));
+    EXPECT_GT(indexOf(list, LanderEvent::UpThrustSound), landed);
+    EXPECT_LT(indexOf(list, LanderEvent::UpThrustSound), static_cast<std::ptrdiff_t>(list.size()));
+    EXPECT_TRUE(model->state().firedUp);
+    EXPECT_FALSE(model->takeFrame().flameUp); // not drawn: the flight has stopped
 }
 
 TEST_F(LanderTouchdown, ExhaustedAutoPilotCannotBrake) {
-    flyToGround(LevelAutoPilot, 3.0f, 0);
-    model.stepFlight();
-    for (const auto& e : model.takeEffects()) {
+    flyToGround(LevelAutoPilot, 1 + 1 + 2 + 2 + 3, true);
+    EXPECT_EQ(model->state().fuel, 0);
+    model->stepFlight();
+    for (const auto& e : model->takeEffects()) {
         EXPECT_NE(test::kindOf(e), LanderEvent::UpThrustSound);
         EXPECT_NE(test::kindOf(e), LanderEvent::SideThrustSound);
     }
-    EXPECT_EQ(model.state().fuel, 0);
+    EXPECT_EQ(model->state().run, RunState::Ready);
+    EXPECT_EQ(model->state().fuel, 0);
 }
 
 } // namespace

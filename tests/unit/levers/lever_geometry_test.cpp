@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float kDeg = 3.14159f / 180;
+constexpr float kDeg = qx::kLegacyPiSingle / 180;
 
 struct ClassCase {
     const char* name;

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace qx::robotics;
+using namespace qx;
 
 struct PoseCase {
     const char* name;
@@ -41,10 +41,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForwardKinematics,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ForwardKinematics, UsesTheArmsValueOfPi) {
-    // cos(90 degrees) is not quite zero when pi is 3.14159.
+    // cos(90 degrees) is not quite zero when pi is 3.14159 (kLegacyPi).
     const ArmPose p = forwardKinematics(90, 0, 5, 5);
     EXPECT_NE(p.elbowX, 0.0f);
-    EXPECT_NEAR(p.elbowX, 5 * std::cos(3.14159 / 2), 1e-9);
+    EXPECT_NEAR(p.elbowX, 5 * std::cos(qx::kLegacyPi / 2), 1e-9);
 }
 
 struct AngleCase {
@@ -64,11 +64,13 @@ TEST_P(AngleOf, GivesTheQuadrantAngle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AngleOf,
-    ::testing::Values(AngleCase{"PositiveXAxis", 0, 3, 0}, AngleCase{"NegativeXAxis", 0, -3, kPi},
-                      AngleCase{"Origin", 0, 0, 0}, AngleCase{"PositiveYAxis", 2, 0, kPi / 2},
-                      AngleCase{"NegativeYAxis", -2, 0, -kPi / 2},
-                      AngleCase{"SecondQuadrant", 1, -1, std::atan(-1.0) + kPi},
-                      AngleCase{"ThirdQuadrant", -1, -1, std::atan(1.0) - kPi}),
+    ::testing::Values(AngleCase{"PositiveXAxis", 0, 3, 0},
+                      AngleCase{"NegativeXAxis", 0, -3, qx::kLegacyPi},
+                      AngleCase{"Origin", 0, 0, 0},
+                      AngleCase{"PositiveYAxis", 2, 0, qx::kLegacyPi / 2},
+                      AngleCase{"NegativeYAxis", -2, 0, -qx::kLegacyPi / 2},
+                      AngleCase{"SecondQuadrant", 1, -1, std::atan(-1.0) + qx::kLegacyPi},
+                      AngleCase{"ThirdQuadrant", -1, -1, std::atan(1.0) - qx::kLegacyPi}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ReachCase {
@@ -103,7 +105,7 @@ TEST(SolveInverse, StraightUpGivesNinetyAndZero) {
     const auto g = solveInverse(0, 10, r);
     ASSERT_TRUE(g);
     EXPECT_DOUBLE_EQ(g->theta2, 0);
-    EXPECT_NEAR(g->theta1, kPi / 2, 1e-12);
+    EXPECT_NEAR(g->theta1, qx::kLegacyPi / 2, 1e-12);
     EXPECT_EQ(g->a1, 90);
     EXPECT_EQ(g->a2, 0);
 }

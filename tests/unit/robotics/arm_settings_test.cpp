@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace qx::robotics;
+using namespace qx;
 
 qx::SettingsStore goodStore() {
     qx::SettingsStore st;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace qx::rocketry;
+using namespace qx;
 
 struct Figure {
     const char* name;

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace qx::rocketry;
+using namespace qx;
 
 qx::SettingsStore store(float thrust, float burn, float mass, int chute = 1, int units = 1) {
     qx::SettingsStore st;

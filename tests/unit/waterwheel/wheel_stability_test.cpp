@@ -1,6 +1,6 @@
 // The wheel stays finite for every setting the dialog allows, and keeps its numbers to
 // the bit wherever the explicit Euler step of the friction is stable.
-#include "sims/waterwheel/wheel_model.h"
+#include "sims/waterwheel/waterwheel_model.h"
 
 #include <gtest/gtest.h>
 

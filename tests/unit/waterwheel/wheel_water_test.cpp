@@ -8,7 +8,7 @@
 // The wheel below is short (R = 5 cm) and heavy, so can 1, starting at 91 degrees only
 // 0.09 cm left of the top, stays under the stream (within two can radii of the middle)
 // for the whole run while its water turns the wheel slowly counter-clockwise.
-#include "sims/waterwheel/wheel_model.h"
+#include "sims/waterwheel/waterwheel_model.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace qx::robotics {
+namespace qx {
 
 class ArmModel {
   public:
@@ -74,4 +74,4 @@ class ArmModel {
     EffectQueue<ArmEffect> effects_;
 };
 
-} // namespace qx::robotics
+} // namespace qx

@@ -3,6 +3,7 @@
 // takes two groups of five explicit Euler sub-steps of 0.01 s, a frame after each group.
 #pragma once
 
+#include "legacy_pi.h"
 #include "sims/waterwheel/wheel_settings.h"
 #include "sims/waterwheel/wheel_state.h"
 
@@ -14,10 +15,9 @@ namespace qx {
 
 class WheelModel {
   public:
-    static constexpr float kGravity = 980;                    // cm/s^2
-    static constexpr double kDegToRad = 0.017453277777777776; // k, 3.14159 / 180
-    static constexpr float kSubStep = 0.05f / 5;              // s per Euler sub-step
-    static constexpr int kSubSteps = 5;                       // sub-steps per frame
+    static constexpr float kGravity = 980;       // cm/s^2
+    static constexpr float kSubStep = 0.05f / 5; // s per Euler sub-step
+    static constexpr int kSubSteps = 5;          // sub-steps per frame
     // Largest b dt / I for which the Euler step of the friction does not grow the speed.
     static constexpr double kStableDamping = 2;
     static constexpr int kFramesPerTick = 2;

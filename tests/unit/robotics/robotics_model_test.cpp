@@ -1,13 +1,13 @@
 // The arm's commands: joint steps and wrapping, parameter limits and their sounds, the
 // end point a click sets, and timed moves in Inverse and Path mode.
-#include "sims/robotics/arm_model.h"
+#include "sims/robotics/robotics_model.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 
 namespace {
 
-using namespace qx::robotics;
+using namespace qx;
 using qx::RunState;
 namespace fx = qx::fx;
 

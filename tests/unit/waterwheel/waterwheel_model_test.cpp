@@ -1,5 +1,5 @@
 // The wheel model: derived quantities, the run control and the Euler integration.
-#include "sims/waterwheel/wheel_model.h"
+#include "sims/waterwheel/waterwheel_model.h"
 
 #include <gtest/gtest.h>
 
@@ -151,8 +151,7 @@ TEST_F(WheelRun, ChartStepsJoinThePreviousValuesAndLimitTheSpeed) {
     start();
     model.timerTick();
     auto first = std::get<qx::ChartStep>(model.takeEffects().back());
-    EXPECT_FLOAT_EQ(first.prevHeight,
-                    50 * static_cast<float>(std::sin(91 * WheelModel::kDegToRad)));
+    EXPECT_FLOAT_EQ(first.prevHeight, 50 * static_cast<float>(std::sin(91 * qx::kLegacyDegToRad)));
     // A wheel far past the chart's range is charted at its edge, with its sign.
     auto s = tenByTen();
     s.friction = 0;

@@ -1,5 +1,5 @@
 // Lever topics, bench modes, scroll-bar rules and the motion step.
-#include "sims/levers/lever_model.h"
+#include "sims/levers/levers_model.h"
 
 #include "clamp.h"
 #include "format.h"

@@ -1,5 +1,5 @@
 // The wheel's derived quantities, its explicit Euler integration and its run control.
-#include "sims/waterwheel/wheel_model.h"
+#include "sims/waterwheel/waterwheel_model.h"
 
 #include "format.h"
 #include "units.h"
@@ -26,7 +26,7 @@ void WheelModel::initWheel(const WheelSettings& s) {
     w.stickInertia = toSingle(s.stickMass * L * L / 12);
     w.wheelRadius = toSingle(L / 2);
     w.canRadius = toSingle(d / 2);
-    w.canArea = toSingle(3.14159 * d * d / 4);
+    w.canArea = toSingle(kLegacyPi * d * d / 4);
     const double R = w.wheelRadius, A = w.canArea;
     // A x H is the mass of a full can of water (1 g/cm^3).
     w.dampCoef = toSingle(2 * s.friction * std::sqrt(kGravity / R) * 1 * A * H * R * R);
@@ -113,7 +113,7 @@ void WheelModel::resetWheel() {
 // Can i (0-based) hangs at (i x 360 / N) degrees past can 1.
 void WheelModel::placeCan(int i) {
     auto& c = state_.can[static_cast<size_t>(i)];
-    const double a = (state_.wheelAngle + i * 360.0 / state_.cans) * kDegToRad;
+    const double a = (state_.wheelAngle + i * 360.0 / state_.cans) * kLegacyDegToRad;
     c.x = toSingle(state_.wheelRadius * std::cos(a));
     c.y = toSingle(state_.wheelRadius * std::sin(a));
 }
@@ -164,12 +164,12 @@ float WheelModel::weightTorque() const {
 float WheelModel::eulerSpeed(float inertia) const {
     const auto& w = state_;
     // The sum starts from the friction; its order fixes the run's numbers to the bit.
-    float torque = toSingle(-w.dampCoef * w.wheelSpeed * kDegToRad);
+    float torque = toSingle(-w.dampCoef * w.wheelSpeed * kLegacyDegToRad);
     for (int i = 0; i < w.cans; ++i) {
         const auto& c = w.can[static_cast<size_t>(i)];
         torque -= c.waterMass * kGravity * c.x;
     }
-    const float accel = toSingle(torque / (inertia * kDegToRad)); // degrees/s^2
+    const float accel = toSingle(torque / (inertia * kLegacyDegToRad)); // degrees/s^2
     return w.wheelSpeed + accel * kSubStep;
 }
 
@@ -180,7 +180,7 @@ float WheelModel::dampedSpeed(float inertia) const {
     const auto& w = state_;
     const double dt = kSubStep;
     const double decay = std::exp(-w.dampCoef * dt / inertia);
-    const double balanced = weightTorque() / (w.dampCoef * kDegToRad); // degrees/s
+    const double balanced = weightTorque() / (w.dampCoef * kLegacyDegToRad); // degrees/s
     return toSingle(balanced + (w.wheelSpeed - balanced) * decay);
 }
 

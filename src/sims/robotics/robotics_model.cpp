@@ -1,11 +1,11 @@
 // The arm's commands and its move timer.
-#include "sims/robotics/arm_model.h"
+#include "sims/robotics/robotics_model.h"
 
 #include "format.h"
 
 #include <cstdlib>
 
-namespace qx::robotics {
+namespace qx {
 namespace {
 
 // A joint angle turned past +-180 comes back round the other side.
@@ -58,7 +58,7 @@ SolveRules ArmModel::rules() const {
 
 void ArmModel::forwardKinematics() {
     const auto& st = state_.settings;
-    state_.pose = robotics::forwardKinematics(st.angle[0], st.angle[1], st.l1, st.l2);
+    state_.pose = qx::forwardKinematics(st.angle[0], st.angle[1], st.l1, st.l2);
 }
 
 void ArmModel::setStart() {
@@ -289,4 +289,4 @@ void ArmModel::clearPath() {
     postRedrawGrid();
 }
 
-} // namespace qx::robotics
+} // namespace qx

@@ -1,6 +1,6 @@
 // The bench: topics, scroll-bar rules, the two modes, the motion step and its sound, and
 // the lesson's paging with the user's lever kept aside.
-#include "sims/levers/lever_model.h"
+#include "sims/levers/levers_model.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using qx::LeverModel;
 using qx::LeverSettings;
 using qx::LeverTopic;
 
-constexpr float kDeg = 3.14159f / 180;
+constexpr float kDeg = qx::kLegacyPiSingle / 180;
 
 template <class T> int count(const std::vector<qx::LeverEffect>& effects) {
     return static_cast<int>(std::count_if(effects.begin(), effects.end(), [](const auto& e) {

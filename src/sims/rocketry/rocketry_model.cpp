@@ -1,9 +1,9 @@
 // The rocket's commands, its animation tick and the replay.
-#include "sims/rocketry/rocket_model.h"
+#include "sims/rocketry/rocketry_model.h"
 
 #include <algorithm>
 
-namespace qx::rocketry {
+namespace qx {
 
 PlotScales plotScales(const FlightDerived& d) {
     PlotScales s;
@@ -22,8 +22,8 @@ RocketModel::RocketModel(const RocketSettings& settings) {
     state_.massMin = massMinimum(settings.thrust());
     state_.massMax = massMaximum(settings.thrust());
     state_.settings.massPos = std::clamp(settings.massPos, state_.massMin, state_.massMax);
-    state_.derived = rocketry::computeFlight(settings.thrust(), settings.burnTime(),
-                                             settings.mass(), settings.chute);
+    state_.derived =
+        qx::computeFlight(settings.thrust(), settings.burnTime(), settings.mass(), settings.chute);
     state_.flight = launchPoint(state_.derived);
 }
 
@@ -39,7 +39,7 @@ void RocketModel::open() {
 
 void RocketModel::computeFlight() {
     const RocketSettings& s = state_.settings;
-    state_.derived = rocketry::computeFlight(s.thrust(), s.burnTime(), s.mass(), s.chute);
+    state_.derived = qx::computeFlight(s.thrust(), s.burnTime(), s.mass(), s.chute);
     post(FocusLaunch{});
 }
 
@@ -165,4 +165,4 @@ std::vector<FlightPoint> RocketModel::replay() {
     return points;
 }
 
-} // namespace qx::rocketry
+} // namespace qx

@@ -1,13 +1,13 @@
 // The rocket's control: the mass range following the thrust, launch, the tick's sounds
 // and plot segments, touchdown, a stopped flight, the replay and a second launch.
-#include "sims/rocketry/rocket_model.h"
+#include "sims/rocketry/rocketry_model.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
 
-using namespace qx::rocketry;
+using namespace qx;
 namespace fx = qx::fx;
 
 RocketSettings settings(int thrustPos, int burnPos, int massPos, bool chute) {

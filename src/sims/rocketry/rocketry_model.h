@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace qx::rocketry {
+namespace qx {
 
 class RocketModel {
   public:
@@ -59,4 +59,4 @@ class RocketModel {
     EffectQueue<RocketEffect> effects_;
 };
 
-} // namespace qx::rocketry
+} // namespace qx
