@@ -3,15 +3,18 @@
 # private X server, with its sound going to a private PulseAudio null sink (or, with
 # --quiet, to no sound server at all). Trajectories is opened from the launcher and "&Take
 # Shot" pressed N times by its Alt key; each shot is timed from just before the key to a
-# settle time after it (longer than its sounds), as the CPU all the program's threads
-# spent meanwhile. The same interval without a shot is measured first, N times, and shown
-# beside it: that is what the program spends doing nothing.
+# settle time after it, as the CPU all the program's threads spent meanwhile. The settle
+# time covers the shot's sounds (1.1 s) and the second of silence the sound stream plays
+# on before it pauses, so each shot is charged with everything it set going. The same
+# interval without a shot is measured first, N times, and shown beside it: that is what
+# the program spends doing nothing.
 # Usage: bench/trajectories/measure_shots.sh [--skip-build] [--quiet] [N]   (N default 20)
-#   QX_SHOT_SETTLE   seconds from the key to the reading after it (default 1.2)
+#   QX_SHOT_SETTLE   seconds from the key to the reading after it (default 2.5)
+#   QX_SHOT_BUILD    the Release build folder to run (default build-release, built here)
 #   QX_SHOT_PICTURE  a PNG file for a screenshot after the last shot
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build="$root/build-release"
+build=${QX_SHOT_BUILD:-"$root/build-release"}
 skipBuild=0 quiet=0 shots=20
 for a in "$@"; do
     case $a in
@@ -20,7 +23,7 @@ for a in "$@"; do
     *) shots=$a ;;
     esac
 done
-settle=${QX_SHOT_SETTLE:-1.2}
+settle=${QX_SHOT_SETTLE:-2.5}
 note() { printf '[shots] %s\n' "$*" >&2; }
 
 source "$root/scripts/deps"
