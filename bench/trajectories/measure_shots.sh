@@ -10,7 +10,8 @@
 # the program spends doing nothing.
 # Usage: bench/trajectories/measure_shots.sh [--skip-build] [--quiet] [N]   (N default 20)
 #   QX_SHOT_SETTLE   seconds from the key to the reading after it (default 2.5)
-#   QX_SHOT_BUILD    the Release build folder to run (default build-release, built here)
+#   QX_SHOT_BUILD    the Release build folder (default build-release; built from this tree
+#                    unless --skip-build)
 #   QX_SHOT_PICTURE  a PNG file for a screenshot after the last shot
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -83,7 +84,9 @@ wait_window() { # <title>: prints the window id
     note "no window '$1'"
     return 1
 }
-# Nanoseconds on a CPU of every thread the process has now (/proc/PID/task/*/schedstat).
+# Nanoseconds on a CPU of every thread the process has now (/proc/PID/task/*/schedstat): a
+# thread that ends between two readings takes its time with it (an interval can come out
+# below zero), so the clock-tick total below, which keeps it, is shown as a check.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d\n", s}'; }
 # utime + stime in clock ticks, which counts threads that have ended too.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
