@@ -7,6 +7,8 @@
 #include "window_conventions.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmapCache>
@@ -61,10 +63,11 @@ void SimulationWindow::apply(const fx::PlaySound& e) {
     const SoundBuffer& buffer = sound(QString::fromStdString(e.file));
     switch (e.mode) {
     case fx::SoundMode::Synchronous:
-        // Painting waits for the event loop, which the sound holds up: paint now, and
-        // wait until the display server has shown it.
+        // Painting waits for the event loop, which the sound holds up: paint now what is
+        // waiting to be painted (the widgets' pending update regions, not the whole
+        // window), and wait until the display server has shown it.
         if (isVisible()) {
-            repaint();
+            QCoreApplication::sendPostedEvents(window(), QEvent::UpdateRequest);
             QGuiApplication::sync();
         }
         service->play(buffer, PlayReturn::WhenEnded);

@@ -45,7 +45,8 @@ class SimulationWindow : public QWidget {
     void exitToLauncher();
 
     // The effects every model shares. A synchronous sound first puts everything drawn so
-    // far on the screen, since it holds the window until it has sounded.
+    // far on the screen, since it holds the window until it has sounded: just what is
+    // waiting to be painted, so widgets that did not change are not painted again.
     void apply(const fx::PlaySound& e);
     void apply(const fx::StopSound& e);
     void apply(const fx::Beep& e);

@@ -9,6 +9,7 @@
 #include "sims/trajectories/trajectories_drawing.h"
 #include "sims/trajectories/trajectories_export.h"
 #include "sims/trajectories/trajectories_marker.h"
+#include "sims/trajectories/trajectories_path_repaint.h"
 #include "sims/trajectories/trajectories_report.h"
 
 #include <QEvent>
@@ -97,7 +98,10 @@ QString TrajectoriesWindow::messageText() const {
 
 void TrajectoriesWindow::apply(const TrajectoryEffect& effect) {
     Surface& grid = picGrid_->surface();
-    std::visit(Overloaded{[&](const DrawPath& e) { drawPath(grid, e); },
+    std::visit(Overloaded{[&](const DrawPath& e) {
+                              const PathRepaint once(*picGrid_);
+                              drawPath(grid, e);
+                          },
                           [&](const ClearGrid&) { grid.cls(); },
                           [&](const HideMessage&) { lblMessage_->hide(); },
                           [this](const auto& shared) { SimulationWindow::apply(shared); }},
