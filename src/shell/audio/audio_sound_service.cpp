@@ -10,11 +10,16 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <optional>
+#include <vector>
 
 namespace qx {
 namespace {
 // How long shutdown waits for the sound thread before leaving it to the process exit, ms.
 constexpr int kShutdownWaitMs = 3000;
+// Clips kept converted for the device: a window plays a few sounds again and again (a
+// click every tick, "uh-oh" every shot), and converting one costs far more than copying.
+constexpr std::size_t kConvertedClips = 4;
 } // namespace
 
 struct AudioSoundService::Impl {
@@ -35,6 +40,27 @@ struct AudioSoundService::Impl {
         engine->moveToThread(thread);
         thread->start();
     }
+    // Most recently used first. Each entry holds its wave file, so the file's bytes stay
+    // alive and no other sound can come to have the same address while it is cached.
+    std::vector<DeviceClip> converted;
+
+    std::optional<DeviceClip> clipFor(const SoundBuffer& sound, const QAudioDevice& device) {
+        const auto same = [&](const DeviceClip& c) {
+            return c.source.constData() == sound.constData() && c.source.size() == sound.size() &&
+                   c.device == device;
+        };
+        if (auto it = std::find_if(converted.begin(), converted.end(), same);
+            it != converted.end()) {
+            std::rotate(converted.begin(), it, it + 1);
+            return converted.front();
+        }
+        std::optional<DeviceClip> clip = makeDeviceClip(sound, device);
+        if (!clip) return clip;
+        converted.insert(converted.begin(), *clip);
+        if (converted.size() > kConvertedClips) converted.pop_back();
+        return clip;
+    }
+
     template <typename F> void post(F&& f) {
         ensureStarted();
         QMetaObject::invokeMethod(engine, std::forward<F>(f), Qt::QueuedConnection);
@@ -80,7 +106,7 @@ void AudioSoundService::play(const SoundBuffer& sound, PlayReturn returns) {
     d_->ensureStarted();
     const QAudioDevice device = d_->chooser ? d_->chooser() : QAudioDevice();
     std::optional<DeviceClip> clip;
-    if (!sound.isEmpty()) clip = makeDeviceClip(sound, device);
+    if (!sound.isEmpty()) clip = d_->clipFor(sound, device);
     const bool wait = returns == PlayReturn::WhenEnded && clip.has_value();
     const PlayTicket ticket = wait ? std::make_shared<PlayTicketState>() : nullptr;
     const qint64 durationMs = clip ? clip->durationUs / 1000 : 0;
@@ -95,7 +121,7 @@ void AudioSoundService::playAsync(const SoundBuffer& sound) {
     if (sound.isEmpty()) return;
     d_->ensureStarted();
     std::optional<DeviceClip> clip =
-        makeDeviceClip(sound, d_->chooser ? d_->chooser() : QAudioDevice());
+        d_->clipFor(sound, d_->chooser ? d_->chooser() : QAudioDevice());
     if (!clip) return;
     d_->post([engine = d_->engine, clip = std::move(*clip)] { engine->playMixed(clip); });
 }

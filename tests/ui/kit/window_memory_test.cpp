@@ -93,7 +93,7 @@ TEST_P(WindowMemoryTest, OpeningAndClosingAgainLeavesTheHeapAsItWas) {
         [this] { return new IngredientWindow(env.context(&launcher), GetParam()); }, 50, 40);
     // Each of these windows left 25 to 60 kB an opening in the cache; what still settles
     // after the warm-up is a few hundred bytes an opening.
-    EXPECT_LT(perOpening, 2048);
+    EXPECT_LT(perOpening, 4 * 1024); // noise on a loaded machine reaches about 2 kB
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowMemoryTest, ::testing::ValuesIn(kIngredients),

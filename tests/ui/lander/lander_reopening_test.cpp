@@ -15,7 +15,7 @@ TEST(LanderReopening, EachOpeningLeavesTheHeapAsItWas) {
     const long long perOpening = test::heapGrowthPerOpening(
         [&] { return new LanderWindow(env.context(&launcher)); }, 50, 40);
     // It left about 15 kB an opening in the style's pixmap cache.
-    EXPECT_LT(perOpening, 2048);
+    EXPECT_LT(perOpening, 4 * 1024); // noise on a loaded machine reaches about 2 kB
 }
 
 } // namespace

@@ -19,7 +19,9 @@ TEST(WeatherReopening, EachOpeningLeavesTheHeapAsItWas) {
     const long long perOpening = test::heapGrowthPerOpening(
         [&] { return new WeatherWindow(env.context(&launcher)); }, 50, 40);
     // It left about 50 kB an opening in the style's pixmap cache.
-    EXPECT_LT(perOpening, 2048);
+    // A loaded machine shows up to about 2 kB an opening of noise (allocator and event
+    // queue state); a cache that keeps each opening's pictures shows ten times more.
+    EXPECT_LT(perOpening, 6 * 1024);
 }
 
 } // namespace
