@@ -5,8 +5,7 @@ source "$(dirname "$0")/lib.sh"
 seed="${QX_DATA_DIR:?}/quorx4.ini"
 e2e_start "$1" "$seed"
 
-launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
-sleep 0.5
+launcher=$(e2e_wait_active "Quorvex, Version 4.0" 60)
 e2e_key "$launcher" alt+x
 e2e_wait_exit 10
 cmp -s "$seed" "$E2E_BASE/quorx4.ini" || e2e_fail "the settings file changed in a start/exit cycle"
