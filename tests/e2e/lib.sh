@@ -161,11 +161,11 @@ e2e_wait_menu() {
     done
 }
 
-# e2e_menu_first <keys that open the menu...>: opens a popup menu from the keyboard, chooses
-# its first entry (Down, Return) and waits for the menu to close.
+# e2e_menu_first <window id> <keys that open the menu...>: opens a popup menu from the
+# keyboard, chooses its first entry (Down, Return) and waits for the menu to close.
 e2e_menu_first() {
     local menu
-    xdotool key --clearmodifiers "$@"
+    e2e_key "$@"
     menu=$(e2e_wait_menu)
     xdotool key --clearmodifiers Down Return
     e2e_wait_closed "$menu" "the popup menu"
