@@ -33,20 +33,37 @@ e2e_until() {
 }
 
 # Starts Xvfb on a display it picks itself (so parallel tests never collide), then openbox.
+# Without -noreset the server starts over whenever its last client leaves (the first look
+# for it, a look for the window manager) and refuses whoever connects meanwhile.
 e2e_start_x() {
     local fdfile
     fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fdfile" >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     e2e_until "$E2E_TIMEOUT" "Xvfb did not name its display" test -s "$fdfile"
     export DISPLAY=":$(head -n 1 "$fdfile" | tr -d '[:space:]')"
     rm -f "$fdfile"
     e2e_until "$E2E_TIMEOUT" "Xvfb did not answer on $DISPLAY" e2e_x_answers
-    openbox >/dev/null 2>&1 &
+    local wm_log="${E2E_BASE:-/tmp}/openbox-${DISPLAY#:}.log"
+    openbox >"$wm_log" 2>&1 &
     E2E_PIDS+=($!)
     # A window mapped before the window manager runs would go unframed and unfocused.
-    e2e_until "$E2E_TIMEOUT" "openbox did not take over $DISPLAY" e2e_wm_runs
+    local end=$((SECONDS + E2E_TIMEOUT))
+    until e2e_wm_runs; do
+        [ $SECONDS -lt $end ] ||
+            e2e_fail "openbox did not take over $DISPLAY in ${E2E_TIMEOUT}s: $(tail -n 3 "$wm_log")"
+        sleep 0.1
+    done
 }
+
+# Ends the X server, openbox and whatever else the test started, and waits for them.
+e2e_stop_x() {
+    local p
+    for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+    for p in "${E2E_PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
+    E2E_PIDS=()
+}
+
 e2e_x_answers() { xdpyinfo >/dev/null 2>&1; }
 e2e_wm_runs() { wmctrl -m >/dev/null 2>&1; }
 
@@ -286,8 +303,7 @@ e2e_answer_box() {
 e2e_end() {
     local status=$?
     if [ -n "${E2E_APP_PID:-}" ]; then kill "$E2E_APP_PID" 2>/dev/null || true; fi
-    local p
-    for p in "${E2E_PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+    e2e_stop_x
     wait 2>/dev/null || true
     if [ "$status" -eq 0 ] && [ -z "${E2E_KEEP:-}" ] && [ -n "${E2E_BASE:-}" ]; then
         rm -rf "$E2E_BASE"

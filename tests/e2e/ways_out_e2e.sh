@@ -72,9 +72,8 @@ base=$(fresh)
 start_in "$base"
 e2e_wait_window "Quorvex, Version 4.0" 60 >/dev/null
 rm "$base/quorx4.ini"
-kill "${E2E_PIDS[@]}"
+e2e_stop_x
 ended_well "$base" 1
-E2E_PIDS=()
 e2e_start_x
 
 # Two starts at the same moment (a double click on the icon): one copy stays, with its
