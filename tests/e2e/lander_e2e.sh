@@ -55,7 +55,7 @@ e2e_window_gone "Moon Lander" && e2e_fail "Stop closed the Moon Lander window"
 e2e_key "$lander" alt+x # Exit
 e2e_wait_gone "Moon Lander" # Exit closes the window
 e2e_close "Quorvex, Version 4.0"
-e2e_wait_exit 10
+e2e_wait_exit
 line3=$(sed -n 3p "$E2E_BASE/quorx4.ini" | tr -d ' \r')
 [ "$line3" = "1,3" ] || e2e_fail "stored units and level are '$line3', not '1,3'"
 echo "lander e2e: 1 passed, 0 failed"

@@ -40,7 +40,7 @@ e2e_shot "$E2E_BASE/levers-apply.png"
 side=$(px 615)
 click $(( W / 2 - 3 * side / 2 + side / 2 )) $(( $(uy 180) + side / 2 ))
 e2e_answer_box "Print Lever" Return # "Make sure printer is on-line and ready."
-pdf=$(e2e_wait_file "Levers*.pdf" 20)
+pdf=$(e2e_wait_file "Levers*.pdf")
 e2e_answer_box "Print Lever" Return # where the PDF went
 text=$(pdftotext "$pdf" - 2>/dev/null) || e2e_fail "pdftotext could not read $pdf"
 grep -q "^Levers" <<<"$text" || e2e_fail "the report's first line does not name Levers"

@@ -27,7 +27,7 @@ e2e_wait_changed "Stop did not offer Print Plots" "$pend" $print "$E2E_BASE/runn
 e2e_key "$pend" alt+p # Print Plots
 e2e_answer_box "Print Plots" Return # "Make sure printer is on-line and ready."
 
-pdf=$(e2e_wait_file "Pendulum*.pdf" 20)
+pdf=$(e2e_wait_file "Pendulum*.pdf")
 e2e_answer_box "Print Plots" Return # where the PDF went
 text=$(pdftotext "$pdf" - 2>/dev/null) || e2e_fail "pdftotext could not read $pdf"
 grep -q "^Pendulum" <<<"$text" || e2e_fail "the report's first line does not name Pendulum"
@@ -42,7 +42,7 @@ e2e_key "$pend" alt+x # Exit
 e2e_wait_gone "Pendulum" # Exit closes the window
 e2e_wait_window "Quorvex, Version 4.0" >/dev/null
 e2e_close "Quorvex, Version 4.0"
-e2e_wait_exit 10
+e2e_wait_exit
 # Line 5 holds pendMass, pendLength, pendFriction, pendAngle.
 line5=$(sed -n 5p "$E2E_BASE/quorx4.ini" | tr -d ' \r')
 [ "$line5" = "1000,96,0.1,35" ] || e2e_fail "stored pendulum values are '$line5'"

@@ -28,7 +28,7 @@ e2e_wait_changed "Pause did not make Print available" "$win" $print "$E2E_BASE/f
 e2e_shot "$E2E_BASE/probability-coins.png"
 e2e_key "$win" alt+p
 e2e_answer_box "Print Coins Results" Return
-pdf=$(e2e_wait_file "*.pdf" 20)
+pdf=$(e2e_wait_file "*.pdf")
 # The box telling where the PDF went.
 e2e_answer_box "Print Coins Results" Return
 

@@ -21,7 +21,7 @@ e2e_shot "$E2E_BASE/robotics-moved.png"
 
 e2e_key "$robot" alt+p
 e2e_answer_box "Print Grid" Return # "Make sure printer is on-line and ready."
-pdf=$(e2e_wait_file "Robotics*.pdf" 20)
+pdf=$(e2e_wait_file "Robotics*.pdf")
 e2e_answer_box "Print Grid" Return # where the PDF went
 text=$(pdftotext "$pdf" - 2>/dev/null) || e2e_fail "pdftotext could not read $pdf"
 grep -q "^Robotics" <<<"$text" || e2e_fail "the report's first line does not name Robotics"

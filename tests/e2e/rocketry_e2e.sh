@@ -28,7 +28,7 @@ e2e_shot "$E2E_BASE/rocketry-flying.png"
 e2e_wait_changed "the rocket did not touch down (no Print offered)" "$rocket" $print "$E2E_BASE/print-idle"
 e2e_key "$rocket" alt+p
 e2e_answer_box "Print Launch Results" Return # "Make sure printer is on-line and ready."
-pdf=$(e2e_wait_file "Rocketry*.pdf" 20)
+pdf=$(e2e_wait_file "Rocketry*.pdf")
 e2e_answer_box "Print Launch Results" Return # where the PDF went
 text=$(pdftotext "$pdf" - 2>/dev/null) || e2e_fail "pdftotext could not read $pdf"
 grep -q "^Rocketry" <<<"$text" || e2e_fail "the report's first line does not name Rocketry"

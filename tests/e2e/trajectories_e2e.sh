@@ -28,7 +28,7 @@ tail -n 1 "$csv" | grep -Eq "^1,(hit|closest),[0-9]+\.[0-9]{2},[0-9]+,[0-9]+,[0-
 
 e2e_key "$win" alt+p
 e2e_answer_box "Print Trajectories" Return # "Make sure printer is on-line and ready."
-pdf=$(e2e_wait_file "Trajectories*.pdf" 20)
+pdf=$(e2e_wait_file "Trajectories*.pdf")
 e2e_answer_box "Print Trajectories" Return # where the PDF went
 text=$(pdftotext "$pdf" - 2>/dev/null) || e2e_fail "pdftotext could not read $pdf"
 grep -q "^Trajectories" <<<"$text" || e2e_fail "the report's first line does not name Trajectories"

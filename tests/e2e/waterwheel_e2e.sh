@@ -47,7 +47,7 @@ e2e_click_tw "$wheel" $((5280 + 1320 + 547)) $((5880 + 210 + 247)) # Exit
 e2e_wait_gone "Water Wheel" # Exit closes the window
 launcher=$(e2e_wait_window "Quorvex, Version 4.0")
 e2e_key "$launcher" alt+x
-e2e_wait_exit 10
+e2e_wait_exit
 # Line 6 of the settings file holds the wheel's units and can count.
 [ "$(sed -n 6p "$E2E_BASE/quorx4.ini" | tr -d '\r')" = "0,6" ] ||
     e2e_fail "the settings file does not keep US units for the wheel: $(sed -n 6p "$E2E_BASE/quorx4.ini")"
