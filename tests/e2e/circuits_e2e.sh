@@ -69,6 +69,7 @@ grep -q "^Circuits" <<<"$text" || e2e_fail "the printed circuit does not begin w
 grep -q "V$" <<<"$text" && e2e_fail "the printed circuit shows voltages"
 
 bulb="$((gx - 2)) $((gy - 2)) 5 5"
+e2e_sync "$circ" # drawn again where the boxes were
 e2e_look "$E2E_BASE/lit" "$circ" $bulb
 e2e_click_tw "$circ" $((7680 + 405)) $((6135 + 240)) # Stop
 e2e_wait_changed "Stop did not put the lamp out" "$circ" $bulb "$E2E_BASE/lit"

@@ -48,6 +48,7 @@ last=$(tail -n 1 "$csv" | tr -d '\r')
 cut -d, -f4 "$csv" | tail -n +3 | grep -q '^[0-9]' ||
     e2e_fail "the Up press never had the craft rising: $(cut -d, -f4 "$csv" | tr '\r\n' '  ')"
 
+e2e_sync "$lander" # drawn again where the menu and the box were
 e2e_look "$E2E_BASE/paused" "$lander" $panel
 e2e_key "$lander" alt+s # Stop (Exit reads Stop during a flight)
 e2e_wait_changed "Stop did not bring the options back" "$lander" $panel "$E2E_BASE/paused"

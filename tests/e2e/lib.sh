@@ -131,7 +131,13 @@ e2e_wait_gone() {
 # e2e_wait_active <title> [seconds]: waits until the window that has the keyboard is titled
 # $1, a frame of its own (not a box over another window); prints its id. A new window
 # takes input only from then on: keys sent earlier go to the window that had the focus.
-e2e_wait_active() { e2e_wait_focus "$1" frame "${2:-$E2E_TIMEOUT}"; }
+# It returns once the window is drawn (see e2e_sync).
+e2e_wait_active() {
+    local id
+    id=$(e2e_wait_focus "$1" frame "${2:-$E2E_TIMEOUT}")
+    e2e_sync "$id"
+    echo "$id"
+}
 
 # e2e_wait_box <title> [seconds]: the same for a message box or dialog titled $1, which is
 # told from a window of the same title by belonging to another window.
@@ -153,6 +159,28 @@ e2e_wait_focus() {
         sleep 0.1
     done
 }
+
+# e2e_sync <window id>: returns once the program has handled all that reached the window
+# before, its drawing when it was shown or uncovered too (until then the screen holds what
+# was there before). A Shift key, which no control takes, goes to the window, and Qt stamps
+# the window's _NET_WM_USER_TIME as it handles a key; the second round covers a drawing
+# the first one's events only asked for.
+e2e_sync() {
+    local id=$1 before round i end=$((SECONDS + E2E_TIMEOUT))
+    for round in 1 2; do
+        before=$(e2e_user_time "$id")
+        while :; do
+            e2e_activate "$id"
+            xdotool key --clearmodifiers Shift_L
+            for i in 1 2 3 4 5 6 7 8 9 10; do
+                [ "$(e2e_user_time "$id")" = "$before" ] || continue 3
+                sleep 0.05
+            done
+            [ $SECONDS -lt $end ] || e2e_fail "window $id did not handle a key in ${E2E_TIMEOUT}s"
+        done
+    done
+}
+e2e_user_time() { xprop -id "$1" _NET_WM_USER_TIME 2>/dev/null; }
 
 # e2e_wait_closed <window id> <what it is> [seconds]: waits until that window is no longer
 # shown (a box answered, a menu chosen from).

@@ -22,6 +22,7 @@ e2e_answer_box "Water Wheel" Return # the box saying where the data went
 [ "$(tr -d '\r' <"$csv")" = "time (s),speed (deg/s),height of can 1 (cm),level of can 1 (cm),level of can 2 (cm),level of can 3 (cm),level of can 4 (cm),level of can 5 (cm),level of can 6 (cm)" ] ||
     e2e_fail "the CSV is not the charts' header: $(cat "$csv")"
 
+e2e_sync "$wheel" # drawn again where the menu and the box were
 e2e_look "$E2E_BASE/flow-off" "$wheel" $flow
 e2e_click_tw "$wheel" $((360 + 787)) $((6000 + 247)) # Start (the click sounds first)
 e2e_wait_changed "Start did not turn the flow control on" "$wheel" $flow "$E2E_BASE/flow-off"

@@ -56,6 +56,7 @@ grep -q "File: MYDATA, Page 3" <<<"$text" || e2e_fail "the table report has no p
 grep -q "sunny, warm" <<<"$text" || e2e_fail "the table report lacks day 1's comment"
 grep -q "29.80" <<<"$text" || e2e_fail "the table report lacks day 1's pressure"
 
+e2e_sync "$ww" # drawn again where the boxes were
 e2e_look "$E2E_BASE/table" "$ww" $page
 e2e_key "$ww" ctrl+Tab # the plot page
 e2e_wait_changed "Ctrl+Tab did not show the plots" "$ww" $page "$E2E_BASE/table"
