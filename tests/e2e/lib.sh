@@ -190,13 +190,15 @@ e2e_wait_closed() {
 e2e_not_shown() { ! xwininfo -id "$1" 2>/dev/null | grep -q "Map State: IsViewable"; }
 
 # Prints the id of the program's popup menu once one is shown (waits up to $1 s). A menu
-# is a window of the program's own that the window manager does not frame.
+# is a window of the program's own that the window manager does not frame, and no tooltip
+# (the pointer may rest on a control that has one).
 e2e_wait_menu() {
     local timeout=${1:-$E2E_TIMEOUT} id
     local end=$((SECONDS + timeout))
     while :; do
         for id in $(xdotool search --onlyvisible --class '^quorvex$' 2>/dev/null); do
-            if xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: yes"; then
+            if xwininfo -id "$id" 2>/dev/null | grep -q "Override Redirect State: yes" &&
+                ! xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP; then
                 echo "$id"
                 return 0
             fi
@@ -222,6 +224,8 @@ e2e_click_tw() {
     # Windows open centred over each other: the click must not land on the one in front.
     e2e_activate "$id"
     xdotool mousemove --window "$id" "$x" "$y" click 1
+    # Off the window, so that no tooltip opens over what the test looks at next.
+    xdotool mousemove 0 0
 }
 
 # Gives window $1 the keyboard and waits until it has it.

@@ -66,7 +66,7 @@ launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
 e2e_choose "$launcher" 2
 pend=$(e2e_wait_active "Pendulum")
 e2e_click_tw "$pend" 6500 1200 # the angle plot: the right button opens its menu
-xdotool click 3
+xdotool mousemove --window "$pend" $((6500 / E2E_TWIPS_PER_PIXEL)) $((1200 / E2E_TWIPS_PER_PIXEL)) click 3
 e2e_wait_menu >/dev/null
 rm "$base/quorx4.ini"
 kill -TERM "$app"
