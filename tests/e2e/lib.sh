@@ -2,6 +2,9 @@
 # Shared helpers for the end-to-end tests: a private X server with a window manager,
 # the real program started in a fresh base folder, and xdotool/wmctrl to drive it.
 # Source this file; call e2e_start first and e2e_end (or let the trap do it) last.
+# No step waits a fixed time: each waits for what it stands for (a window shown, closed or
+# holding the keyboard, a box, a menu, a whole file, part of a window drawn differently,
+# the program's end), polling every tenth of a second.
 set -u
 
 E2E_TWIPS_PER_PIXEL=15
