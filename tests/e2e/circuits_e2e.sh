@@ -7,8 +7,7 @@ e2e_start "$1"
 
 launcher=$(e2e_open_launcher)
 e2e_choose "$launcher" 6
-circ=$(e2e_wait_window "Circuits")
-sleep 0.5
+circ=$(e2e_wait_active "Circuits")
 
 # Client pixels of a board point: the board sits at 8 px with a 2 px border, its inside
 # 557 x 389 px showing 319 x 120 board units.
@@ -41,29 +40,40 @@ e2e_shot "$E2E_BASE/circuits-built.png"
 
 
 e2e_key "$circ" alt+s # Simulate Circuit
-sleep 0.5
-e2e_shot "$E2E_BASE/circuits-simulating.png"
 shot="$E2E_BASE/circuits-window.png"
-import -window "$circ" "$shot"
 read -r gx gy <<<"$(board_px 83 64)" # inside the bulb at position 3
-[ "$(pixel "$shot" "$gx" "$gy")" = "222,222,222" ] ||
-    e2e_fail "the lamp is not lit with shade 222 (got $(pixel "$shot" "$gx" "$gy"))"
 read -r mx my <<<"$(board_px 60 112)" # the bottom rail between branches 1 and 2
-red=no
-for dy in -1 0 1; do [ "$(pixel "$shot" "$mx" $((my + dy)))" = "255,0,0" ] && red=yes; done
-[ $red = yes ] || e2e_fail "the bottom rail under the lamp is not marked (got $(pixel "$shot" "$mx" "$my") at $mx,$my)"
+lamp_lit() { [ "$(pixel "$shot" "$gx" "$gy")" = "222,222,222" ]; }
+rail_marked() {
+    local dy
+    for dy in -1 0 1; do [ "$(pixel "$shot" "$mx" $((my + dy)))" = "255,0,0" ] && return 0; done
+    return 1
+}
+# The circuit is solved and drawn once the lamp is lit and the current marked.
+end=$((SECONDS + E2E_TIMEOUT))
+until import -window "$circ" "$shot" && lamp_lit && rail_marked; do
+    [ $SECONDS -lt $end ] || break
+    sleep 0.1
+done
+e2e_shot "$E2E_BASE/circuits-simulating.png"
+lamp_lit || e2e_fail "the lamp is not lit with shade 222 (got $(pixel "$shot" "$gx" "$gy"))"
+rail_marked ||
+    e2e_fail "the bottom rail under the lamp is not marked (got $(pixel "$shot" "$mx" "$my") at $mx,$my)"
 
 e2e_key "$circ" alt+p # Print Circuit
 e2e_answer_box "Print Circuit" Return # "Make sure printer is on-line and ready."
-pdf=$(e2e_wait_file "Circuits*.pdf" 20)
+pdf=$(e2e_wait_file "Circuits*.pdf")
 e2e_answer_box "Print Circuit" Return # where the PDF went
 text=$(pdftotext "$pdf" - 2>/dev/null) || e2e_fail "pdftotext could not read $pdf"
 grep -q "^Circuits" <<<"$text" || e2e_fail "the printed circuit does not begin with Circuits"
 grep -q "V$" <<<"$text" && e2e_fail "the printed circuit shows voltages"
 
+bulb="$((gx - 2)) $((gy - 2)) 5 5"
+e2e_sync "$circ" # drawn again where the boxes were
+e2e_look "$E2E_BASE/lit" "$circ" $bulb
 e2e_click_tw "$circ" $((7680 + 405)) $((6135 + 240)) # Stop
+e2e_wait_changed "Stop did not put the lamp out" "$circ" $bulb "$E2E_BASE/lit"
 e2e_click_tw "$circ" $((7680 + 405)) $((6135 + 240)) # Exit
-sleep 0.5
-e2e_window_gone "Circuits" || e2e_fail "Exit did not close the Circuits window"
-e2e_wait_window "Quorvex, Version 4.0" 5 >/dev/null
+e2e_wait_gone "Circuits" # Exit closes the window
+e2e_wait_window "Quorvex, Version 4.0" >/dev/null
 echo "circuits e2e: 1 passed, 0 failed"

@@ -13,7 +13,7 @@ e2e_wait_window "Probability" >/dev/null
 e2e_shot "$E2E_BASE/launcher.png"
 
 e2e_close "Quorvex, Version 4.0"
-e2e_wait_exit 10
+e2e_wait_exit
 
 ini="$E2E_BASE/quorx4.ini"
 [ -f "$ini" ] || e2e_fail "no settings file written"

@@ -23,6 +23,6 @@ kill -0 "$pid" || e2e_fail "the first copy ended"
 # Logout: the settings are written, then the program ends.
 rm "$E2E_BASE/quorx4.ini"
 kill -TERM "$pid"
-e2e_wait_exit 10
+e2e_wait_exit
 cmp -s "$seed" "$E2E_BASE/quorx4.ini" || e2e_fail "SIGTERM did not write the settings file"
 echo "lifecycle e2e: 1 passed, 0 failed"

@@ -8,22 +8,27 @@ e2e_start "$1"
 # No settings file in a new folder: the program says so once.
 launcher=$(e2e_open_launcher)
 e2e_choose "$launcher" 10
-win=$(e2e_wait_window "Probability")
-sleep 0.5
+win=$(e2e_wait_active "Probability")
 e2e_shot "$E2E_BASE/probability-open.png"
+totals="405 40 220 18" # "Totals For 0 Flips" above the Coins table (window pixels)
+print="516 360 85 33"  # Print, disabled while the coins flip
 
 # The window opens on Toothpicks, the last page: the next one round is Coins.
+e2e_look "$E2E_BASE/toothpicks" "$win" $totals
 e2e_key "$win" ctrl+Tab
-sleep 0.3
+e2e_wait_changed "Ctrl+Tab did not show the Coins page" "$win" $totals "$E2E_BASE/toothpicks"
+e2e_look "$E2E_BASE/no-flips" "$win" $totals
 e2e_key "$win" alt+f
-# Ten flips a second; while the run goes, Alt+P is Pause (Print is disabled).
-sleep 1.5
+# Ten flips a second: the totals' title counts them. While the run goes, Alt+P is Pause
+# (Print is disabled).
+e2e_wait_changed "Flip Coins counted no flip" "$win" $totals "$E2E_BASE/no-flips"
+e2e_look "$E2E_BASE/flipping" "$win" $print
 e2e_key "$win" alt+p
-sleep 0.3
+e2e_wait_changed "Pause did not make Print available" "$win" $print "$E2E_BASE/flipping"
 e2e_shot "$E2E_BASE/probability-coins.png"
 e2e_key "$win" alt+p
 e2e_answer_box "Print Coins Results" Return
-pdf=$(e2e_wait_file "*.pdf" 20)
+pdf=$(e2e_wait_file "*.pdf")
 # The box telling where the PDF went.
 e2e_answer_box "Print Coins Results" Return
 
@@ -37,5 +42,5 @@ echo "$summary" | grep -Eq " 0 Times" && e2e_fail "no flips were counted: '$summ
 echo "$text" | grep -q "Number of Heads" || e2e_fail "no table titles"
 
 e2e_close "Probability"
-e2e_window_gone "Probability" || e2e_fail "the Probability window did not close"
+e2e_wait_gone "Probability" # the close box closes the window
 echo "probability e2e: 1 passed, 0 failed"

@@ -7,24 +7,20 @@ e2e_start "$1"
 
 launcher=$(e2e_open_launcher)
 e2e_choose "$launcher" 8
-win=$(e2e_wait_window "Trajectories")
-sleep 0.5
+win=$(e2e_wait_active "Trajectories")
+message=$(e2e_rect_tw 1080 6240 6015 495) # lblMessage: hit, or where the shot came closest
+e2e_look "$E2E_BASE/no-shot" "$win" $message
 
 e2e_click_tw "$win" $((7320 + 787)) $((2280 + 247)) # Take Shot
-sleep 1.5 # the shot's sounds
+e2e_wait_changed "the shot ended with no message" "$win" $message "$E2E_BASE/no-shot"
 e2e_shot "$E2E_BASE/trajectories-shot.png"
 
 # The grid's data menu by keyboard: Tab from Take Shot past Clear Grid and the marker to
-# the grid, Shift+F10, then "Save Data as CSV" (the first entry).
+# the grid, Shift+F10, then "Save Data as CSV" (the first entry: Down, then Return).
 e2e_key "$win" Tab Tab Tab
-e2e_key "$win" shift+F10
-sleep 0.5 # the menu's own loop starts
-# Under this window manager the menu drops the first key it gets (as in the Robotics
-# test): Down is that key, and Return then chooses the first entry.
-xdotool key --clearmodifiers Down Return
-csv=$(e2e_wait_file "Trajectories*.csv" 10)
-sleep 0.3
-xdotool key --clearmodifiers Return # the box that names the file has the focus
+e2e_menu_first "$win" shift+F10
+csv=$(e2e_wait_file "Trajectories*.csv")
+e2e_answer_box "Trajectories" Return # the box that names the file
 head -n 1 "$csv" | grep -q "^shot,point,time (s),x (ft),y (ft),distance to marker (ft)"$'\r'"$" ||
     e2e_fail "the CSV file does not start with its header row"
 tail -n 1 "$csv" | grep -Eq "^1,(hit|closest),[0-9]+\.[0-9]{2},[0-9]+,[0-9]+,[0-9]+\.[0-9]{2}"$'\r'"$" ||
@@ -32,7 +28,7 @@ tail -n 1 "$csv" | grep -Eq "^1,(hit|closest),[0-9]+\.[0-9]{2},[0-9]+,[0-9]+,[0-
 
 e2e_key "$win" alt+p
 e2e_answer_box "Print Trajectories" Return # "Make sure printer is on-line and ready."
-pdf=$(e2e_wait_file "Trajectories*.pdf" 20)
+pdf=$(e2e_wait_file "Trajectories*.pdf")
 e2e_answer_box "Print Trajectories" Return # where the PDF went
 text=$(pdftotext "$pdf" - 2>/dev/null) || e2e_fail "pdftotext could not read $pdf"
 grep -q "^Trajectories" <<<"$text" || e2e_fail "the report's first line does not name Trajectories"
@@ -41,7 +37,6 @@ grep -q "Mark y =" <<<"$text" || e2e_fail "the report does not show the marker"
 if [ -n "${E2E_PDF_COPY:-}" ]; then cp "$pdf" "$E2E_PDF_COPY"; fi
 
 e2e_key "$win" alt+x
-sleep 0.5
-e2e_window_gone "Trajectories" || e2e_fail "Exit did not close the Trajectories window"
-e2e_wait_window "Quorvex, Version 4.0" 5 >/dev/null
+e2e_wait_gone "Trajectories" # Exit closes the window
+e2e_wait_window "Quorvex, Version 4.0" >/dev/null
 echo "trajectories e2e: 1 passed, 0 failed"

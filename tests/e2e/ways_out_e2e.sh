@@ -26,6 +26,8 @@ ended_well() {
     ! grep -qiE "double free|corruption|Segmentation|Aborted" "$1/stdout.log" ||
         e2e_fail "a crash was reported"
 }
+# True when at least one of the processes $1 and $2 has ended.
+one_ended() { ! kill -0 "$1" 2>/dev/null || ! kill -0 "$2" 2>/dev/null; }
 fresh() {
     local d
     d=$(mktemp -d "$E2E_BASE/folder.XXXX")
@@ -39,15 +41,19 @@ app=$E2E_APP_PID
 
 # SIGTERM while the "saved as" box of a printed report is open over its window.
 e2e_choose "$launcher" 2
-pend=$(e2e_wait_window "Pendulum")
-e2e_key "$pend" alt+s # Start; a few ticks, then Stop offers Print Plots
-sleep 1
+pend=$(e2e_wait_active "Pendulum")
+time=$(e2e_rect_tw 4590 2085 3975 375)   # lblTime
+print=$(e2e_rect_tw 2640 5880 1575 495) # cmdPrint, shown once a run stopped
+e2e_look "$E2E_BASE/time-zero" "$pend" $time
+e2e_key "$pend" alt+s # Start; a tick, then Stop offers Print Plots
+e2e_wait_changed "Start did not start the run's time" "$pend" $time "$E2E_BASE/time-zero"
+e2e_look "$E2E_BASE/running" "$pend" $print
 e2e_key "$pend" alt+s
-sleep 0.3
+e2e_wait_changed "Stop did not offer Print Plots" "$pend" $print "$E2E_BASE/running"
 e2e_key "$pend" alt+p
 e2e_answer_box "Print Plots" Return # "Make sure printer is on-line and ready."
-e2e_wait_file "Pendulum*.pdf" 20 >/dev/null
-e2e_wait_window "Print Plots" 10 >/dev/null # the box that names the PDF, left open
+e2e_wait_file "Pendulum*.pdf" >/dev/null
+e2e_wait_box "Print Plots" >/dev/null # the box that names the PDF, left open
 rm "$E2E_BASE/quorx4.ini"
 kill -TERM "$(head -n 1 "$E2E_BASE/quorx4.lock")" # the program itself, not its shell
 ended_well "$E2E_BASE" 0
@@ -58,10 +64,10 @@ base=$(fresh)
 start_in "$base"
 launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
 e2e_choose "$launcher" 2
-pend=$(e2e_wait_window "Pendulum")
+pend=$(e2e_wait_active "Pendulum")
 e2e_click_tw "$pend" 6500 1200 # the angle plot: the right button opens its menu
-xdotool click 3
-sleep 0.5
+xdotool mousemove --window "$pend" $((6500 / E2E_TWIPS_PER_PIXEL)) $((1200 / E2E_TWIPS_PER_PIXEL)) click 3
+e2e_wait_menu >/dev/null
 rm "$base/quorx4.ini"
 kill -TERM "$app"
 ended_well "$base" 0
@@ -72,9 +78,8 @@ base=$(fresh)
 start_in "$base"
 e2e_wait_window "Quorvex, Version 4.0" 60 >/dev/null
 rm "$base/quorx4.ini"
-kill "${E2E_PIDS[@]}"
+e2e_stop_x
 ended_well "$base" 1
-E2E_PIDS=()
 e2e_start_x
 
 # Two starts at the same moment (a double click on the icon): one copy stays, with its
@@ -86,7 +91,7 @@ for pair in 1 2 3; do
     start_in "$base"
     second=$app
     e2e_wait_window "Quorvex, Version 4.0" 60 >/dev/null
-    sleep 1
+    e2e_until "$E2E_TIMEOUT" "pair $pair: neither copy ended" one_ended "$first" "$second"
     alive=0
     for p in $first $second; do kill -0 "$p" 2>/dev/null && alive=$((alive + 1)); done
     [ "$alive" -eq 1 ] || e2e_fail "pair $pair: $alive copies running, not one"
