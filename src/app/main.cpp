@@ -7,6 +7,7 @@
 #include "message_dialogs.h"
 #include "paths.h"
 #include "printer_service.h"
+#include "process_exit.h"
 #include "quit_signals.h"
 #include "settings_io.h"
 #include "simulation_windows.h"
@@ -27,15 +28,14 @@ namespace {
 // What keeps the child's work when the program must end at once (the display is gone).
 std::function<void()> keepWorkNow;
 
-} // namespace
-
-int main(int argc, char** argv) {
+int runQuorvex(int argc, char** argv) {
     // Over a file-size limit (school accounts with quotas) a write fails with "File too
     // large" and the saving code says so, instead of the program being killed mid-write.
     std::signal(SIGXFSZ, SIG_IGN);
     if (const auto status = qx::handleCommandLine(argc, argv)) return *status;
     qx::installProgramMessageHandler([] {
         if (keepWorkNow) keepWorkNow();
+        qx::exitWithoutLibraryTeardown(1); // as Qt would, without its libraries' teardown
     });
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
@@ -124,4 +124,10 @@ int main(int argc, char** argv) {
     const int status = QApplication::exec();
     keepWorkNow = nullptr;
     return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qx::exitWithoutLibraryTeardown(runQuorvex(argc, argv));
 }

@@ -77,13 +77,13 @@ void programHandler(QtMsgType type, const QMessageLogContext& context, const QSt
         sayNoDesktop(QStringLiteral("the display %1 does not answer").arg(unreachableDisplay));
         std::_Exit(1);
     }
+    if (previousHandler) previousHandler(type, context, message);
     if (message.startsWith(QLatin1String("The X11 connection broke")) && displayLost) {
         // Qt calls exit() right after this message: keep the child's work first.
         const auto keep = std::move(displayLost);
         displayLost = nullptr;
         keep();
     }
-    if (previousHandler) previousHandler(type, context, message);
 }
 
 } // namespace

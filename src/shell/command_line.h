@@ -18,8 +18,8 @@ QStringList withoutQtOptions(const QStringList& arguments);
 
 // Quiets the sound back end's start-up complaints when there is no sound server, turns
 // Qt's abort on an unreachable display into the same plain message as no display at all,
-// and calls `onDisplayLost` once when the connection to the display breaks (Qt then ends
-// the program at once): every other message still reaches the terminal.
+// and calls `onDisplayLost` once when the connection to the display breaks (Qt would end
+// the program right after): every other message still reaches the terminal.
 void installProgramMessageHandler(std::function<void()> onDisplayLost);
 
 } // namespace qx

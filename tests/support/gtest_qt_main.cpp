@@ -1,10 +1,13 @@
 // Test entry point for window tests: one QApplication for the whole run.
 #include "paths.h"
+#include "process_exit.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
-int main(int argc, char** argv) {
+namespace {
+
+int runTests(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
@@ -13,4 +16,10 @@ int main(int argc, char** argv) {
         qx::setDataPath(qEnvironmentVariable("QX_DATA_DIR"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qx::exitWithoutLibraryTeardown(runTests(argc, argv));
 }
