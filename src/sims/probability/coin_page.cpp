@@ -9,9 +9,9 @@
 #include "sims/probability/probability_report.h"
 #include "sims/probability/probability_settings.h"
 #include "sims/probability/tally_export.h"
+#include "sims/probability/totals_frame.h"
 #include "twips.h"
 
-#include <QGroupBox>
 #include <QPushButton>
 
 namespace qx {
@@ -79,8 +79,9 @@ void CoinPage::buildCoins() {
 }
 
 void CoinPage::buildTable() {
-    fraCoin_ = makeFrame(canvas(), QStringLiteral("fraCoin"),
-                         QString::fromStdString(coinFrameCaption(0)), {6000, 480, 3135, 2775});
+    fraCoin_ = new TotalsFrame(QString::fromStdString(coinFrameCaption(0)), canvas());
+    fraCoin_->setObjectName(QStringLiteral("fraCoin"));
+    placeTw(fraCoin_, 6000, 480, 3135, 2775);
     fraCoin_->setFont(arialFont(10, true));
     fraCoin_->setAccessibleName(tr("Table of heads"));
     // The column titles start low enough to clear the frame's line under its caption.
@@ -116,7 +117,7 @@ void CoinPage::showPieces() {
         lblHorT_[place]->setPalette(pal);
         lblHorT_[place]->setAccessibleName(heads ? tr("Heads") : tr("Tails"));
     }
-    fraCoin_->setTitle(QString::fromStdString(coinFrameCaption(s.total)));
+    fraCoin_->setCaption(QString::fromStdString(coinFrameCaption(s.total)));
     for (int k = 0; k <= 5; ++k) {
         const bool used = k < static_cast<int>(s.rows.size());
         lblNH_[k]->setVisible(used);
