@@ -75,6 +75,7 @@ void CoinPage::buildCoins() {
                       {360 + 1080 * i + 292, 832, 390, 390}, arialFont(14, true), Qt::AlignHCenter);
         lblHorT_[i]->setStyleSheet(
             QStringLiteral("background: white; border-radius: %1px;").arg(tw(390) / 2));
+        keepSize(lblHorT_[i]);
     }
 }
 
@@ -100,6 +101,8 @@ void CoinPage::buildTable() {
         lblHT_[k] = makeLabel(fraCoin_, QStringLiteral("lblHT_%1").arg(k), QStringLiteral("0"),
                               {2040, top, 855, 300}, arialFont(10), Qt::AlignHCenter);
         lblHT_[k]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        keepSize(lblHA_[k]);
+        keepSize(lblHT_[k]);
     }
 }
 

@@ -49,24 +49,25 @@ INSTANTIATE_TEST_SUITE_P(Captions, TotalsFrameLook,
                                            CaptionRow{"atTheCap", "Totals For 10000 Flips"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Counts the paint events each named widget receives.
-class PaintCounter : public QObject {
+// Counts the events of one kind that each watched widget receives.
+class EventCounter : public QObject {
   public:
-    explicit PaintCounter(const std::vector<QWidget*>& watched) {
+    EventCounter(QEvent::Type type, const std::vector<QWidget*>& watched) : type_(type) {
         for (QWidget* w : watched)
             w->installEventFilter(this);
     }
-    int paints(const QWidget* w) const {
-        const auto it = paints_.find(w);
-        return it == paints_.end() ? 0 : it->second;
+    int count(const QWidget* w) const {
+        const auto it = counts_.find(w);
+        return it == counts_.end() ? 0 : it->second;
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints_[o];
+        if (e->type() == type_) ++counts_[o];
         return false;
     }
 
   private:
-    std::map<const QObject*, int> paints_;
+    QEvent::Type type_;
+    std::map<const QObject*, int> counts_;
 };
 
 class CoinRepaint : public ProbabilityWindowTest {
@@ -108,7 +109,7 @@ TEST_F(CoinRepaint, ATossRepaintsNoLabelWhoseTextStaysAndNotTheRunControls) {
     std::map<QWidget*, QString> before;
     for (QWidget* w : watched)
         if (auto* label = qobject_cast<QLabel*>(w)) before[w] = label->text();
-    const PaintCounter counter(watched);
+    const EventCounter paints(QEvent::Paint, watched);
     toss();
     int changed = 0;
     for (QWidget* w : watched) {
@@ -116,9 +117,9 @@ TEST_F(CoinRepaint, ATossRepaintsNoLabelWhoseTextStaysAndNotTheRunControls) {
         const bool same = label && label->text() == before[w];
         if (label && !same) {
             ++changed;
-            EXPECT_GT(counter.paints(w), 0) << w->objectName().toStdString();
+            EXPECT_GT(paints.count(w), 0) << w->objectName().toStdString();
         } else {
-            EXPECT_EQ(counter.paints(w), 0) << w->objectName().toStdString();
+            EXPECT_EQ(paints.count(w), 0) << w->objectName().toStdString();
         }
     }
     EXPECT_GE(changed, 1); // the Actual count of the toss's number of heads
@@ -138,6 +139,32 @@ TEST_F(CoinRepaint, WhatTheScreenShowsIsTheWindowPaintedWhole) {
     QApplication::processEvents();
     EXPECT_EQ(coinCaption(), "Totals For 0 Flips");
     EXPECT_TRUE(shown() == paintedWhole());
+}
+
+// A read-out given a new text on every tick must not ask the frame holding it to lay
+// out its children again each time.
+TEST_F(ProbabilityWindowTest, NewCountsAskTheirFramesForNoNewLayout) {
+    env.settings.probCoins = 5;
+    env.settings.probFlips = 500;
+    env.settings.probToothpicks = 500;
+    open();
+    QWidget* table = find<QWidget>("fraCoin");
+    QWidget* readouts = find<QWidget>("SSPanel1");
+    const EventCounter layouts(QEvent::LayoutRequest,
+                               {table, readouts, find<QWidget>("pageCoinsCanvas")});
+    click("cmdDrop");
+    showPage(0);
+    click("cmdFlip");
+    QApplication::processEvents();
+    for (int i = 0; i < 10; ++i) {
+        window->coinPage()->coinTick();
+        window->toothpickPage()->pickTick();
+        QApplication::processEvents();
+    }
+    EXPECT_GE(window->toothpickPage()->model().drops(), 10);
+    EXPECT_EQ(layouts.count(table), 0);
+    EXPECT_EQ(layouts.count(readouts), 0);
+    EXPECT_EQ(layouts.count(find<QWidget>("pageCoinsCanvas")), 0);
 }
 
 struct ValueRow {
