@@ -9,9 +9,9 @@
 #include "sims/probability/probability_report.h"
 #include "sims/probability/probability_settings.h"
 #include "sims/probability/tally_export.h"
+#include "sims/probability/totals_frame.h"
 #include "twips.h"
 
-#include <QGroupBox>
 #include <QPushButton>
 
 namespace qx {
@@ -75,12 +75,14 @@ void CoinPage::buildCoins() {
                       {360 + 1080 * i + 292, 832, 390, 390}, arialFont(14, true), Qt::AlignHCenter);
         lblHorT_[i]->setStyleSheet(
             QStringLiteral("background: white; border-radius: %1px;").arg(tw(390) / 2));
+        keepSize(lblHorT_[i]);
     }
 }
 
 void CoinPage::buildTable() {
-    fraCoin_ = makeFrame(canvas(), QStringLiteral("fraCoin"),
-                         QString::fromStdString(coinFrameCaption(0)), {6000, 480, 3135, 2775});
+    fraCoin_ = new TotalsFrame(QString::fromStdString(coinFrameCaption(0)), canvas());
+    fraCoin_->setObjectName(QStringLiteral("fraCoin"));
+    placeTw(fraCoin_, 6000, 480, 3135, 2775);
     fraCoin_->setFont(arialFont(10, true));
     fraCoin_->setAccessibleName(tr("Table of heads"));
     // The column titles start low enough to clear the frame's line under its caption.
@@ -99,6 +101,8 @@ void CoinPage::buildTable() {
         lblHT_[k] = makeLabel(fraCoin_, QStringLiteral("lblHT_%1").arg(k), QStringLiteral("0"),
                               {2040, top, 855, 300}, arialFont(10), Qt::AlignHCenter);
         lblHT_[k]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+        keepSize(lblHA_[k]);
+        keepSize(lblHT_[k]);
     }
 }
 
@@ -116,7 +120,7 @@ void CoinPage::showPieces() {
         lblHorT_[place]->setPalette(pal);
         lblHorT_[place]->setAccessibleName(heads ? tr("Heads") : tr("Tails"));
     }
-    fraCoin_->setTitle(QString::fromStdString(coinFrameCaption(s.total)));
+    fraCoin_->setCaption(QString::fromStdString(coinFrameCaption(s.total)));
     for (int k = 0; k <= 5; ++k) {
         const bool used = k < static_cast<int>(s.rows.size());
         lblNH_[k]->setVisible(used);

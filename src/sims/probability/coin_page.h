@@ -8,12 +8,12 @@
 
 #include <array>
 
-class QGroupBox;
 class QLabel;
 
 namespace qx {
 
 class CoinShape;
+class TotalsFrame;
 
 class CoinPage : public TallyPage {
     Q_OBJECT
@@ -45,7 +45,7 @@ class CoinPage : public TallyPage {
     std::array<QLabel*, 6> lblNH_{};
     std::array<QLabel*, 6> lblHA_{};
     std::array<QLabel*, 6> lblHT_{};
-    QGroupBox* fraCoin_ = nullptr;
+    TotalsFrame* fraCoin_ = nullptr;
 };
 
 } // namespace qx

@@ -28,6 +28,10 @@ void focusIfVisible(QWidget* w) {
     if (w->isVisible()) w->setFocus();
 }
 
+void keepSize(QWidget* label) {
+    label->setFixedSize(label->size());
+}
+
 void ProbabilityPage::focusUnlessOpening(QWidget* w) const {
     if (!ctx_.opening()) w->setFocus();
 }

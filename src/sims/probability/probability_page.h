@@ -33,6 +33,9 @@ struct HelpExitPlace {
 void runTimer(PacedTimer* timer, bool running);
 // Moves the keyboard focus to `w` only while it is on the page shown.
 void focusIfVisible(QWidget* w);
+// Holds `label` at the size it has. A label whose size may change asks its parent to lay
+// out again on every new text; a read-out that changes on every tick need not.
+void keepSize(QWidget* label);
 
 class ProbabilityPage : public QWidget {
     Q_OBJECT

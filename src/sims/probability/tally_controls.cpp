@@ -24,6 +24,7 @@ TallyControls::TallyControls(QWidget* canvas, const TallyControlsLayout& layout)
         bars_[i] =
             makeScrollBar(frame_, b.bar, b.caption, Qt::Horizontal, {240, top + 300, 2655, 255}, 1,
                           b.maximum, 1, b.largeStep, b.onValue);
+        nameValue(i);
     }
     start_ = makeButton(frame_, layout.start, layout.startCaption, {600, 1440, 1935, 495});
     clear_ = makeButton(frame_, layout.clear, QObject::tr("&Clear"), {240, 2040, 1275, 495});
@@ -41,11 +42,21 @@ void TallyControls::setBar(int index, int value) {
 }
 
 void TallyControls::showValue(int index, int value) {
+    // Shown on every tick of a run, where the value stays as it is: a label set again
+    // would repaint, and the frame and page under it, for nothing. Nothing holds the
+    // event loop here (the pages' sounds never wait), so a new value is painted on the
+    // loop's next pass.
     QLabel* label = values_[static_cast<size_t>(index)];
-    label->setText(QString::fromStdString(formatMask(value, index == 0 ? "#" : "###")));
+    const QString text = QString::fromStdString(formatMask(value, index == 0 ? "#" : "###"));
+    if (label->text() == text) return;
+    label->setText(text);
+    nameValue(static_cast<size_t>(index));
+}
+
+void TallyControls::nameValue(size_t index) {
     // Read with its caption, as the old echo label stood beside it.
-    label->setAccessibleName(bar(index)->accessibleName() + QLatin1Char(' ') + label->text());
-    label->repaint();
+    QLabel* label = values_[index];
+    label->setAccessibleName(bars_[index]->accessibleName() + QLatin1Char(' ') + label->text());
 }
 
 void TallyControls::showRun(bool running) {

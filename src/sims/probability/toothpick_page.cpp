@@ -43,6 +43,7 @@ void ToothpickPage::buildControls() {
         value->setAccessibleName(caption);
         // Opaque, so a new count repaints the label alone and not the panel and page under it.
         value->setAutoFillBackground(true);
+        keepSize(value);
         return value;
     };
     lblDrops_ = readout(QStringLiteral("lblDrops"), tr("Dropped (D)"), 240, 1680);
@@ -131,19 +132,21 @@ void ToothpickPage::refresh() {
 }
 
 void ToothpickPage::drawLines() {
-    picPick_->surface().cls();
+    Surface& s = picPick_->surface();
+    s.cls();
     for (int i = 0; i < ToothpickDrop::kLines; ++i) {
-        drawLine(i, 0, model_->width());
+        drawLine(s, i, 0, model_->width());
         coveredSpans_[static_cast<std::size_t>(i)].clear();
     }
 }
 
-void ToothpickPage::drawLine(int i, double from, double to) {
+void ToothpickPage::drawLine(Surface& s, int i, double from, double to) {
     const double y = model_->lineY(i);
-    picPick_->surface().line(from, y, to, y, QColor(255, 255, 255));
+    s.line(from, y, to, y, QColor(255, 255, 255));
 }
 
 void ToothpickPage::drawToothpick(const Toothpick& t) {
+    // Asked for once: the picture checks its size each time it hands out its surface.
     Surface& s = picPick_->surface();
     s.setDrawWidth(2);
     s.line(t.x1, t.y1, t.x2, t.y2, qbColor(t.colour));
@@ -169,7 +172,7 @@ void ToothpickPage::drawToothpick(const Toothpick& t) {
         }
         if (i >= t.linesRedrawn) continue;
         for (const auto& [from, to] : spans)
-            drawLine(i, from, to);
+            drawLine(s, i, from, to);
         spans.clear();
     }
 }

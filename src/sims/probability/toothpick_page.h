@@ -19,6 +19,7 @@ namespace qx {
 
 class PacedTimer;
 class PictureBox;
+class Surface;
 
 class ToothpickPage : public ProbabilityPage {
     Q_OBJECT
@@ -45,7 +46,7 @@ class ToothpickPage : public ProbabilityPage {
     // Shows the snapshot and applies the experiment's effects.
     void refresh();
     void drawLines();
-    void drawLine(int i, double from, double to);
+    void drawLine(Surface& s, int i, double from, double to);
     void drawToothpick(const Toothpick& t);
 
     std::unique_ptr<ToothpickDrop> model_;

@@ -120,7 +120,7 @@ TEST_F(ProbabilityWindowTest, AWholeCoinRunByKeyboard) {
     EXPECT_EQ(button("cmdFlip")->text(), "&Pause");
     tick(QStringLiteral("timFlip"), 5);
     EXPECT_EQ(button("cmdFlip")->text(), "&Flip Coins");
-    EXPECT_EQ(find<QGroupBox>("fraCoin")->title(), "Totals For 5 Flips");
+    EXPECT_EQ(coinCaption(), "Totals For 5 Flips");
     // On to Print past Clear; the printer question is answered OK.
     env.dialogs.answers.push_back(true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -7,6 +7,7 @@
 #include "sims/probability/marble_page.h"
 #include "sims/probability/probability_window.h"
 #include "sims/probability/toothpick_page.h"
+#include "sims/probability/totals_frame.h"
 #include "window_test.h"
 
 #include <QApplication>
@@ -30,6 +31,8 @@ class ProbabilityWindowTest : public WindowTest<ProbabilityWindow> {
     }
     QScrollBar* bar(const QString& name) const { return find<QScrollBar>(name); }
     void showPage(int index) { window->tabs()->setCurrentIndex(index); }
+    // The caption of the coin table's frame, "Totals For 7 Flips".
+    QString coinCaption() const { return find<TotalsFrame>("fraCoin")->caption(); }
 };
 
 } // namespace qx::test

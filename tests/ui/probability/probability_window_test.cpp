@@ -27,7 +27,7 @@ TEST_F(ProbabilityWindowTest, OpensOnToothpicksWithTheFourPagesInOrder) {
     EXPECT_EQ(text("lblHits"), "0");
     EXPECT_EQ(text("lblPI"), "");
     EXPECT_EQ(find<QGroupBox>("fraMarbles")->title(), "Totals for 0 Marbles");
-    EXPECT_EQ(find<QGroupBox>("fraCoin")->title(), "Totals For 0 Flips");
+    EXPECT_EQ(coinCaption(), "Totals For 0 Flips");
     // The board units follow the laid-out picture sizes.
     EXPECT_EQ(window->toothpickPage()->model().spacing(), 52);
     EXPECT_EQ(window->marblePage()->geometry().hu(), 315);
@@ -143,7 +143,7 @@ TEST_F(ProbabilityWindowTest, CoinRunLocksItsControlsAndEndsAfterItsFlips) {
     window->coinPage()->coinTick();
     EXPECT_EQ(button("cmdFlip")->text(), "&Flip Coins");
     EXPECT_TRUE(button("cmdPrintCoin")->isEnabled());
-    EXPECT_EQ(find<QGroupBox>("fraCoin")->title(), "Totals For 2 Flips");
+    EXPECT_EQ(coinCaption(), "Totals For 2 Flips");
     int actual = 0;
     for (int k = 0; k <= 3; ++k)
         actual += text(QStringLiteral("lblHA_%1").arg(k)).toInt();
