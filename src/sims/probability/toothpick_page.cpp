@@ -34,6 +34,9 @@ void ToothpickPage::buildControls() {
                            true, tr("Toothpick board"));
 
     QFrame* panel = makePanel(canvas(), QStringLiteral("SSPanel1"), {6000, 960, 3135, 1815});
+    // The panel is filled in the window colour as its opaque read-outs are, so they show
+    // no boxes of their own on the page's lighter ground.
+    panel->setAutoFillBackground(true);
     const QFont font = arialFont(11, true);
     const auto readout = [&](const QString& name, const QString& caption, int top, int split) {
         makeLabel(panel, name + QStringLiteral("Caption"), caption, {240, top, split - 240, 375},

@@ -200,3 +200,25 @@ INSTANTIATE_TEST_SUITE_P(Values, ValueLabelNames,
 
 } // namespace
 } // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// The read-outs are opaque (a new count repaints the label alone); the panel under them is
+// filled in the same colour, so no read-out shows a box of its own.
+TEST_F(ProbabilityWindowTest, ToothpickReadOutsShowNoBoxOnTheirPanel) {
+    open();
+    showPage(3);
+    const QImage shot = window->grab().toImage(); // what is behind the panel, too
+    const qreal ratio = shot.devicePixelRatio();
+    for (const char* name : {"lblDrops", "lblHits", "lblPI"}) {
+        QWidget* value = find<QWidget>(name);
+        const QPoint corner = value->mapTo(window.get(), QPoint(0, 0));
+        const QPoint inside = corner + QPoint(2, 2);  // left of the text
+        const QPoint beside = corner + QPoint(-3, 2); // the panel's ground
+        EXPECT_EQ(shot.pixelColor(inside * ratio), shot.pixelColor(beside * ratio)) << name;
+    }
+}
+
+} // namespace
+} // namespace qx::test
