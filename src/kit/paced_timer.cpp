@@ -13,6 +13,7 @@ PacedTimer::PacedTimer(Clock& clock, int periodMs, QObject* parent)
 }
 
 void PacedTimer::start() {
+    ++starts_;
     due_ = clock_.msecs() + period_;
     timer_.start(period_);
 }
@@ -25,15 +26,16 @@ void PacedTimer::fire() {
 }
 
 void PacedTimer::onTimeout() {
-    const auto started = clock_.msecs();
-    // The event loop may deliver a tick late; counting that lateness with the tick's own
-    // time keeps a run from drifting behind real time tick by tick.
-    const auto late = std::max<std::int64_t>(0, started - due_);
+    const unsigned starts = starts_;
+    // A tick the clock shows early can only come from a clock that is not the event
+    // loop's own (a test's): the grid is laid again from where the tick came.
+    due_ = std::min(due_, clock_.msecs());
     emit tick();
-    if (!timer_.isActive()) return;
-    const auto now = clock_.msecs();
-    const int next = nextTimerInterval(period_, (now - started) + late);
-    due_ = now + next;
+    // A handler that stopped the run is not restarted; one that started it again has laid
+    // a grid of its own.
+    if (!timer_.isActive() || starts_ != starts) return;
+    const int next = nextTimerInterval(period_, clock_.msecs() - due_);
+    due_ += period_;
     timer_.setInterval(next);
 }
 

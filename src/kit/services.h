@@ -24,6 +24,11 @@ class DialogService {
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     // Yes/No with the question icon, No the default. True for Yes.
     virtual bool question(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The same with Yes the default, for the one question where a reflexive Enter must
+    // not throw work away (getting back a table the program kept).
+    virtual bool questionYesDefault(QWidget* parent, const QString& title, const QString& text) {
+        return question(parent, title, text);
+    }
     // OK with the critical icon.
     virtual void critical(QWidget* parent, const QString& title, const QString& text) = 0;
     // "Make sure printer is on-line and ready.", OK/Cancel, information icon. True for OK.

@@ -20,9 +20,9 @@ constexpr SimulationEntry kTable[kSimulationCount + 1] = {
 
 // Filled before main() from the window libraries' registrations; a function-local static
 // so it exists whatever order the registrations run in.
-SimulationFactories& registry() {
-    static SimulationFactories factories;
-    return factories;
+std::array<SimulationWindowMaker, kSimulationCount + 1>& registry() {
+    static std::array<SimulationWindowMaker, kSimulationCount + 1> makers{};
+    return makers;
 }
 
 } // namespace
@@ -37,16 +37,17 @@ int simulationIndex(std::string_view id) {
     return 0;
 }
 
-bool registerSimulationWindow(std::string_view id, SimulationFactory factory) {
+bool registerSimulationWindow(std::string_view id, SimulationWindowMaker maker) {
     const int index = simulationIndex(id);
     if (index == 0) return false;
-    registry()[static_cast<std::size_t>(index)] = std::move(factory);
+    registry()[static_cast<std::size_t>(index)] = maker;
     return true;
 }
 
 SimulationFactory registeredSimulationWindow(int index) {
     if (index < 1 || index > kSimulationCount) return {};
-    return registry()[static_cast<std::size_t>(index)];
+    if (SimulationWindowMaker maker = registry()[static_cast<std::size_t>(index)]) return maker;
+    return {};
 }
 
 } // namespace qx

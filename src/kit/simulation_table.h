@@ -30,10 +30,14 @@ int simulationIndex(std::string_view id);
 
 using SimulationFactory = std::function<QWidget*(const SimContext&)>;
 using SimulationFactories = std::array<SimulationFactory, kSimulationCount + 1>;
+// What a window library registers: a plain function, so that registering it and handing
+// it to the launcher runs none of the library's code (its pages stay untouched until its
+// window first opens).
+using SimulationWindowMaker = QWidget* (*)(const SimContext&);
 
-// Registers the window factory of simulation `id`; returns true so it can initialise a
+// Registers the window maker of simulation `id`; returns true so it can initialise a
 // namespace-scope constant. Called before main() by QX_REGISTER_SIMULATION.
-bool registerSimulationWindow(std::string_view id, SimulationFactory factory);
+bool registerSimulationWindow(std::string_view id, SimulationWindowMaker maker);
 // The factory registered for index 1..10, or an empty one.
 SimulationFactory registeredSimulationWindow(int index);
 
@@ -44,5 +48,5 @@ SimulationFactory registeredSimulationWindow(int index);
 #define QX_REGISTER_SIMULATION(Window, id)                                                         \
     namespace {                                                                                    \
     [[maybe_unused]] const bool qxSimulationRegistered = ::qx::registerSimulationWindow(           \
-        id, [](const ::qx::SimContext& context) -> QWidget* { return new Window(context); });      \
+        id, +[](const ::qx::SimContext& context) -> QWidget* { return new Window(context); });     \
     }

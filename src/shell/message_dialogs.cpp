@@ -14,6 +14,12 @@ bool MessageDialogs::question(QWidget* parent, const QString& title, const QStri
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool MessageDialogs::questionYesDefault(QWidget* parent, const QString& title,
+                                        const QString& text) {
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 void MessageDialogs::critical(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::critical(parent, title, text, QMessageBox::Ok);
 }

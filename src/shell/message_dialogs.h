@@ -9,6 +9,7 @@ class MessageDialogs final : public DialogService {
   public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
     bool question(QWidget* parent, const QString& title, const QString& text) override;
+    bool questionYesDefault(QWidget* parent, const QString& title, const QString& text) override;
     void critical(QWidget* parent, const QString& title, const QString& text) override;
     bool confirmPrint(QWidget* parent, const QString& title) override;
 };

@@ -124,6 +124,17 @@ kill -0 "$bystander" || e2e_fail "a process here was signalled for another compu
 kill "$bystander"
 grep -q "another-computer" "$base/quorx4.lock" || e2e_fail "the other computer's lock was touched"
 
+# Under a file-size limit of 4 KiB (school quotas) the program starts (the display's shared
+# memory buffer counts against the limit and is refused, not fatal) and still saves.
+base=$(fresh)
+(ulimit -f 4 && start_in "$base" && echo "$app" >"$base/pid" && wait "$app")&
+limited=$!
+e2e_wait_window "Quorvex, Version 4.0" 60 >/dev/null
+rm "$base/quorx4.ini"
+kill -TERM "$(cat "$base/pid")"
+wait "$limited" || e2e_fail "under a file-size limit the program ended with status $?"
+cmp -s "$seed" "$base/quorx4.ini" || e2e_fail "under a file-size limit the settings were not written"
+
 # Qt's own options pass through to Qt; a display that does not answer is said plainly.
 base=$(fresh)
 start_in "$base" -display "$DISPLAY" -style fusion

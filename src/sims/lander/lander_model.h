@@ -8,6 +8,7 @@
 #include "settings_store.h"
 #include "sims/lander/lander_effects.h"
 #include "sims/lander/lander_state.h"
+#include "simulation_model.h"
 
 #include <vector>
 
@@ -44,6 +45,10 @@ bool landerLandsSafely(float velY);
 
 class LanderModel {
   public:
+    using Settings = LanderSettings;
+    using State = LanderState;
+    using Effect = LanderEffect;
+
     static constexpr int kFuelStart = 200;      // fuel units at the start of a flight
     static constexpr float kStepSeconds = 0.5f; // flight time per step, s
 

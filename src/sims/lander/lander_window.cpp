@@ -302,4 +302,6 @@ void LanderWindow::redraw() {
 
 } // namespace qx
 
+static_assert(qx::SimulationModel<qx::LanderModel>);
+
 QX_REGISTER_SIMULATION(qx::LanderWindow, "lander")

@@ -6,6 +6,7 @@
 #include "run_state.h"
 #include "sims/pendulum/pendulum_settings.h"
 #include "sims/pendulum/pendulum_types.h"
+#include "simulation_model.h"
 
 #include <array>
 #include <string>
@@ -26,6 +27,10 @@ struct PendulumState {
 
 class PendulumModel {
   public:
+    using Settings = PendulumSettings;
+    using State = PendulumState;
+    using Effect = PendulumEffect;
+
     // Parameter rows, numbered as the window's value labels.
     static constexpr int kAngleRow = 1;
     static constexpr int kMassRow = 2;

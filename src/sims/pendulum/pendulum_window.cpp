@@ -195,4 +195,6 @@ void PendulumWindow::setUpPlots(float angleRange, float phaseRange) {
 
 } // namespace qx
 
+static_assert(qx::SimulationModel<qx::PendulumModel>);
+
 QX_REGISTER_SIMULATION(qx::PendulumWindow, "pendulum")

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sims/robotics/arm_effects.h"
+#include "simulation_model.h"
 
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace qx::robotics {
 
 class ArmModel {
   public:
+    using Settings = ArmSettings;
+    using State = ArmState;
+    using Effect = ArmEffect;
+
     static constexpr int kMoveTickMs = 50; // move timer interval, ms
     static constexpr const char* kRefusalTitle = "Invalid Parameters";
     static constexpr const char* kRefusalText = "Robot arm cannot reach desired end point";

@@ -168,4 +168,6 @@ void RoboticsWindow::cmdPrintClick() {
 
 } // namespace qx::robotics
 
+static_assert(qx::SimulationModel<qx::robotics::ArmModel>);
+
 QX_REGISTER_SIMULATION(qx::robotics::RoboticsWindow, "robotics")

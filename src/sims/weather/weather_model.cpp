@@ -3,6 +3,7 @@
 #include "sims/weather/weather_model.h"
 
 #include "clamp.h"
+#include "sims/weather/weather_recovery.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ bool endsWithWwd(const std::string& name) {
 } // namespace
 
 WeatherModel::WeatherModel(WeatherFiles& files) : files_(files) {
-    state_.title = std::string(kTitlePrefix) + state_.currentFileName;
+    nameTable(state_.currentFileName);
     listDataFiles();
     resetCursor();
 }
@@ -98,8 +99,16 @@ void WeatherModel::listDataFiles() {
     state_.fileNames = std::move(names);
 }
 
+void WeatherModel::nameTable(const std::string& name) {
+    state_.tableFile = name;
+    state_.title = std::string(kTitlePrefix) + name;
+}
+
 void WeatherModel::fail(const char* title, const std::string& error) {
-    effects_.post(fx::ShowMessage{title, error + ".", fx::ShowMessage::Icon::Information});
+    // The reason ends with one period, also when the file layer's own text has one.
+    const bool ended = !error.empty() && error.back() == '.';
+    effects_.post(
+        fx::ShowMessage{title, ended ? error : error + ".", fx::ShowMessage::Icon::Information});
 }
 
 void WeatherModel::loadDataFile(const std::string& name) {
@@ -113,12 +122,9 @@ void WeatherModel::loadDataFile(const std::string& name) {
         return;
     }
     state_.currentFileName = name;
-    state_.title = std::string(kTitlePrefix) + name;
+    nameTable(name);
     // Whole days only, so the table and the grid never disagree about a day.
-    const std::size_t days = read.fields.fields.size() / kWeatherFields;
-    for (std::size_t d = 0; d < days; ++d)
-        for (std::size_t f = 0; f < kWeatherFields; ++f)
-            state_.dayRecords[d][f] = read.fields.fields[d * kWeatherFields + f];
+    decodeStoredDays(read.fields.fields, state_.dayRecords, state_.storedFields, state_.encoding);
     if (!read.fields.complete()) {
         fail(kOpenError,
              read.error.empty() ? "The file ends before the data of day 60" : read.error);
@@ -128,10 +134,12 @@ void WeatherModel::loadDataFile(const std::string& name) {
     state_.dataSaved = true;
 }
 
-bool WeatherModel::saveReplacesListedFile(const std::string& typed) const {
-    const std::string name = normaliseSaveName(typed);
-    return std::find(state_.fileNames.begin(), state_.fileNames.end(), name) !=
-           state_.fileNames.end();
+bool WeatherModel::saveReplacesExistingFile(const std::string& typed) const {
+    // The folder as it is now: a file made since the list was read is replaced as well.
+    const std::string wanted = normaliseSaveName(typed) + ".WWD";
+    const std::vector<std::string> entries = files_.entries();
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const std::string& entry) { return upperAscii(entry) == wanted; });
 }
 
 void WeatherModel::saveDataFile(const std::string& typed) {
@@ -141,21 +149,23 @@ void WeatherModel::saveDataFile(const std::string& typed) {
         fail(kSaveError, "The name \"" + name + "\" cannot name a file in this folder");
         return;
     }
-    const DataFileWrite written = files_.write(name, formatDataFile(state_.dayRecords));
+    DayRecords bytes = storedBytes(state_.dayRecords, state_.storedFields, state_.encoding);
+    const DataFileWrite written = files_.write(name, formatDataFile(bytes));
     if (!written.ok) {
         // The old file is intact and the table is still not in any file.
         fail(kSaveError, written.error);
         return;
     }
-    state_.title = std::string(kTitlePrefix) + name;
+    state_.storedFields = std::move(bytes);
+    nameTable(name);
     state_.dataSaved = true;
     listDataFiles();
 }
 
 void WeatherModel::clearRecords() {
-    for (DayRecord& day : state_.dayRecords)
-        for (std::string& field : day)
-            field.clear();
+    // The encoding stays: the title still names the same file, which a save replaces.
+    state_.dayRecords = {};
+    state_.storedFields = {};
     resetCursor();
     state_.dataSaved = true;
 }
@@ -168,6 +178,28 @@ void WeatherModel::resetCursor() {
 
 void WeatherModel::plotWeather() {
     state_.summary = summariseWeather(state_.dayRecords, state_.summary);
+}
+
+std::string WeatherModel::recoveryText() const {
+    return formatRecoveryFile(
+        {state_.tableFile, state_.encoding,
+         storedBytes(state_.dayRecords, state_.storedFields, state_.encoding)});
+}
+
+bool WeatherModel::restoreRecovery(std::string_view text) {
+    const std::optional<WeatherRecovery> r = readRecoveryFile(text);
+    if (!r) return false;
+    std::vector<std::string> fields;
+    for (const DayRecord& day : r->bytes)
+        fields.insert(fields.end(), day.begin(), day.end());
+    WeatherEncoding found;
+    decodeStoredDays(fields, state_.dayRecords, state_.storedFields, found);
+    state_.encoding = r->encoding;
+    state_.currentFileName = r->fileName;
+    nameTable(r->fileName);
+    resetCursor();
+    state_.dataSaved = false;
+    return true;
 }
 
 } // namespace qx

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "effects.h"
+#include "sims/weather/weather_encoding.h"
 #include "sims/weather/weather_files.h"
 #include "sims/weather/weather_records.h"
 #include "sims/weather/weather_stats.h"
@@ -24,12 +25,15 @@ enum class WeatherFileMode { Open = 0, Save = 1 };
 enum class WeatherKey { TabOrEnter, ShiftTab, Down, Up };
 
 struct WeatherState {
-    DayRecords dayRecords;               // the table, as typed or read
-    std::string currentFileName = "NEW"; // data file name without folder and extension
-    std::string title;                   // the window title
-    bool dataSaved = true;               // nothing in the table that is not in a file
-    int editRow = 1, editColumn = 1;     // the cell the editor shows: day 1..60, field 1..6
-    int topRow = 1;                      // the first visible day, 1..46 (the scroll bar)
+    DayRecords dayRecords;                            // the table, as typed or read (UTF-8)
+    DayRecords storedFields;                          // each field's bytes as last read or written
+    WeatherEncoding encoding = WeatherEncoding::Utf8; // what new and edited texts are saved in
+    std::string currentFileName = "NEW";              // data file name without folder and extension
+    std::string tableFile = "NEW";   // the file the table was last opened from or saved to
+    std::string title;               // the window title: it names `tableFile`
+    bool dataSaved = true;           // nothing in the table that is not in a file
+    int editRow = 1, editColumn = 1; // the cell the editor shows: day 1..60, field 1..6
+    int topRow = 1;                  // the first visible day, 1..46 (the scroll bar)
     WeatherFileMode fileMode = WeatherFileMode::Open;
     std::vector<std::string> fileNames; // the panel's list: upper case, no extension
     WeatherSummary summary;             // what the plot page shows (PlotWeather)
@@ -67,8 +71,9 @@ class WeatherModel {
     void listDataFiles();
     // LoadDataFile: replaces the table with the file `name` + ".wwd" (name as typed).
     void loadDataFile(const std::string& name);
-    // Whether saving under `typed` replaces a listed file (the overwrite question).
-    bool saveReplacesListedFile(const std::string& typed) const;
+    // Whether saving under `typed` replaces a file that is in the folder now, listed or
+    // not (the overwrite question).
+    bool saveReplacesExistingFile(const std::string& typed) const;
     // SaveDataFile: writes the table under the normalised name.
     void saveDataFile(const std::string& typed);
     // ClearRecords: New File after its question.
@@ -78,9 +83,16 @@ class WeatherModel {
     // PlotWeather: recomputes the plot page's summary from the table.
     void plotWeather();
 
+    // The recovery file of the table as it stands (see weather_recovery.h).
+    std::string recoveryText() const;
+    // Puts a recovered table back as unsaved data under its file's name. False, with
+    // nothing changed, when `text` is not a recovery file.
+    bool restoreRecovery(std::string_view text);
+
   private:
     std::string& cell(int day, int field);
     void fail(const char* title, const std::string& error);
+    void nameTable(const std::string& name);
 
     WeatherFiles& files_;
     WeatherState state_;

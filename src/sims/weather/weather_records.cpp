@@ -44,6 +44,15 @@ bool isLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
+bool isContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+int characters(std::string_view text) {
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](char c) { return !isContinuation(c); }));
+}
+
 } // namespace
 
 const char* weatherHeading(int field) {
@@ -80,9 +89,13 @@ bool weatherAccepts(int field, char32_t c) {
 }
 
 std::string weatherFiltered(int field, std::string_view text) {
+    return weatherFiltered(field, text, weatherMaxLength(field));
+}
+
+std::string weatherFiltered(int field, std::string_view text, int most) {
     std::string out;
     int kept = 0;
-    for (std::size_t i = 0; i < text.size() && kept < weatherMaxLength(field);) {
+    for (std::size_t i = 0; i < text.size() && kept < most;) {
         const Utf8Char ch = utf8At(text, i);
         if (ch.code >= 0x20 && ch.code != 0x7F && weatherAccepts(field, ch.code)) {
             out.append(text.substr(i, ch.length));
@@ -90,6 +103,35 @@ std::string weatherFiltered(int field, std::string_view text) {
         }
         i += ch.length;
     }
+    return out;
+}
+
+FieldEdit weatherEdited(int field, std::string_view before, std::string_view after,
+                        std::size_t cursor) {
+    cursor = std::min(cursor, after.size());
+    // The unchanged text on either side of the edit, in whole characters; the suffix
+    // does not reach back past the cursor, where the insertion ends.
+    std::size_t suffix = 0;
+    while (suffix < before.size() && suffix < after.size() - cursor &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    while (suffix > 0 && isContinuation(after[after.size() - suffix]))
+        --suffix;
+    std::size_t prefix = 0;
+    const std::size_t most = std::min(before.size(), after.size()) - suffix;
+    while (prefix < most && before[prefix] == after[prefix])
+        ++prefix;
+    while (prefix > 0 && prefix < after.size() && isContinuation(after[prefix]))
+        --prefix;
+    const std::string_view head = after.substr(0, prefix);
+    const std::string_view tail = after.substr(after.size() - suffix);
+    const std::string_view put = after.substr(prefix, after.size() - suffix - prefix);
+    const int room = weatherMaxLength(field) - characters(head) - characters(tail);
+    FieldEdit out;
+    out.text.assign(head);
+    if (room > 0) out.text += weatherFiltered(field, put, room);
+    out.cursor = out.text.size();
+    out.text.append(tail);
     return out;
 }
 
@@ -139,10 +181,11 @@ DataFileFields readDataFields(std::string_view t, bool atEnd) {
             const std::size_t start = i;
             while (i < n && t[i] != ',' && !isLineEnd(t[i]))
                 ++i;
-            std::size_t end = i;
-            while (end > start && isBlank(t[end - 1]))
-                --end;
-            field.assign(t.substr(start, end - start));
+            // A quote no field can hold, which a save would write as the field's end.
+            for (const char c : t.substr(start, i - start))
+                if (c != '"') field += c;
+            while (!field.empty() && isBlank(field.back()))
+                field.pop_back();
         }
         if (i >= n) {
             // The field runs to the end of what was read: whole only at the end of file.
@@ -178,7 +221,7 @@ std::string normaliseSaveName(std::string_view typed) {
 }
 
 bool validDataFileName(std::string_view name) {
-    if (name.empty() || name.find("..") != std::string_view::npos) return false;
+    if (name.empty()) return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return u < 0x20 || u == 0x7F ||

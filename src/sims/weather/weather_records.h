@@ -33,6 +33,19 @@ bool weatherAccepts(int field, char32_t c);
 // `text` (UTF-8) with every character the field does not take dropped and cut to the
 // field's length: what pasting may put into a field.
 std::string weatherFiltered(int field, std::string_view text);
+// The same, cut to at most `most` characters.
+std::string weatherFiltered(int field, std::string_view text, int most);
+
+// What an edit leaves in field 1..6. The typing rules apply to what the edit put in (the
+// characters typed or pasted, found by comparing `before` with `after`, whose insertion
+// ends at byte `cursor`), never to the text already there: a stored text longer than
+// the field's limit, or letters read from a file into High, survive a Backspace.
+struct FieldEdit {
+    std::string text;
+    std::size_t cursor = 0; // byte offset just after what was put in
+};
+FieldEdit weatherEdited(int field, std::string_view before, std::string_view after,
+                        std::size_t cursor);
 
 // The data file text of a table: 60 lines of six quoted fields, separated by commas,
 // each line ended by carriage return and line feed.
@@ -44,16 +57,17 @@ struct DataFileFields {
     bool complete() const { return fields.size() == kWeatherFieldCount; }
 };
 // Reads fields from the start of a data file's text. Quoted or bare fields, commas and
-// line ends alike as separators, so the line structure does not matter; reading stops
+// line ends alike as separators, so the line structure does not matter; a double quote
+// inside a bare field is dropped, as typing keeps it out of every field; reading stops
 // after the 360th field. `atEnd` says the text is the whole file; without it a field that
 // runs to the end of `text` may go on in the rest of the file and is not counted yet.
 DataFileFields readDataFields(std::string_view text, bool atEnd = true);
 
 // The name a table is saved under: its first 8 characters, upper-cased.
 std::string normaliseSaveName(std::string_view typed);
-// Whether a typed name can name a data file in the base folder: not empty, no path
-// separator, no "..", no control character and none of the characters file systems
-// reject (\ / : * ? " < > |). A name that fails would reach outside the folder or fail.
+// Whether a typed name can name a data file in the base folder: not empty, no control
+// character and none of the characters file systems reject (\ / : * ? " < > |). With
+// no separator, "JAN..FEB" or ".." is a name inside the folder like any other.
 bool validDataFileName(std::string_view name);
 // Upper case of the ASCII letters (names are listed and compared in upper case).
 std::string upperAscii(std::string_view text);

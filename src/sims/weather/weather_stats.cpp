@@ -73,43 +73,64 @@ void trendOf(const std::vector<DayValue>& values, std::optional<TrendLine>& line
     label = trendText(f.b);
 }
 
+// One temperature column (the highs or the lows) as the summary panel shows it.
+struct Column {
+    std::vector<DayValue> values;
+    float highest = 0, lowest = 0; // the extremes as they are, from the first value on
+    float sum = 0;
+    void add(int day, float v) {
+        highest = values.empty() ? v : std::max(highest, v);
+        lowest = values.empty() ? v : std::min(lowest, v);
+        sum += v;
+        values.push_back({day, v});
+    }
+    bool filled() const { return !values.empty(); }
+    float average() const { return filled() ? sum / static_cast<float>(values.size()) : 0; }
+};
+
 void summariseTemperatures(const DayRecords& records, WeatherSummary& s) {
-    float highestHigh = -1000, lowestLow = 1000;
-    float lowestHigh = 1000, highestLow = -1000; // held as whole numbers
-    float sumHigh = 0, sumLow = 0;
-    std::vector<DayValue> highs, lows;
+    Column high, low;
     for (int day = 1; day <= kWeatherDays; ++day) {
         const DayRecord& r = records[static_cast<std::size_t>(day - 1)];
-        if (filled(r, kHigh)) {
-            const float h = valueOf(r, kHigh);
-            if (h > highestHigh) highestHigh = h;
-            if (h < lowestHigh) lowestHigh = static_cast<float>(roundHalfEven(h));
-            sumHigh += h;
-            highs.push_back({day, h});
-        }
-        if (filled(r, kLow)) {
-            const float l = valueOf(r, kLow);
-            if (l > highestLow) highestLow = static_cast<float>(roundHalfEven(l));
-            if (l < lowestLow) lowestLow = l;
-            sumLow += l;
-            lows.push_back({day, l});
+        for (auto [field, column] : {std::pair{kHigh, &high}, std::pair{kLow, &low}}) {
+            if (filled(r, field)) column->add(day, valueOf(r, field));
         }
     }
-    if (!(lowestLow < highestHigh)) {
+    // With both columns filled, the lows must reach below the highs (one day whose high
+    // equals its low is not enough). A column with no value has nothing to show, whatever
+    // the other holds; the other then stands alone when its values span a range, as one
+    // pressure reading alone is not enough either.
+    bool highUsable = high.lowest < high.highest, lowUsable = low.lowest < low.highest;
+    if (high.filled() && low.filled()) highUsable = lowUsable = low.lowest < high.highest;
+    const auto whole = [](float v) { return static_cast<float>(roundHalfEven(v)); };
+    const auto show = [](bool usable, float highest, float average, float lowest,
+                         std::string& highText, std::string& averageText, std::string& lowText) {
+        if (!usable) {
+            highText = averageText = lowText = "---";
+            return;
+        }
+        highText = mask(highest, "####0");
+        averageText = mask(average, "####0");
+        lowText = mask(lowest, "####0");
+    };
+    // The lowest high and the highest low are held as whole numbers.
+    show(highUsable, high.highest, high.average(), whole(high.lowest), s.lblTHH, s.lblTAH,
+         s.lblTLH);
+    show(lowUsable, whole(low.highest), low.average(), low.lowest, s.lblTHL, s.lblTAL, s.lblTLL);
+    if (highUsable && lowUsable)
+        s.tempAxis = niceAxis(4, low.lowest, high.highest);
+    else if (highUsable || lowUsable)
+        s.tempAxis = highUsable ? niceAxis(4, high.lowest, high.highest)
+                                : niceAxis(4, low.lowest, low.highest);
+    else
         s.tempAxis = niceAxis(4, 30, 70);
-        s.lblTHH = s.lblTAH = s.lblTLH = s.lblTHL = s.lblTAL = s.lblTLL = "---";
-    } else {
-        s.tempAxis = niceAxis(4, lowestLow, highestHigh);
-        s.lblTHH = mask(highestHigh, "####0");
-        s.lblTLH = mask(lowestHigh, "####0");
-        s.lblTHL = mask(highestLow, "####0");
-        s.lblTLL = mask(lowestLow, "####0");
-        s.lblTAH = mask(sumHigh / static_cast<float>(highs.size()), "####0");
-        s.lblTAL = mask(sumLow / static_cast<float>(lows.size()), "####0");
-        trendOf(highs, s.highTrend, s.lblHT);
-        trendOf(lows, s.lowTrend, s.lblLT);
-        s.highs = std::move(highs);
-        s.lows = std::move(lows);
+    if (highUsable) {
+        trendOf(high.values, s.highTrend, s.lblHT);
+        s.highs = std::move(high.values);
+    }
+    if (lowUsable) {
+        trendOf(low.values, s.lowTrend, s.lblLT);
+        s.lows = std::move(low.values);
     }
     s.lblTempH = mask(s.tempAxis.high, "####0");
     s.lblTempL = mask(s.tempAxis.low, "####0");
@@ -145,16 +166,13 @@ void summarisePrecipitation(const DayRecords& records, WeatherSummary& s) {
 }
 
 void summarisePressure(const DayRecords& records, WeatherSummary& s) {
-    float highest = -1000, lowest = 1000;
-    std::vector<DayValue> points;
+    // From the readings alone: start values would stand for readings in millibars.
+    Column press;
     for (int day = 1; day <= kWeatherDays; ++day) {
         const DayRecord& r = records[static_cast<std::size_t>(day - 1)];
-        if (!filled(r, kPress)) continue;
-        const float p = valueOf(r, kPress);
-        highest = std::max(highest, p);
-        lowest = std::min(lowest, p);
-        points.push_back({day, p});
+        if (filled(r, kPress)) press.add(day, valueOf(r, kPress));
     }
+    const float highest = press.highest, lowest = press.lowest;
     const bool usable = lowest < highest;
     s.pressAxis = usable ? niceAxis(4, lowest, highest) : niceAxis(4, 25, 30);
     const AxisRange& a = s.pressAxis;
@@ -168,7 +186,7 @@ void summarisePressure(const DayRecords& records, WeatherSummary& s) {
     const char* valueMask = highest < 100 ? "#0.00" : "####.0";
     s.lblPresH = mask(highest, valueMask);
     s.lblPresL = mask(lowest, valueMask);
-    s.pressures = std::move(points);
+    s.pressures = std::move(press.values);
 }
 
 } // namespace

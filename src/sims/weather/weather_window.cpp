@@ -3,12 +3,15 @@
 // plots, the two reports, and Exit or the close box with unsaved data.
 #include "sims/weather/weather_window.h"
 
+#include "atomic_file.h"
 #include "controls.h"
 #include "data_export.h"
 #include "paths.h"
 #include "picture_box.h"
+#include "regular_file.h"
 #include "sims/weather/weather_csv.h"
 #include "sims/weather/weather_drawing.h"
+#include "sims/weather/weather_recovery.h"
 #include "window_conventions.h"
 
 #include <QCloseEvent>
@@ -78,11 +81,69 @@ WeatherWindow::~WeatherWindow() = default;
 void WeatherWindow::firstShown() {
     placeEditor();
     focusEditor();
+    offerRecovery();
+}
+
+QString WeatherWindow::recoveryPath() {
+    return BasePath() + QLatin1String(kWeatherRecoveryFile);
+}
+
+void WeatherWindow::offerRecovery() {
+    const RegularFileRead read = readRegularFile(recoveryPath(), WeatherDataFolder::kReadLimit);
+    if (read.outcome != RegularFileRead::Read) return;
+    const QByteArray& text = read.bytes;
+    const std::optional<WeatherRecovery> found = readRecoveryFile(text.toStdString());
+    if (!found) return; // not a table this window kept: not ours to offer or remove
+    const QString question =
+        found->fileName == "NEW"
+            ? tr("Weather Watch was closed before the data in its table was saved.  Do you "
+                 "want that data back?")
+            : tr("Weather Watch was closed before the data of %1 was saved.  Do you want that "
+                 "data back?")
+                  .arg(qs(found->fileName));
+    // Yes is the default here: a reflexive Enter must not delete the child's table.
+    if (!services().dialogs->questionYesDefault(this, tr("Unsaved Data"), question)) {
+        QFile::remove(recoveryPath());
+        focusEditor();
+        return;
+    }
+    model_.restoreRecovery(text.toStdString());
+    // Kept until the table is saved or given up, so a second ending loses nothing either.
+    recoveryOnDisk_ = true;
+    refresh();
+    focusEditor();
+}
+
+void WeatherWindow::dropRecovery() {
+    if (!recoveryOnDisk_) return;
+    recoveryOnDisk_ = false;
+    QFile::remove(recoveryPath());
+}
+
+bool WeatherWindow::agreeToQuit() {
+    return askToLoseData(tr("Exit Program"), tr("exit?"));
+}
+
+void WeatherWindow::keepWork(QuitReason reason) {
+    // No box and no event loop here, and no refresh(), which shows the model's messages.
+    if (reason == QuitReason::ChildAsked) {
+        dropRecovery(); // the child agreed to lose what was not saved
+        return;
+    }
+    if (model_.state().dataSaved) return;
+    QString error;
+    if (writeFileAtomically(recoveryPath(), QByteArray::fromStdString(model_.recoveryText()),
+                            error))
+        recoveryOnDisk_ = true;
+    else
+        qWarning("Weather Watch could not keep its unsaved table in %s: %s",
+                 qPrintable(recoveryPath()), qPrintable(error));
 }
 
 void WeatherWindow::refresh() {
     const WeatherState& st = model_.state();
     setWindowTitle(qs(st.title));
+    if (st.dataSaved) dropRecovery();
     bulkUpdate_ = true;
     for (int d = 1; d <= kWeatherDays; ++d)
         for (int f = 1; f <= kWeatherFields; ++f) {
@@ -93,9 +154,10 @@ void WeatherWindow::refresh() {
     grdData_->setCurrentCell(st.editRow - 1, st.editColumn);
     grdData_->verticalScrollBar()->setValue(st.topRow - 1);
     vsbRow_->setValue(st.topRow);
-    txtEdit_->setMaxLength(weatherMaxLength(st.editColumn));
-    txtEdit_->setAlignment(st.editColumn == kComment ? Qt::AlignLeft : Qt::AlignHCenter);
     const QString cell = qs(st.text(st.editRow, st.editColumn));
+    // The limit is for typing (txtEditChange); a longer stored text is shown whole.
+    txtEdit_->setMaxLength(std::max<int>(weatherMaxLength(st.editColumn), cell.size()));
+    txtEdit_->setAlignment(st.editColumn == kComment ? Qt::AlignLeft : Qt::AlignHCenter);
     if (txtEdit_->text() != cell) txtEdit_->setText(cell);
     placeEditor();
 
@@ -209,14 +271,18 @@ bool WeatherWindow::txtEditKeyPress(const QString& typed) {
 
 void WeatherWindow::txtEditChange(const QString& text) {
     if (bulkUpdate_) return;
-    // Pasted text passes the same filter as typed keys: a double quote would break the file.
-    const std::string kept = weatherFiltered(model_.state().editColumn, text.toStdString());
-    if (qs(kept) != text) {
-        const int at = txtEdit_->cursorPosition();
-        txtEdit_->setText(qs(kept));
-        txtEdit_->setCursorPosition(std::min<int>(at, txtEdit_->text().size()));
+    // Pasted text passes the same filter as typed keys (a double quote would break the
+    // file), and what was there before stays as it was.
+    const WeatherState& st = model_.state();
+    const std::string after = text.toStdString();
+    const std::size_t cursor = text.left(txtEdit_->cursorPosition()).toStdString().size();
+    const FieldEdit kept =
+        weatherEdited(st.editColumn, st.text(st.editRow, st.editColumn), after, cursor);
+    if (kept.text != after) {
+        txtEdit_->setText(qs(kept.text));
+        txtEdit_->setCursorPosition(qs(kept.text.substr(0, kept.cursor)).size());
     }
-    model_.editText(kept);
+    model_.editText(kept.text);
     refresh();
 }
 
@@ -321,7 +387,7 @@ void WeatherWindow::cmdOKClick() {
     txtEdit_->setEnabled(true);
     if (model_.state().fileMode == WeatherFileMode::Open) {
         model_.loadDataFile(name);
-    } else if (!model_.saveReplacesListedFile(name) ||
+    } else if (!model_.saveReplacesExistingFile(name) ||
                services().dialogs->question(this, tr("File Already Exists"),
                                             tr("Overwrite existing file?"))) {
         model_.saveDataFile(name);
@@ -332,6 +398,10 @@ void WeatherWindow::cmdOKClick() {
 }
 
 void WeatherWindow::cboFilesDblClick(const QString& name) {
+    // A double click opens, in either panel; Open asked its question before the panel.
+    if (model_.state().fileMode == WeatherFileMode::Save &&
+        !askToLoseData(tr("Open File"), tr("open a file?")))
+        return;
     cboFiles_->setText(name);
     model_.setFileMode(WeatherFileMode::Open);
     cmdOKClick();
@@ -365,6 +435,7 @@ void WeatherWindow::onExit() {
         return;
     }
     leaving_ = true;
+    dropRecovery();
     exitToLauncher();
 }
 
@@ -376,6 +447,7 @@ void WeatherWindow::closeEvent(QCloseEvent* event) {
     }
     if (!leaving_) showLauncher(context().launcher);
     leaving_ = true;
+    dropRecovery();
     SimulationWindow::closeEvent(event);
 }
 

@@ -39,6 +39,14 @@ class WeatherWindow : public SimulationWindow {
     // What "Save Data as CSV" writes from the grid or any plot: the days and statistics.
     CsvTable dataTable() const;
 
+    // With unsaved data, the question Exit asks; true when the program may end.
+    bool agreeToQuit() override;
+    // With nobody to ask and unsaved data, the table goes into the recovery file, which
+    // the window offers back when it next opens.
+    void keepWork(QuitReason reason) override;
+    // Where that file is: the base folder.
+    static QString recoveryPath();
+
   protected:
     void onExit() override;
     void closeEvent(QCloseEvent* event) override;
@@ -54,6 +62,9 @@ class WeatherWindow : public SimulationWindow {
     void showPlots();
     bool askToLoseData(const QString& title, const QString& question);
     void focusEditor();
+    void offerRecovery();
+    // The recovery file is no longer needed: its table was saved or given up.
+    void dropRecovery();
 
     // Handlers.
     void SSTab1Click(int page);
@@ -75,8 +86,9 @@ class WeatherWindow : public SimulationWindow {
 
     WeatherDiskFolder folder_;
     WeatherModel model_;
-    bool bulkUpdate_ = false; // the program itself is moving the grid and editor
-    bool leaving_ = false;    // Exit has asked already; the close goes ahead
+    bool bulkUpdate_ = false;     // the program itself is moving the grid and editor
+    bool leaving_ = false;        // Exit has asked already; the close goes ahead
+    bool recoveryOnDisk_ = false; // the recovery file holds this table's unsaved data
 
     QTabBar* SSTab1_ = nullptr;
     std::array<QWidget*, 2> pages_{};

@@ -178,7 +178,7 @@ TEST_F(SimulationWindowTest, EveryWayOfCheckingAnOptionIsAChoiceToldOnce) {
 }
 
 TEST_F(SimulationWindowTest, RegisteredWindowsAreFoundByTheirTableIndex) {
-    EXPECT_FALSE(registerSimulationWindow("no-such-simulation", {}));
+    EXPECT_FALSE(registerSimulationWindow("no-such-simulation", nullptr));
     ASSERT_TRUE(registerSimulationWindow(
         "rocketry", [](const SimContext& c) -> QWidget* { return new SampleWindow(c); }));
     const SimulationFactory f = registeredSimulationWindow(simulationIndex("rocketry"));

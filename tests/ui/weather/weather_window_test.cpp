@@ -2,58 +2,17 @@
 // the scroll bar, the typing filter, the file panel and its questions, the unsaved-data
 // questions of Exit and the close box, and the two printed reports.
 #include "data_export.h"
-#include "paths.h"
 #include "recorder_surface.h"
-#include "sims/weather/weather_window.h"
-#include "window_test.h"
+#include "weather_window_fixture.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QTabBar>
-#include <QTableWidget>
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace qx {
 namespace {
-
-class WeatherWindowTest : public test::WindowTest<WeatherWindow> {
-  protected:
-    WeatherWindowTest() { setBasePath(base.path()); }
-    void SetUp() override { open(); }
-
-    QLineEdit* editor() const { return find<QLineEdit>(QStringLiteral("txtEdit")); }
-    QTableWidget* grid() const { return find<QTableWidget>(QStringLiteral("grdData")); }
-    QScrollBar* rowBar() const { return find<QScrollBar>(QStringLiteral("vsbRow")); }
-    const WeatherState& state() const { return window->model().state(); }
-    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(editor(), k, m);
-    }
-    void type(const QString& text) { QTest::keyClicks(editor(), text); }
-    // Moves the cursor to (day, field) the way a user would: the scroll bar, then a click.
-    void goTo(int day, int field) {
-        rowBar()->setValue(std::min(day, kWeatherLastTopRow));
-        rowBar()->setValue(std::min(day, kWeatherLastTopRow)); // keeps the distance: row 1
-        grid()->setCurrentCell(day - 1, field);
-    }
-    void writeFile(const QString& name, const QByteArray& text) {
-        QFile f(QDir(base.path()).filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    QByteArray fileText(const QString& name) {
-        QFile f(QDir(base.path()).filePath(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QTemporaryDir base;
-};
 
 TEST_F(WeatherWindowTest, OpensOnDayOneDateWithTheTitleNamingNew) {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Weather Watch, Current File: NEW"));
@@ -292,6 +251,26 @@ TEST_F(WeatherWindowTest, PlotPageShowsTheSummaryAndPrintsBothReports) {
     EXPECT_NE(std::find(rows.begin(), rows.end(), QStringLiteral("File: NEW, Page 3")), rows.end());
     EXPECT_NE(std::find(rows.begin(), rows.end(), QStringLiteral("29.80")), rows.end());
     EXPECT_NE(std::find(rows.begin(), rows.end(), QStringLiteral("60")), rows.end());
+}
+
+// A new table with one high and no low at all: nothing to summarise, on the page and on
+// paper.
+TEST_F(WeatherWindowTest, OneHighWithoutALowShowsNoDataAndPrintsNoNaN) {
+    grid()->setCurrentCell(0, kHigh);
+    type(QStringLiteral("5000"));
+    find<QTabBar>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    for (const char* label : {"lblTHH", "lblTAH", "lblTLH", "lblTHL", "lblTAL", "lblTLL"})
+        EXPECT_EQ(text(QLatin1String(label)), QStringLiteral("---")) << label;
+    EXPECT_EQ(text(QStringLiteral("lblTempH")), QStringLiteral("70"));
+    click(QStringLiteral("cmdPrintPlots"));
+    ASSERT_EQ(env.print.jobs.size(), 1u);
+    bool averages = false;
+    for (const QString& line : env.print.jobs[0].surface->texts()) {
+        EXPECT_FALSE(line.contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+            << line.toStdString();
+        averages |= line.contains(QStringLiteral("  Ave   = ---"));
+    }
+    EXPECT_TRUE(averages);
 }
 
 TEST_F(WeatherWindowTest, CsvHoldsTheDaysAsTypedAndTheStatistics) {

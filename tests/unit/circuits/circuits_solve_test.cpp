@@ -74,8 +74,10 @@ TEST_P(SimulatingABoard, ShowsTheWorkedResult) {
     EXPECT_EQ(sol.shortCircuit, c.shortCircuit);
     EXPECT_EQ(s.shortNoticeVisible, c.shortCircuit);
     const auto effects = model.takeEffects();
-    const bool uhoh = !effects.empty() &&
-                      std::get<fx::PlaySound>(effects.back()).file == CircuitsModel::kUhOhSound;
+    const bool uhoh = std::any_of(effects.begin(), effects.end(), [](const auto& e) {
+        const auto* sound = std::get_if<fx::PlaySound>(&e);
+        return sound && sound->file == CircuitsModel::kUhOhSound;
+    });
     EXPECT_EQ(uhoh, c.shortCircuit);
 }
 

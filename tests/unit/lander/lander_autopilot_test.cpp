@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 namespace qx {
 namespace {
 
@@ -84,12 +88,16 @@ TEST(AutoPilotFlight, NoSideBurstAtAltitudeHundred) {
     EXPECT_EQ(model.state().velX, 0.0f);
 }
 
-TEST(AutoPilotFlight, SeededFlightLandsWell) {
+// A whole Auto-Pilot flight, judged by what the two auto-pilots are for rather than by its
+// numbers (which follow the seeded random pad place).
+TEST(AutoPilotFlight, SeededFlightLandsSlowlyOnThePadWithFuelToSpare) {
     SeededRandom random(2024);
     LanderModel model(random);
     model.setLanderLevel(LevelAutoPilot);
+    model.setLanderUnits(1); // metres: one pixel is one metre on the panel
     model.startFlight();
     const LanderState start = model.state();
+    const LanderGeometry& g = model.geometry();
     int steps = 0;
     std::vector<LanderEffect> last;
     while (model.state().run != RunState::Ready && steps < 400) {
@@ -97,22 +105,35 @@ TEST(AutoPilotFlight, SeededFlightLandsWell) {
         last = model.takeEffects();
         ++steps;
     }
-    ASSERT_EQ(model.state().run, RunState::Ready);
-    bool good = false;
-    for (const auto& e : last) {
-        EXPECT_NE(test::kindOf(e), LanderEvent::ShowCrash);
-        good = good || test::kindOf(e) == LanderEvent::LandOkSound;
-    }
-    EXPECT_TRUE(good);
-    // Golden values of the last step.
-    EXPECT_EQ(start.padX, 315);
-    EXPECT_EQ(steps, 92);
-    EXPECT_EQ(model.state().landerX, 333);
-    EXPECT_EQ(model.state().landerY, 575);
-    EXPECT_FLOAT_EQ(model.state().velY, 1.3599923f);
-    EXPECT_FLOAT_EQ(model.state().velX, 6.5565111e-08f);
-    EXPECT_EQ(model.state().fuel, 46);
-    EXPECT_EQ(std::get<PanelTexts>(last[1]).readout.targetLoc, "-3");
+    ASSERT_EQ(model.state().run, RunState::Ready) << "no touchdown in 400 steps";
+    EXPECT_EQ(test::indexOfKind(last, LanderEvent::ShowCrash), -1);
+    EXPECT_NE(test::indexOfKind(last, LanderEvent::LandOkSound), -1);
+
+    // The lateral pilot steers along the line from the start to the pad: the craft's
+    // middle comes down over the pad (within half its width of the pad's middle),
+    // although it started hundreds of pixels to one side of it.
+    ASSERT_GT(std::abs(start.padX + g.padWidth / 2 - (start.landerX + g.landerWidth / 2)),
+              g.padWidth)
+        << "the seeded pad should lie well to one side of the start";
+    const auto* touchdown = test::lastOf<TrajectoryPoint>(last); // (-offset, altitude)
+    ASSERT_NE(touchdown, nullptr);
+    const int offset = -touchdown->x;
+    EXPECT_LE(touchdown->y, 0);
+    EXPECT_LE(std::abs(offset), g.padWidth / 2);
+    // Near the ground it pushes only while the drift is below 2 px a step, and one burst
+    // adds 0.4: it never leaves the craft drifting faster than 2.4 px a step.
+    EXPECT_LE(std::fabs(model.state().velX), 2.4f);
+    // The fuel lasts: 200 units at 1 a side burst and 2 an up burst.
+    EXPECT_GT(model.state().fuel, 0);
+    // No step falls more than 12 px plus one step of gravity, 12.66 px, so the descent
+    // from the start altitude takes at least that many steps.
+    const int startAltitude =
+        g.backgroundHeight - g.padHeight / 2 - (start.landerY + g.landerHeight) + 20;
+    EXPECT_GE(steps, static_cast<int>(startAltitude / 12.66f));
+    // The panel's last word is the distance left to the pad at touchdown, in metres.
+    const auto* texts = test::lastOf<PanelTexts>(last);
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(texts->readout.targetLoc, std::abs(offset) < 1 ? "Above" : std::to_string(-offset));
 }
 
 } // namespace

@@ -57,6 +57,25 @@ inline int countKind(const std::vector<LanderEffect>& effects, LanderKind kind) 
                       [kind](const LanderEffect& e) { return kindOf(e) == kind; }));
 }
 
+// Where the first effect of `kind` stands in `effects`, or -1 when there is none.
+inline int indexOfKind(const std::vector<LanderEffect>& effects, LanderKind kind) {
+    const auto it = std::find_if(effects.begin(), effects.end(),
+                                 [kind](const LanderEffect& e) { return kindOf(e) == kind; });
+    return it == effects.end() ? -1 : static_cast<int>(it - effects.begin());
+}
+
+// The first or the last effect of type E, or null when there is none.
+template <class E> const E* firstOf(const std::vector<LanderEffect>& effects) {
+    for (const auto& e : effects)
+        if (const E* found = std::get_if<E>(&e)) return found;
+    return nullptr;
+}
+template <class E> const E* lastOf(const std::vector<LanderEffect>& effects) {
+    for (auto it = effects.rbegin(); it != effects.rend(); ++it)
+        if (const E* found = std::get_if<E>(&*it)) return found;
+    return nullptr;
+}
+
 // The flight tests script a few numbers and then want the middle of the range.
 inline ScriptedRandom withFallback(float value) {
     ScriptedRandom random;

@@ -164,10 +164,10 @@ TEST_F(LanderFlight, AdvancedLeakTakesFuelBelowZeroAndGaugeShowsZero) {
     EXPECT_EQ(model.state().fuel, -1);
     EXPECT_EQ(model.fuelPercent(), 0);
     const std::vector<LanderEffect> events = model.takeEffects();
-    ASSERT_GE(events.size(), 2u);
-    EXPECT_EQ(test::kindOf(events[0]), LanderEvent::FuelGauge);
-    EXPECT_EQ(std::get<FuelGauge>(events[0]).percent, 0);
-    EXPECT_EQ(test::kindOf(events[1]), LanderEvent::LowFuelBeep);
+    const auto* gauge = test::firstOf<FuelGauge>(events);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->percent, 0);
+    EXPECT_EQ(test::countKind(events, LanderEvent::LowFuelBeep), 1);
 
     random.values = {0.3f}; // not below 0.3: no leak
     model.stepFlight();

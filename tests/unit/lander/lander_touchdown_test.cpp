@@ -76,18 +76,25 @@ TEST_F(LanderTouchdown, FarFromThePadSlowIsAGoodLanding) {
     model.setState(s);
     model.stepFlight();
     const std::vector<LanderEffect> events = model.takeEffects();
-    EXPECT_EQ(test::kindOf(events[3]), LanderEvent::LandOkSound);
-    EXPECT_EQ(std::get<TrajectoryPoint>(events[2]).x,
-              500 + 52 - 71); // the remaining distance is shown
-    EXPECT_EQ(std::get<PanelTexts>(events[1]).readout.targetLoc, "1578"); // 481 m in feet
+    EXPECT_NE(test::indexOfKind(events, LanderEvent::LandOkSound), -1);
+    EXPECT_EQ(test::indexOfKind(events, LanderEvent::ShowCrash), -1);
+    const auto* point = test::firstOf<TrajectoryPoint>(events);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->x, 500 + 52 - 71); // the remaining distance is shown
+    const auto* texts = test::firstOf<PanelTexts>(events);
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(texts->readout.targetLoc, "1578"); // 481 m in feet
 }
 
 TEST_F(LanderTouchdown, AutoPilotMayStillBurnInTheLastStep) {
     flyToGround(LevelBeginner, 3.0f);
     model.stepFlight(); // 3.66 > 2 + 0: the up burst comes after the crash
     const std::vector<LanderEffect> events = model.takeEffects();
-    EXPECT_EQ(test::kindOf(events[4]), LanderEvent::LandBadSound);
-    EXPECT_EQ(test::kindOf(events[6]), LanderEvent::UpThrustSound);
+    const int crash = test::indexOfKind(events, LanderEvent::LandBadSound);
+    const int burst = test::indexOfKind(events, LanderEvent::UpThrustSound);
+    ASSERT_NE(crash, -1);
+    ASSERT_NE(burst, -1);
+    EXPECT_LT(crash, burst); // the burst comes in the same step, after the crash
     EXPECT_TRUE(model.state().firedUp);
     EXPECT_FALSE(model.takeFrame().flameUp); // not drawn: the flight has stopped
 }

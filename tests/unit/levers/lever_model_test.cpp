@@ -49,6 +49,8 @@ TEST(Bench, OpensWithTheBarsFromTheSettingsAndEntersTheChangeMode) {
     EXPECT_EQ(m.state().mode, BenchMode::Change);
     EXPECT_FALSE(m.state().motionRunning);
     const auto fx = m.takeEffects();
+    // The order is the point: starting a topic clears the window to black, so the bench
+    // must be drawn after it.
     ASSERT_EQ(fx.size(), 2u);
     EXPECT_TRUE(std::holds_alternative<qx::fx::TopicStarted>(fx[0]));
     EXPECT_TRUE(std::holds_alternative<qx::fx::BenchDrawn>(fx[1]));
@@ -143,6 +145,7 @@ TEST(Motion, EachNewWholeDegreePlaysTheMoveSoundSynchronouslyAndMovesTheLever) {
             EXPECT_TRUE(fx.empty());
             continue;
         }
+        // The order is the point: the click plays to its end before the beam is redrawn.
         ASSERT_EQ(fx.size(), 2u);
         const auto& sound = std::get<qx::fx::PlaySound>(fx[0]);
         EXPECT_EQ(sound.file, "move.wav");
@@ -178,7 +181,8 @@ TEST(Lesson, PagesWithinTheSevenScreensAndRestoresTheUsersLever) {
     EXPECT_EQ(m.state().lessonScreen, 1);
     EXPECT_EQ(m.state().lever, (LeverSettings{5, -5, 5, 10}));
     auto fx = m.takeEffects();
-    ASSERT_EQ(fx.size(), 2u);
+    ASSERT_EQ(fx.size(), 2u); // the topic's black window first, then the screen on it
+    EXPECT_TRUE(std::holds_alternative<qx::fx::TopicStarted>(fx[0]));
     EXPECT_EQ(std::get<qx::fx::LessonScreenShown>(fx[1]), (qx::fx::LessonScreenShown{1, false}));
 
     m.previousScreen(); // screen 1 again, the user's lever still aside

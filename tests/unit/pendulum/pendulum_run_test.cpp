@@ -56,7 +56,13 @@ TEST_F(PendulumRun, LeftAloneStopsAfterTwoHundredTicksShowingTwentySeconds) {
 
     model.timerTick(); // the next step would pass 20 s
     EXPECT_EQ(model.state(), PendulumRunState::Done);
-    EXPECT_FLOAT_EQ(model.simTime(), 19.99998f);
+    // Four hundred single-precision steps of 0.05 s fall a little short of 20 (19.99998):
+    // that shortfall is why the run stops only when the 401st step would pass 20.
+    float fourHundredSteps = 0;
+    for (int i = 0; i < 400; ++i)
+        fourHundredSteps += 0.05f;
+    ASSERT_LT(fourHundredSteps, 20.0f);
+    EXPECT_EQ(model.simTime(), fourHundredSteps);
     EXPECT_EQ(model.timeText(), "20.00 Seconds");
     EXPECT_EQ(view.times.back(), "20.00 Seconds");
     EXPECT_EQ(model.samples().size(), 201u);

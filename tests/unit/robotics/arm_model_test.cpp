@@ -25,6 +25,13 @@ template <class T> int count(const std::vector<ArmEffect>& effects) {
     return n;
 }
 
+// The first effect of kind T, or null when there is none.
+template <class T> const T* firstOf(const std::vector<ArmEffect>& effects) {
+    for (const auto& e : effects)
+        if (const T* found = std::get_if<T>(&e)) return found;
+    return nullptr;
+}
+
 std::vector<std::string> sounds(const std::vector<ArmEffect>& effects) {
     std::vector<std::string> out;
     for (const auto& e : effects)
@@ -225,12 +232,13 @@ TEST_F(EndPoint, UnreachableClickRefusesAndChangesNothing) {
         EXPECT_FLOAT_EQ(m.settings().endX, 5);
         EXPECT_FLOAT_EQ(m.settings().endY, 5);
         const auto fx = m.takeEffects();
-        ASSERT_EQ(fx.size(), 2u);
-        EXPECT_EQ(std::get<fx::PlaySound>(fx[0]).file, "uhoh.wav");
-        const auto& msg = std::get<fx::ShowMessage>(fx[1]);
-        EXPECT_EQ(msg.title, "Invalid Parameters");
-        EXPECT_EQ(msg.text, "Robot arm cannot reach desired end point");
-        EXPECT_EQ(msg.icon, fx::ShowMessage::Icon::Critical);
+        ASSERT_EQ(fx.size(), 2u); // the sound and the message, nothing drawn
+        EXPECT_EQ(sounds(fx), std::vector<std::string>{"uhoh.wav"});
+        const auto* msg = firstOf<fx::ShowMessage>(fx);
+        ASSERT_NE(msg, nullptr);
+        EXPECT_EQ(msg->title, "Invalid Parameters");
+        EXPECT_EQ(msg->text, "Robot arm cannot reach desired end point");
+        EXPECT_EQ(msg->icon, fx::ShowMessage::Icon::Critical);
     }
 }
 
@@ -239,6 +247,8 @@ TEST_F(EndPoint, ReachableClickRoundsToOneDecimalAndMovesTheMarker) {
     EXPECT_FLOAT_EQ(m.settings().endX, 4.0f);
     EXPECT_FLOAT_EQ(m.settings().endY, 0.2f);
     const auto fx = m.takeEffects();
+    // The order is the point: the old marker is wiped before the arm is drawn with the new
+    // one, so where the two boxes overlap the new one stays whole.
     ASSERT_EQ(fx.size(), 2u);
     EXPECT_EQ(std::get<EraseEndMarker>(fx[0]), (EraseEndMarker{5, 5}));
     EXPECT_TRUE(std::get<DrawArm>(fx[1]).trail);
@@ -383,7 +393,8 @@ TEST(PathMove, OneStepGoesStraightToTheEndPointAndStops) {
     EXPECT_FLOAT_EQ(m.state().goalY, 10);
     auto fx = m.takeEffects();
     EXPECT_EQ(count<DrawPathLine>(fx), 1);
-    EXPECT_EQ(std::get<DrawPathLine>(fx.back()), (DrawPathLine{0, 10, 10, 0}));
+    ASSERT_NE(firstOf<DrawPathLine>(fx), nullptr);
+    EXPECT_EQ(*firstOf<DrawPathLine>(fx), (DrawPathLine{0, 10, 10, 0}));
     runMove(m);
     EXPECT_FALSE(m.moving());
     EXPECT_EQ(m.settings().angle[0], 90);

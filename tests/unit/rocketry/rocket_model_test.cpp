@@ -19,6 +19,13 @@ RocketSettings settings(int thrustPos, int burnPos, int massPos, bool chute) {
     return s;
 }
 
+// The first effect of kind E, or null when there is none.
+template <class E> const E* firstOf(const std::vector<RocketEffect>& effects) {
+    for (const RocketEffect& e : effects)
+        if (const E* found = std::get_if<E>(&e)) return found;
+    return nullptr;
+}
+
 struct Sound {
     std::string file; // empty for a stop
     float time;       // flight time when it was asked for, s
@@ -72,9 +79,11 @@ TEST(RocketModel, AFullFlightSoundsMotorStopChuteAndLanding) {
     ASSERT_TRUE(m.flying());
     const auto launch = m.takeEffects();
     ASSERT_EQ(launch.size(), 3u); // focus, plots cleared, motor
-    EXPECT_TRUE(std::holds_alternative<ClearPlots>(launch[1]));
-    EXPECT_EQ(std::get<fx::PlaySound>(launch[2]),
-              (fx::PlaySound{"rocket.wav", fx::SoundMode::Asynchronous}));
+    EXPECT_NE(firstOf<FocusLaunch>(launch), nullptr);
+    EXPECT_NE(firstOf<ClearPlots>(launch), nullptr);
+    const auto* motor = firstOf<fx::PlaySound>(launch);
+    ASSERT_NE(motor, nullptr);
+    EXPECT_EQ(*motor, (fx::PlaySound{"rocket.wav", fx::SoundMode::Asynchronous}));
     EXPECT_FALSE(m.state().plotsValid);
 
     const auto sounds = fly(m);

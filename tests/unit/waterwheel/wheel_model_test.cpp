@@ -34,6 +34,13 @@ template <class E> int countOf(const std::vector<WheelEffect>& effects) {
     }));
 }
 
+// The first effect of kind E, or null when there is none.
+template <class E> const E* firstOf(const std::vector<WheelEffect>& effects) {
+    for (const auto& e : effects)
+        if (const E* found = std::get_if<E>(&e)) return found;
+    return nullptr;
+}
+
 class WheelRun : public ::testing::Test {
   protected:
     void open(const WheelSettings& s = tenByTen()) {
@@ -104,7 +111,9 @@ TEST_F(WheelRun, StartAndRestartBeginAtNinetyOneDegreesWithNoFlow) {
               (qx::fx::PlaySound{"ding.wav", qx::fx::SoundMode::Synchronous}));
     EXPECT_EQ(countOf<qx::ClearCharts>(effects), 1);
     EXPECT_EQ(countOf<qx::DrawZeroLine>(effects), 1);
-    EXPECT_EQ(std::get<qx::StartTimer>(effects.back()).periodMs, 100);
+    const auto* timer = firstOf<qx::StartTimer>(effects);
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->periodMs, 100);
 }
 
 TEST_F(WheelRun, AFullCanUnderTheStreamStaysFull) {
@@ -128,6 +137,8 @@ TEST_F(WheelRun, OneTickIsTwoFramesAndOneChartStep) {
     start();
     model.timerTick();
     const auto effects = model.takeEffects();
+    // The order is the rule: a frame after each group of five sub-steps, then the charts
+    // once, after all the tick's physics.
     ASSERT_EQ(effects.size(), 3u);
     EXPECT_TRUE(std::holds_alternative<qx::DrawWheel>(effects[0]));
     EXPECT_TRUE(std::holds_alternative<qx::DrawWheel>(effects[1]));

@@ -108,8 +108,14 @@ WheelSettings changed(WheelSettings s, auto change) {
 
 class WheelKeptBits : public ::testing::TestWithParam<KeptRun> {};
 
-// The values were taken from the Euler step alone; nine significant digits name a float
-// exactly and seventeen a double.
+// A bit-for-bit check, not a check of the physics (that is wheel_water_test.cpp). Where
+// the numbers come from: this same run of the model as it stood before the step for very
+// strong friction was added, when every sub-step was the plain explicit Euler step (the
+// rows still pass on that model). Every row lies where that step is stable (the ASSERT),
+// so the new step must leave it untouched. Why exactness is wanted: that change promised
+// to leave stable runs exactly as they were, so data saved before it and after it agree,
+// and a reordered sum, stream test or wrap shows here as a changed bit that a tolerance
+// would hide. Nine significant digits name a float exactly and seventeen a double.
 TEST_P(WheelKeptBits, AMinuteOfAStableRunEndsOnTheSameBits) {
     const auto& c = GetParam();
     WheelModel model;

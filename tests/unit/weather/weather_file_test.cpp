@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"May 1", "72", "55", "0", "30.1", "sunny"},
                  360},
         ReadCase{"blanksAroundBareFieldsDropped", " 72 ,  55\t,x\r\n", {"72", "55", "x"}, 3},
+        // No field holds a quote; a save would write this one as the field's end.
+        ReadCase{"quoteInABareFieldDropped", "warm\",a\"b \"\r\n", {"warm", "ab"}, 2},
         ReadCase{"textAfterClosingQuoteSkipped", "\"a\"junk,\"b\"\r\n", {"a", "b"}, 2},
         ReadCase{
             "lettersInHighTakenAsTheyAre", "\"d\",\"warm\",\"cool\"\r\n", {"d", "warm", "cool"}, 3},
@@ -112,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"upperCased", "mydata", "MYDATA", true},
         NameCase{"twelveCutToEight", "springdata12", "SPRINGDA", true},
         NameCase{"separator", "a/b", "A/B", false}, NameCase{"backslash", "a\\b", "A\\B", false},
-        NameCase{"parent", "..", "..", false}, NameCase{"parentPath", "../../x", "../../X", false},
+        // Without a separator, dots stay inside the folder: "JAN..FEB" is a name like any.
+        NameCase{"dotsInside", "jan..feb", "JAN..FEB", true},
+        NameCase{"dotsAlone", "..", "..", true},
+        NameCase{"parentPath", "../../x", "../../X", false},
         NameCase{"rejectedCharacter", "a*b", "A*B", false}, NameCase{"empty", "", "", false},
         NameCase{"accentKeptWhole", "\xC3\xA9t\xC3\xA9 2024 x", "\xC3\xA9T\xC3\xA9 2024", true}),
     [](const auto& info) { return std::string(info.param.name); });

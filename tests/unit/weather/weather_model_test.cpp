@@ -16,6 +16,7 @@ class MemoryFolder final : public qx::WeatherFiles {
   public:
     std::map<std::string, std::string> files; // name on disk -> text
     bool failWrites = false;
+    std::string writeError = "No space left on device";
 
     std::vector<std::string> entries() override {
         std::vector<std::string> out;
@@ -35,7 +36,7 @@ class MemoryFolder final : public qx::WeatherFiles {
         return r;
     }
     qx::DataFileWrite write(const std::string& name, const std::string& text) override {
-        if (failWrites) return {false, "No space left on device"};
+        if (failWrites) return {false, writeError};
         files[name + ".wwd"] = text;
         return {true, {}};
     }
@@ -124,7 +125,7 @@ TEST_F(WeatherModelTest, TypingClearsSavedAndMovingToADifferentTextCountsToo) {
 
 TEST_F(WeatherModelTest, SaveUnderATypedNameUpperCasesItAndLists) {
     model.editText("May 1");
-    ASSERT_FALSE(model.saveReplacesListedFile("mydata"));
+    ASSERT_FALSE(model.saveReplacesExistingFile("mydata"));
     model.saveDataFile("mydata");
     EXPECT_EQ(s().title, "Weather Watch, Current File: MYDATA");
     EXPECT_EQ(s().currentFileName, "MYDATA");
@@ -138,8 +139,24 @@ TEST_F(WeatherModelTest, SaveUnderATypedNameUpperCasesItAndLists) {
 TEST_F(WeatherModelTest, TwelveCharacterNameAsksToReplaceItsShortForm) {
     folder.files["springda.WWD"] = "";
     model.listDataFiles();
-    EXPECT_TRUE(model.saveReplacesListedFile("springdata12"));
-    EXPECT_FALSE(model.saveReplacesListedFile("summer"));
+    EXPECT_TRUE(model.saveReplacesExistingFile("springdata12"));
+    EXPECT_FALSE(model.saveReplacesExistingFile("summer"));
+}
+
+TEST_F(WeatherModelTest, AFileMadeSinceTheListWasReadCountsForTheOverwriteQuestion) {
+    ASSERT_TRUE(s().fileNames.empty());
+    folder.files["late.Wwd"] = "";
+    EXPECT_TRUE(model.saveReplacesExistingFile("LATE"));
+    EXPECT_FALSE(model.saveReplacesExistingFile("LATER"));
+}
+
+TEST_F(WeatherModelTest, ANameWithTwoDotsOpens) {
+    folder.files["JAN..FEB.wwd"] = qx::formatDataFile(qx::DayRecords{});
+    model.listDataFiles();
+    ASSERT_EQ(s().fileNames, std::vector<std::string>{"JAN..FEB"});
+    model.loadDataFile("JAN..FEB");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(s().title, "Weather Watch, Current File: JAN..FEB");
 }
 
 TEST_F(WeatherModelTest, FailedSaveKeepsTheDataUnsavedAndTheTitle) {
@@ -149,6 +166,17 @@ TEST_F(WeatherModelTest, FailedSaveKeepsTheDataUnsavedAndTheTitle) {
     EXPECT_EQ(messages(), std::vector<std::string>{"Error Saving File: No space left on device."});
     EXPECT_FALSE(s().dataSaved);
     EXPECT_EQ(s().title, "Weather Watch, Current File: NEW");
+}
+
+// The writer's own reason, as the folder gives it, reaches the box with one period.
+TEST_F(WeatherModelTest, AWriteRefusedWithItsOwnSentenceShowsItOnce) {
+    model.editText("x");
+    folder.failWrites = true;
+    folder.writeError = "The file MYDATA.wwd is read-only, so it was not replaced.";
+    model.saveDataFile("mydata");
+    EXPECT_EQ(messages(), std::vector<std::string>{"Error Saving File: The file MYDATA.wwd is "
+                                                   "read-only, so it was not replaced."});
+    EXPECT_FALSE(s().dataSaved);
 }
 
 TEST_F(WeatherModelTest, NamesReachingOutsideTheFolderAreRefused) {

@@ -2,9 +2,13 @@
 // empty-data rules of the summary labels.
 #include "sims/weather/weather_stats.h"
 
+#include <array>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -80,18 +84,52 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The program takes the user's locale (the toolkit sets it at start); where the decimal
 // mark is a comma, "29.8" must still read as 29.8, not 29.
+// A German locale (decimal comma) made for the test in a folder of its own, so the test
+// runs whether or not the system has one installed.
+class GermanLocale {
+  public:
+    GermanLocale() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "locale-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) return;
+        folder_ = pattern;
+        const std::string make =
+            "localedef -i de_DE -f UTF-8 '" + folder_.string() + "/de_DE.UTF-8' >/dev/null 2>&1";
+        if (std::system(make.c_str()) != 0) return;
+        const char* old = std::getenv("LOCPATH");
+        if (old) oldPath_ = old;
+        ::setenv("LOCPATH", folder_.c_str(), 1);
+        ready_ = true;
+    }
+    ~GermanLocale() {
+        if (oldPath_)
+            ::setenv("LOCPATH", oldPath_->c_str(), 1);
+        else
+            ::unsetenv("LOCPATH");
+        if (!folder_.empty()) std::filesystem::remove_all(folder_);
+    }
+    bool ready() const { return ready_; }
+
+  private:
+    std::filesystem::path folder_;
+    std::optional<std::string> oldPath_;
+    bool ready_ = false;
+};
+
 TEST(LeadingNumber, ReadsAPointWhateverTheLocale) {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    const GermanLocale made;
     const char* comma = nullptr;
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE"})
         if (std::setlocale(LC_NUMERIC, name)) {
             comma = name;
             break;
         }
-    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma could be made or found";
+    const std::string point = std::localeconv()->decimal_point;
     const float pressure = qx::leadingNumber("29.8");
     const float prec = qx::leadingNumber("0.25");
     std::setlocale(LC_NUMERIC, saved.c_str());
+    ASSERT_EQ(point, ",") << comma;
     EXPECT_FLOAT_EQ(pressure, 29.8f) << comma;
     EXPECT_FLOAT_EQ(prec, 0.25f) << comma;
 }
@@ -222,6 +260,90 @@ TEST(WeatherSummary, TemperatureAxisFromLowestLowToHighestHigh) {
     const auto s = qx::summariseWeather(table({{1, 2, "72"}, {1, 3, "50"}}));
     EXPECT_EQ(s.lblTempH, "75");
     EXPECT_EQ(s.lblTempL, "50");
+}
+
+// A column without a single value has no data, whatever the other column holds; the
+// other stands alone when its values span a range.
+struct ColumnCase {
+    const char* name;
+    DayRecords records;
+    std::array<const char*, 6> shown; // lblTHH, lblTAH, lblTLH, lblTHL, lblTAL, lblTLL
+    const char* axisTop;
+    const char* axisBottom;
+    std::size_t highs, lows; // points drawn
+};
+void PrintTo(const ColumnCase& c, std::ostream* os) {
+    *os << c.name;
+}
+class TemperatureColumnRows : public ::testing::TestWithParam<ColumnCase> {};
+
+TEST_P(TemperatureColumnRows, ShowOnlyWhatTheirOwnValuesSay) {
+    const ColumnCase& c = GetParam();
+    const auto s = qx::summariseWeather(c.records);
+    const std::array<std::string, 6> shown = {s.lblTHH, s.lblTAH, s.lblTLH,
+                                              s.lblTHL, s.lblTAL, s.lblTLL};
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], c.shown[i]) << "label " << i;
+    EXPECT_EQ(s.lblTempH, c.axisTop);
+    EXPECT_EQ(s.lblTempL, c.axisBottom);
+    EXPECT_EQ(s.highs.size(), c.highs);
+    EXPECT_EQ(s.lows.size(), c.lows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TemperatureColumnRows,
+                         ::testing::Values(ColumnCase{"oneHighOf5000",
+                                                      table({{1, 2, "5000"}}),
+                                                      {"---", "---", "---", "---", "---", "---"},
+                                                      "70",
+                                                      "30",
+                                                      0,
+                                                      0},
+                                           ColumnCase{"highsAbove1000Alone",
+                                                      table({{1, 2, "5000"}, {2, 2, "5100"}}),
+                                                      {"5100", "5050", "5000", "---", "---", "---"},
+                                                      "5100",
+                                                      "5000",
+                                                      2,
+                                                      0},
+                                           ColumnCase{"highsAlone",
+                                                      table({{1, 2, "70"}, {3, 2, "74"}}),
+                                                      {"74", "72", "70", "---", "---", "---"},
+                                                      "74",
+                                                      "70",
+                                                      2,
+                                                      0},
+                                           ColumnCase{"lowsAlone",
+                                                      table({{1, 3, "-5"}, {2, 3, "3"}}),
+                                                      {"---", "---", "---", "3", "-1", "-5"},
+                                                      "4",
+                                                      "-6",
+                                                      0,
+                                                      2},
+                                           ColumnCase{"oneLowAlone",
+                                                      table({{1, 3, "40"}}),
+                                                      {"---", "---", "---", "---", "---", "---"},
+                                                      "70",
+                                                      "30",
+                                                      0,
+                                                      0},
+                                           ColumnCase{"bothColumns",
+                                                      table({{1, 2, "72"}, {1, 3, "50"}}),
+                                                      {"72", "72", "72", "50", "50", "50"},
+                                                      "75",
+                                                      "50",
+                                                      1,
+                                                      1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pressures in millibars lie above 1000: the lowest is a reading, never a start value.
+TEST(WeatherSummary, MillibarReadingsAloneSetTheExtremes) {
+    const auto two = qx::summariseWeather(table({{1, 5, "1013"}, {2, 5, "1020"}}));
+    EXPECT_EQ(two.lblPresH, "1020.0");
+    EXPECT_EQ(two.lblPresL, "1013.0");
+    const auto one = qx::summariseWeather(table({{1, 5, "1013"}}));
+    EXPECT_EQ(one.lblPresH, "---");
+    EXPECT_EQ(one.lblPresL, "---");
+    EXPECT_TRUE(one.pressures.empty());
 }
 
 TEST(WeatherSummary, HighEqualToLowIsNoData) {
