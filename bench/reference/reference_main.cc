@@ -7,6 +7,8 @@
 //   --toothpicks   one line on a picture and three labels set every 10 ms;
 //                  --redraw-lines N also draws N board lines again each time
 //   --coins        five coin letters, a plot segment and the totals every 100 ms
+//   --pendulum     the Pendulum tick every 100 ms: a frame through a twin-buffer copy,
+//                  two plot segments and the time label
 //   --sound-click  a 0.3 s click (or --wav FILE) on a bare QAudioSink, timed until the
 //                  sink reports it done; --repeat N plays it N times
 // Windows stay until the process is ended (SIGTERM) or --quit-after MS has passed.
@@ -14,6 +16,7 @@
 #include "reference_click.h"
 #include "reference_coins.h"
 #include "reference_launcher.h"
+#include "reference_pendulum.h"
 #include "reference_toothpicks.h"
 
 #include <QApplication>
@@ -28,7 +31,8 @@ namespace {
 int usage() {
     std::fprintf(
         stderr,
-        "usage: qx_reference --window | --launcher | --toothpicks | --coins | --sound-click\n"
+        "usage: qx_reference --window | --launcher | --toothpicks | --coins | --pendulum |\n"
+        "       --sound-click\n"
         "       [--quit-after MS] [--wav FILE] [--repeat N] [--redraw-lines N]\n");
     return 2;
 }
@@ -104,6 +108,10 @@ int main(int argc, char** argv) {
         window = std::move(w);
     } else if (mode == QLatin1String("--coins")) {
         auto w = std::make_unique<qxref::CoinReference>();
+        w->startRun();
+        window = std::move(w);
+    } else if (mode == QLatin1String("--pendulum")) {
+        auto w = std::make_unique<qxref::PendulumReference>();
         w->startRun();
         window = std::move(w);
     } else {

@@ -7,6 +7,7 @@
 #include "picture_box.h"
 #include "report.h"
 #include "sims/pendulum/pendulum_drawing.h"
+#include "sims/pendulum/pendulum_frame.h"
 #include "spin_button.h"
 #include "twin_picture.h"
 
@@ -184,7 +185,7 @@ void PendulumWindow::timer1Tick() {
 
 void PendulumWindow::drawPendulum(const PendulumPicture& picture) {
     draw::drawPendulumFrame(twin_->buffer(), picture);
-    twin_->present();
+    draw::presentFrame(*twin_);
 }
 
 void PendulumWindow::setUpPlots(float angleRange, float phaseRange) {

@@ -24,6 +24,12 @@ void PendulumWindow::buildControls() {
     linAngleX_ = makeLine(picAngle_, QStringLiteral("linAngleX"), Qt::black);
     lblTime_ = makeLabel(this, QStringLiteral("lblTime"), QStringLiteral("0.00 Seconds"),
                          {4590, 2085, 3975, 375}, arialFont(12), Qt::AlignHCenter);
+    // The time changes every tick. Painting its own background (the window's colour), the
+    // label repaints alone, not the window behind it too; at a fixed size a new text does
+    // not ask the window to lay out again; and plain text is never searched for markup.
+    lblTime_->setAutoFillBackground(true);
+    lblTime_->setFixedSize(lblTime_->size());
+    lblTime_->setTextFormat(Qt::PlainText);
     picPhase_ = makePicture(this, QStringLiteral("picPhase"), {4545, 2520, 3975, 2655}, Qt::white,
                             true, tr("Speed against angle"));
     linPhaseX_ = makeLine(picPhase_, QStringLiteral("linPhaseX"), Qt::black);
