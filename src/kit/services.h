@@ -46,16 +46,7 @@ class SoundService {
   public:
     virtual ~SoundService() = default;
     // Stops what is playing, then plays `sound`.
-    virtual void play(const SoundBuffer& sound, PlayReturn returns) {
-        play(sound, returns == PlayReturn::WhenEnded ? 0 : 1);
-    }
-    // The flags form PlayReturn replaces (0 returns when the sound has ended, 1 at once),
-    // still overridden by one test fake; a service overrides one of the two, and this one
-    // goes with that fake.
-    virtual void play(const SoundBuffer& sound, int flags) {
-        (void)sound;
-        (void)flags;
-    }
+    virtual void play(const SoundBuffer& sound, PlayReturn returns) = 0;
     // Starts `sound` without stopping the one in progress.
     virtual void playAsync(const SoundBuffer& sound) = 0;
     // The system beep.

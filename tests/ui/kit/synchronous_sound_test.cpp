@@ -50,7 +50,8 @@ class ScreenAtPlay final : public SoundService {
         int changingPaints, steadyPaints;
     };
     std::vector<Moment> moments;
-    void play(const SoundBuffer&, int flags) override {
+    void play(const SoundBuffer&, PlayReturn returns) override {
+        const int flags = returns == PlayReturn::WhenEnded ? 0 : 1;
         const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
         moments.push_back({flags, shown.pixelColor(window->changing->geometry().center()),
                            window->changing->paints, window->steady->paints});

@@ -18,7 +18,7 @@ class WatchingSound final : public SoundService {
   public:
     QWidget* window = nullptr;
     std::vector<bool> visibleAtPlay;
-    void play(const SoundBuffer&, int) override {
+    void play(const SoundBuffer&, PlayReturn) override {
         visibleAtPlay.push_back(window && window->isVisible());
     }
     void playAsync(const SoundBuffer&) override {}

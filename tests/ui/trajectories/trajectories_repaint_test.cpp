@@ -26,8 +26,8 @@ class ScreenAtPlay final : public SoundService {
   public:
     QWidget* grid = nullptr;
     std::vector<int> shownPathPixels;
-    void play(const SoundBuffer&, int flags) override {
-        if (flags != 0) return;
+    void play(const SoundBuffer&, PlayReturn returns) override {
+        if (returns != PlayReturn::WhenEnded) return;
         QWidget* window = grid->window();
         const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
         shownPathPixels.push_back(
