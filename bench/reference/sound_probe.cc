@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     std::function<void()> next = [&] {
         QElapsedTimer t;
         t.start();
-        sound.play(wave, 0);
+        sound.play(wave, qx::PlayReturn::WhenEnded);
         blocked.push_back(t.elapsed());
         std::printf("suite synchronous click %lld ms: blocked %lld ms\n",
                     static_cast<long long>(lengthMs), static_cast<long long>(blocked.back()));
