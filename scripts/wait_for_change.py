@@ -20,23 +20,10 @@ program meanwhile: a click or key sent to find out would compete with what is ti
               watch does not compete with the run it times.
 """
 import ctypes
-import ctypes.util
 import sys
 import time
 
-ALL_PLANES = ctypes.c_ulong(-1).value
-Z_PIXMAP = 2
-
-
-class XImage(ctypes.Structure):
-    # The leading fields of Xlib's XImage, up to the ones read here.
-    _fields_ = [
-        ("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-        ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
-        ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
-        ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
-        ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
-    ]
+from x11_image import ALL_PLANES, Z_PIXMAP, open_display
 
 
 SETTLE_S = 1.0  # how long the rectangle holds still before its picture is the reference
@@ -73,22 +60,7 @@ def main():
     window, (x0, y0, width, height), timeout, ready, second, quiet = options
     deadline = time.monotonic() + timeout
 
-    x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-    x.XOpenDisplay.restype = ctypes.c_void_p
-    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x.XGetImage.restype = ctypes.POINTER(XImage)
-    x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                            ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-    x.XFree.argtypes = [ctypes.c_void_p]
-    x.XSetErrorHandler.argtypes = [ctypes.c_void_p]
-
-    # A window that goes away (or is covered up off screen) fails a look; that look is
-    # simply taken again, so X's default handler must not end the process.
-    handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
-    ignore = handler_type(lambda display, error: 0)
-    x.XSetErrorHandler(ctypes.cast(ignore, ctypes.c_void_p))
-
-    display = x.XOpenDisplay(None)
+    x, display = open_display()
     if not display:
         print("wait_for_change: no X display", file=sys.stderr)
         return 2

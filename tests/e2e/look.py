@@ -13,41 +13,19 @@ time-out passed first. It looks every 20 ms: often enough for a 100 ms tick, and
 enough to leave a two-core machine to the program it watches.
 """
 import ctypes
-import ctypes.util
+import os
 import sys
 import time
 
-ALL_PLANES = ctypes.c_ulong(-1).value
-Z_PIXMAP = 2
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "scripts"))
+from x11_image import ALL_PLANES, Z_PIXMAP, open_display  # noqa: E402
+
 INTERVAL_S = 0.02
 
 
-class XImage(ctypes.Structure):
-    # The leading fields of Xlib's XImage, up to the ones read here.
-    _fields_ = [
-        ("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-        ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
-        ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
-        ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int),
-        ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
-    ]
-
-
-def open_display():
-    x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-    x.XOpenDisplay.restype = ctypes.c_void_p
-    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x.XGetImage.restype = ctypes.POINTER(XImage)
-    x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                            ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-    x.XFree.argtypes = [ctypes.c_void_p]
-    x.XSetErrorHandler.argtypes = [ctypes.c_void_p]
-    # A window being unmapped or covered fails a look; that look is taken again, so X's
-    # default handler must not end the process.
-    handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
-    x.ignore_errors = handler_type(lambda display, error: 0)
-    x.XSetErrorHandler(ctypes.cast(x.ignore_errors, ctypes.c_void_p))
-    display = x.XOpenDisplay(None)
+def open_or_end():
+    x, display = open_display()
     if not display:
         sys.exit("look.py: no X display")
     return x, display
@@ -60,7 +38,7 @@ def main():
     mode = args[0]
     window = int(args[1], 0)
     x0, y0, width, height = (int(v) for v in args[2:6])
-    x, display = open_display()
+    x, display = open_or_end()
 
     def look():
         image = x.XGetImage(display, window, x0, y0, width, height, ALL_PLANES, Z_PIXMAP)
