@@ -59,8 +59,11 @@ class AudioEngine final : public QObject {
     // A voice still in the mix this long after it should have ended (a stalled sound
     // server) is given up, microseconds.
     static constexpr qint64 kLagLimitUs = 5000000;
-    // With nothing to play for this long the stream is paused, ms.
-    static constexpr int kIdleSuspendMs = 1000;
+    // With nothing to play for this long the stream is paused, ms: long enough that sounds
+    // in quick succession (a click every tick) keep it running, short enough that it does
+    // not stream a second of silence after each sound (its cost, on the sound thread and
+    // the server, was most of a Trajectories shot).
+    static constexpr int kIdleSuspendMs = 400;
 
     AudioEngine();
     ~AudioEngine() override;
