@@ -1,7 +1,7 @@
 // Filling and drawing the landscape Trajectories report.
 #include "sims/trajectories/trajectories_report.h"
 
-#include "format.h"
+#include "number_text.h"
 #include "report.h"
 #include "sims/trajectories/trajectories_drawing.h"
 #include "surface.h"
@@ -13,10 +13,6 @@ namespace {
 
 QString tr(const char* text) {
     return QCoreApplication::translate("TrajectoryReport", text);
-}
-
-QString masked(double v, const char* mask) {
-    return QString::fromStdString(formatMask(v, mask));
 }
 
 void drawGrid(Surface& page) {

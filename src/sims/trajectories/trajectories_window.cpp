@@ -3,6 +3,7 @@
 #include "sims/trajectories/trajectories_window.h"
 
 #include "format.h"
+#include "number_text.h"
 #include "picture_box.h"
 #include "report.h"
 #include "settings_store.h"
@@ -19,10 +20,6 @@
 
 namespace qx::trajectories {
 namespace {
-
-QString masked(double v, const char* mask) {
-    return QString::fromStdString(formatMask(v, mask));
-}
 
 // The model's cheers, for the translators (the model hands them over in English).
 [[maybe_unused]] const char* const kHitMessages[] = {
