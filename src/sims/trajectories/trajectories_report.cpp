@@ -8,7 +8,7 @@
 
 #include <QCoreApplication>
 
-namespace qx::trajectories {
+namespace qx {
 namespace {
 
 QString tr(const char* text) {
@@ -72,4 +72,4 @@ void drawTrajectoryReport(Surface& page, const TrajectoryReport& r) {
     page.paintPicture(r.markerPicture, pageX(r.marker.x) - 15, pageY(r.marker.y) - 15, 30, 30);
 }
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -18,16 +18,16 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-namespace qx::trajectories {
+namespace qx {
 namespace {
 
 // The model's cheers, for the translators (the model hands them over in English).
 [[maybe_unused]] const char* const kHitMessages[] = {
-    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Good Job!"),
-    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Way to Go!"),
-    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Right Angle!"),
-    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Nice Speed!"),
-    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Move Marker!")};
+    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Good Job!"),
+    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Way to Go!"),
+    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Right Angle!"),
+    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Nice Speed!"),
+    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Move Marker!")};
 
 RandomSource& randomOf(const SimContext& context) {
     // Without an injected source (never in the program) shots still get their cheers.
@@ -159,6 +159,6 @@ void TrajectoriesWindow::cmdPrintClick() {
                 [&](PrintJob& job) { drawTrajectoryReport(job.page(), report); });
 }
 
-} // namespace qx::trajectories
+} // namespace qx
 
-QX_REGISTER_SIMULATION(qx::trajectories::TrajectoriesWindow, "trajectories")
+QX_REGISTER_SIMULATION(qx::TrajectoriesWindow, "trajectories")

@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-namespace qx::trajectories {
+namespace qx {
 namespace {
 
 // A dotted grid line over the picture: it stays when the picture is cleared and lets
@@ -186,4 +186,4 @@ void TrajectoriesWindow::orderTabs() {
     }
 }
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace qx::trajectories {
+namespace qx {
 
 float flightTime(int speed, float angle) {
     const int twiceSpeed = 2 * speed;
@@ -92,4 +92,4 @@ IndicatorEnd angleIndicatorEnd(double x1, double y1, double length, int angle) {
             y1 - length * std::sin(angle * kLegacyDegToRad)};
 }
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace qx::trajectories {
+namespace qx {
 
 inline constexpr double kGravity = 32.2;    // ft/s²
 inline constexpr float kHitRadius = 5.66f;  // ft; a path point nearer than this hits
@@ -83,4 +83,4 @@ struct IndicatorEnd {
 };
 IndicatorEnd angleIndicatorEnd(double x1, double y1, double length, int angle);
 
-} // namespace qx::trajectories
+} // namespace qx
