@@ -30,10 +30,10 @@ struct Bench {
     void fill(int count) {
         qx::ToothpickPage& page = *window->toothpickPage();
         while (page.model().drops() < count) {
-            if (!page.model().running()) page.togglePicks();
-            page.pickTick();
+            if (!page.model().running()) page.cmdDropClick();
+            page.timDropTick();
         }
-        if (!page.model().running()) page.togglePicks();
+        if (!page.model().running()) page.cmdDropClick();
     }
     qx::test::FakeEnvironment env;
     std::unique_ptr<qx::ProbabilityWindow> window;
@@ -48,8 +48,8 @@ void BM_ToothpickTick(benchmark::State& state) {
     b.fill(static_cast<int>(state.range(0)));
     qx::ToothpickPage& page = *b.window->toothpickPage();
     for (auto _ : state) {
-        if (!page.model().running()) page.togglePicks();
-        page.pickTick();
+        if (!page.model().running()) page.cmdDropClick();
+        page.timDropTick();
     }
     state.counters["drops"] = page.model().drops();
 }
@@ -67,8 +67,8 @@ void BM_ToothpickTickAndRepaint(benchmark::State& state) {
     b.fill(static_cast<int>(state.range(0)));
     qx::ToothpickPage& page = *b.window->toothpickPage();
     for (auto _ : state) {
-        if (!page.model().running()) page.togglePicks();
-        page.pickTick();
+        if (!page.model().running()) page.cmdDropClick();
+        page.timDropTick();
         QApplication::processEvents();
     }
 }

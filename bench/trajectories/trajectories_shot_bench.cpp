@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace qx::trajectories;
+using namespace qx;
 
 // The longest flight that stays above ground a long time: 60 degrees at 300 ft/s.
 TrajectorySettings longShot() {

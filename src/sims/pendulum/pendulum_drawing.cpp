@@ -1,6 +1,7 @@
 // Pendulum picture and plot curves, drawn through the Surface operations.
 #include "sims/pendulum/pendulum_drawing.h"
 
+#include "legacy_pi.h"
 #include "palette.h"
 #include "sims/pendulum/pendulum_model.h"
 #include "surface.h"
@@ -9,7 +10,7 @@ namespace qx::pendulum_drawing {
 namespace {
 
 float degrees(float radians) {
-    return static_cast<float>(radians / PendulumModel::kDegToRad);
+    return static_cast<float>(radians / kLegacyDegToRad);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "sims/pendulum/pendulum_model.h"
 
 #include "format.h"
+#include "legacy_pi.h"
 #include "units.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ float pullInto(double value, float lo, float hi) {
 }
 
 float toDegrees(float radians) {
-    return static_cast<float>(radians / PendulumModel::kDegToRad);
+    return static_cast<float>(radians / kLegacyDegToRad);
 }
 
 } // namespace
@@ -143,7 +144,7 @@ void PendulumModel::start() {
     state_.simTime = 0;
     state_.phaseScale = angle * rootGL;
     state_.dampCoef = settings_.friction * rootGL * massG_ * lengthCm_ * lengthCm_;
-    state_.theta = toSingle(angle * kDegToRad);
+    state_.theta = toSingle(angle * kLegacyDegToRad);
     state_.omega = 0;
     prevTime_ = 0;
     prevTheta_ = state_.theta;
@@ -247,7 +248,7 @@ std::string PendulumModel::timeText() const {
 }
 
 PendulumPicture PendulumModel::pictureAt(float angle) const {
-    const double a = angle * kDegToRad;
+    const double a = angle * kLegacyDegToRad;
     const double length = settings_.lengthCm; // cm
     return {angle, static_cast<int>(roundHalfEven(length * std::sin(a))),
             static_cast<int>(roundHalfEven(-length * std::cos(a))), state_.bobRadius};

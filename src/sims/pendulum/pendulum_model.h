@@ -37,13 +37,12 @@ class PendulumModel {
     static constexpr int kLengthRow = 3;
     static constexpr int kFrictionRow = 4;
 
-    static constexpr float kGravity = 980;                    // cm/s^2
-    static constexpr float kTimeStep = 0.05f;                 // s per integration step
-    static constexpr int kStepsPerTick = 2;                   // integration steps per timer tick
-    static constexpr float kRunLimit = 20.0f;                 // s of simulated time per run
-    static constexpr int kTickPeriodMs = 100;                 // real time per tick, ms
-    static constexpr int kMaxSamples = 200;                   // samples after sample 0
-    static constexpr double kDegToRad = 0.017453277777777776; // 3.14159 / 180
+    static constexpr float kGravity = 980;    // cm/s^2
+    static constexpr float kTimeStep = 0.05f; // s per integration step
+    static constexpr int kStepsPerTick = 2;   // integration steps per timer tick
+    static constexpr float kRunLimit = 20.0f; // s of simulated time per run
+    static constexpr int kTickPeriodMs = 100; // real time per tick, ms
+    static constexpr int kMaxSamples = 200;   // samples after sample 0
 
     PendulumModel();
 

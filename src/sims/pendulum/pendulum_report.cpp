@@ -1,6 +1,7 @@
 // The printed Pendulum report.
 #include "sims/pendulum/pendulum_report.h"
 
+#include "legacy_pi.h"
 #include "plot.h"
 #include "report.h"
 #include "sims/pendulum/pendulum_model.h"
@@ -17,7 +18,7 @@ constexpr double kAngleTop = 300, kAngleBottom = 550, kAngleZero = 425;
 constexpr double kPhaseTop = 625, kPhaseBottom = 975, kPhaseZero = 800;
 
 double degrees(float radians) {
-    return radians / PendulumModel::kDegToRad;
+    return radians / kLegacyDegToRad;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "controls.h"
 #include "data_export.h"
+#include "legacy_pi.h"
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "report.h"
@@ -41,7 +42,7 @@ PendulumWindow::~PendulumWindow() = default;
 CsvTable PendulumWindow::samplesTable() const {
     CsvTable t;
     t.header = {"time (s)", "angle (deg)", "angular speed (deg/s)"};
-    const auto deg = [](float radians) { return radians / PendulumModel::kDegToRad; };
+    const auto deg = [](float radians) { return radians / kLegacyDegToRad; };
     for (const PendulumSample& s : model_.samples())
         t.rows.push_back(
             {csvNumber(s.time, 2), csvNumber(deg(s.theta), 3), csvNumber(deg(s.omega), 3)});

@@ -3,7 +3,7 @@
 
 #include "controls.h"
 #include "data_export.h"
-#include "format.h"
+#include "number_text.h"
 #include "picture_box.h"
 #include "sims/probability/coin_shape.h"
 #include "sims/probability/probability_report.h"
@@ -128,7 +128,7 @@ void CoinPage::showPieces() {
         lblHT_[k]->setVisible(used);
         if (!used) continue;
         lblHA_[k]->setText(QString::fromStdString(tallyActualText(s.rows[k].actual)));
-        lblHT_[k]->setText(QString::fromStdString(formatMask(s.rows[k].theory, "###0")));
+        lblHT_[k]->setText(masked(s.rows[k].theory, "###0"));
     }
 }
 

@@ -19,7 +19,7 @@ MarblePage::MarblePage(const PageContext& context)
       model_(std::make_unique<MarbleBoard>(*context.sim.services.random)) {
     timDropBall_ = new PacedTimer(*context.sim.services.clock, MarbleBoard::kTickPeriodMs, this);
     timDropBall_->setObjectName(QStringLiteral("timDropBall"));
-    connect(timDropBall_, &PacedTimer::tick, this, &MarblePage::marbleTick);
+    connect(timDropBall_, &PacedTimer::tick, this, &MarblePage::timDropBallTick);
     buildControls();
 }
 
@@ -54,9 +54,9 @@ void MarblePage::buildControls() {
                                {1740, 3600, 1275, 495});
     helpExit_ = {fraMarbles_, 360, 4200};
 
-    connect(cmdDropBall_, &QPushButton::clicked, this, &MarblePage::toggleMarbles);
-    connect(cmdClearBall_, &QPushButton::clicked, this, &MarblePage::clearMarbles);
-    connect(cmdPrintBall_, &QPushButton::clicked, this, &MarblePage::printMarbles);
+    connect(cmdDropBall_, &QPushButton::clicked, this, &MarblePage::cmdDropBallClick);
+    connect(cmdClearBall_, &QPushButton::clicked, this, &MarblePage::cmdClearBallClick);
+    connect(cmdPrintBall_, &QPushButton::clicked, this, &MarblePage::cmdPrintBallClick);
 
     const auto table = [this] { return csvTable(); };
     attachDataExport(picTriangle_, ctx_.sim.services, {tr("Probability Marbles"), table, {}});
@@ -73,18 +73,18 @@ void MarblePage::open() {
     refresh();
 }
 
-void MarblePage::toggleMarbles() {
+void MarblePage::cmdDropBallClick() {
     model_->toggle();
     refresh();
     cmdDropBall_->setFocus();
 }
 
-void MarblePage::marbleTick() {
+void MarblePage::timDropBallTick() {
     model_->tick();
     refresh();
 }
 
-void MarblePage::clearMarbles() {
+void MarblePage::cmdClearBallClick() {
     model_->clear();
     refresh();
     cmdDropBall_->setFocus();
@@ -163,7 +163,7 @@ CsvTable MarblePage::csvTable() const {
     return t;
 }
 
-void MarblePage::printMarbles() {
+void MarblePage::cmdPrintBallClick() {
     const MarbleState& state = model_->state();
     MarbleReport r;
     r.marbles = state.marbles;

@@ -32,10 +32,10 @@ class MarblePage : public ProbabilityPage {
     const MarbleGeometry& geometry() const { return *geometry_; }
 
     // Handlers.
-    void toggleMarbles();
-    void marbleTick();
-    void clearMarbles();
-    void printMarbles();
+    void cmdDropBallClick();
+    void timDropBallTick();
+    void cmdClearBallClick();
+    void cmdPrintBallClick();
 
     // What "Save Data as CSV" writes: the numbers as the page shows them.
     CsvTable csvTable() const;

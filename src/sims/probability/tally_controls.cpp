@@ -1,7 +1,7 @@
 // Building and showing the coin and dice pages' run controls.
 #include "sims/probability/tally_controls.h"
 
-#include "format.h"
+#include "number_text.h"
 #include "sims/probability/tally_plot.h"
 
 #include <QGroupBox>
@@ -47,7 +47,7 @@ void TallyControls::showValue(int index, int value) {
     // event loop here (the pages' sounds never wait), so a new value is painted on the
     // loop's next pass.
     QLabel* label = values_[static_cast<size_t>(index)];
-    const QString text = QString::fromStdString(formatMask(value, index == 0 ? "#" : "###"));
+    const QString text = masked(value, index == 0 ? "#" : "###");
     if (label->text() == text) return;
     label->setText(text);
     nameValue(static_cast<size_t>(index));

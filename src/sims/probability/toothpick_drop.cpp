@@ -3,6 +3,7 @@
 
 #include "clamp.h"
 #include "format.h"
+#include "legacy_pi.h"
 #include "random_source.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ Toothpick ToothpickDrop::drop() {
     // half a pixel further and pulled 2D/C below pi.
     const double cx = 0.5 * d + random_.next() * (width_ - d);
     const double cy = 0.5 * d + random_.next() * 6 * d;
-    const float theta = kPi - random_.next() * 2 * kPi;
+    const float theta = kLegacyPiSingle - random_.next() * 2 * kLegacyPiSingle;
     const double half = 0.5 * d;
     const double rise = half * std::sin(theta);
     const double y1 = cy - rise, y2 = cy + rise;

@@ -52,7 +52,6 @@ class ToothpickDrop {
     static constexpr int kMaxGroup = 500;   // toothpicks per run, at most
     static constexpr int kMaxTotal = 10000; // drops counted until cleared
     static constexpr int kTickPeriodMs = 10;
-    static constexpr float kPi = 3.14159f;
 
     // From the drawing area's size in pixels.
     ToothpickDrop(RandomSource& random, int width, int height);

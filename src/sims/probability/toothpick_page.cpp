@@ -23,7 +23,7 @@ ToothpickPage::ToothpickPage(const PageContext& context)
     : ProbabilityPage(context, QStringLiteral("pageToothpicks")) {
     timDrop_ = new PacedTimer(*context.sim.services.clock, ToothpickDrop::kTickPeriodMs, this);
     timDrop_->setObjectName(QStringLiteral("timDrop"));
-    connect(timDrop_, &PacedTimer::tick, this, &ToothpickPage::pickTick);
+    connect(timDrop_, &PacedTimer::tick, this, &ToothpickPage::timDropTick);
     buildControls();
 }
 
@@ -66,8 +66,8 @@ void ToothpickPage::buildControls() {
         makeButton(controls, QStringLiteral("cmdClear"), tr("&Clear"), {1620, 1110, 1275, 495});
     helpExit_ = {controls, 240, 1680};
 
-    connect(cmdDrop_, &QPushButton::clicked, this, &ToothpickPage::togglePicks);
-    connect(cmdClear_, &QPushButton::clicked, this, &ToothpickPage::clearPicks);
+    connect(cmdDrop_, &QPushButton::clicked, this, &ToothpickPage::cmdDropClick);
+    connect(cmdClear_, &QPushButton::clicked, this, &ToothpickPage::cmdClearClick);
     attachDataExport(picPick_, ctx_.sim.services,
                      {tr("Probability Toothpicks"), [this] { return csvTable(); }, {}});
 }
@@ -92,18 +92,18 @@ void ToothpickPage::setPickCount(int n) {
     focusUnlessOpening(cmdDrop_);
 }
 
-void ToothpickPage::togglePicks() {
+void ToothpickPage::cmdDropClick() {
     model_->toggle();
     refresh();
     cmdDrop_->setFocus();
 }
 
-void ToothpickPage::pickTick() {
+void ToothpickPage::timDropTick() {
     model_->tick();
     refresh();
 }
 
-void ToothpickPage::clearPicks() {
+void ToothpickPage::cmdClearClick() {
     model_->clear();
     refresh();
     cmdDrop_->setFocus();

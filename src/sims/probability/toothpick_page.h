@@ -34,9 +34,9 @@ class ToothpickPage : public ProbabilityPage {
 
     // Handlers.
     void setPickCount(int n);
-    void togglePicks();
-    void pickTick();
-    void clearPicks();
+    void cmdDropClick();
+    void timDropTick();
+    void cmdClearClick();
 
     // What "Save Data as CSV" writes: the numbers as the page shows them.
     CsvTable csvTable() const;

@@ -7,7 +7,7 @@
 
 #include <QPainter>
 
-namespace qx::trajectories {
+namespace qx {
 
 QColor pathColour() {
     return qbColor(1);
@@ -85,4 +85,4 @@ void drawAngleIndicator(Surface& picture, double length, int angle) {
     picture.setDrawWidth(1);
 }
 
-} // namespace qx::trajectories
+} // namespace qx

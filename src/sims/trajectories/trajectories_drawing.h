@@ -15,7 +15,7 @@ namespace qx {
 class Surface;
 }
 
-namespace qx::trajectories {
+namespace qx {
 
 // The colour of the shot paths (palette blue).
 QColor pathColour();
@@ -40,4 +40,4 @@ void drawTitlePicture(Surface& picture);
 // `length` twips long.
 void drawAngleIndicator(Surface& picture, double length, int angle);
 
-} // namespace qx::trajectories
+} // namespace qx

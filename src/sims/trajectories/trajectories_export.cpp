@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-namespace qx::trajectories {
+namespace qx {
 namespace {
 
 std::string tr(const char* text) {
@@ -36,4 +36,4 @@ CsvTable shotsTable(const TrajectoryState& state) {
     return t;
 }
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -5,7 +5,7 @@
 #include "csv.h"
 #include "sims/trajectories/trajectory_effects.h"
 
-namespace qx::trajectories {
+namespace qx {
 
 // One row per path point of each remembered shot, oldest shot first, as the shot drew
 // it (0.01 s steps); after each shot's points a row for where it came closest to the
@@ -13,4 +13,4 @@ namespace qx::trajectories {
 // seconds, as the window shows them.
 CsvTable shotsTable(const TrajectoryState& state);
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace qx::trajectories {
+namespace qx {
 
 MarkerPicture::MarkerPicture(QWidget* parent, bool draggable)
     : QWidget(parent), draggable_(draggable) {
@@ -78,4 +78,4 @@ void MarkerPicture::focusOutEvent(QFocusEvent* e) {
     update();
 }
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace qx::trajectories {
+namespace qx {
 
 class MarkerPicture : public QWidget {
     Q_OBJECT
@@ -32,4 +32,4 @@ class MarkerPicture : public QWidget {
     bool draggable_;
 };
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -2,7 +2,7 @@
 
 #include "picture_box.h"
 
-namespace qx::trajectories {
+namespace qx {
 
 PathRepaint::PathRepaint(PictureBox& picture) : picture_(picture) {
     PictureSurface& surface = picture.surface();
@@ -18,4 +18,4 @@ PathRepaint::~PathRepaint() {
     picture_.update(touched_.translated(inset_));
 }
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -11,7 +11,7 @@ namespace qx {
 class PictureBox;
 }
 
-namespace qx::trajectories {
+namespace qx {
 
 class PathRepaint {
   public:
@@ -27,4 +27,4 @@ class PathRepaint {
     QRect touched_;
 };
 
-} // namespace qx::trajectories
+} // namespace qx

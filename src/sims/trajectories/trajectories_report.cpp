@@ -1,22 +1,18 @@
 // Filling and drawing the landscape Trajectories report.
 #include "sims/trajectories/trajectories_report.h"
 
-#include "format.h"
+#include "number_text.h"
 #include "report.h"
 #include "sims/trajectories/trajectories_drawing.h"
 #include "surface.h"
 
 #include <QCoreApplication>
 
-namespace qx::trajectories {
+namespace qx {
 namespace {
 
 QString tr(const char* text) {
     return QCoreApplication::translate("TrajectoryReport", text);
-}
-
-QString masked(double v, const char* mask) {
-    return QString::fromStdString(formatMask(v, mask));
 }
 
 void drawGrid(Surface& page) {
@@ -76,4 +72,4 @@ void drawTrajectoryReport(Surface& page, const TrajectoryReport& r) {
     page.paintPicture(r.markerPicture, pageX(r.marker.x) - 15, pageY(r.marker.y) - 15, 30, 30);
 }
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -11,7 +11,7 @@ namespace qx {
 class Surface;
 }
 
-namespace qx::trajectories {
+namespace qx {
 
 struct TrajectoryReport {
     QString header;          // first line, begins "Trajectories"
@@ -38,4 +38,4 @@ inline double pageY(double feetY) {
 
 void drawTrajectoryReport(Surface& page, const TrajectoryReport& report);
 
-} // namespace qx::trajectories
+} // namespace qx

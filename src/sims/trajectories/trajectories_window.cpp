@@ -3,6 +3,7 @@
 #include "sims/trajectories/trajectories_window.h"
 
 #include "format.h"
+#include "number_text.h"
 #include "picture_box.h"
 #include "report.h"
 #include "settings_store.h"
@@ -17,20 +18,16 @@
 #include <QSignalBlocker>
 #include <cmath>
 
-namespace qx::trajectories {
+namespace qx {
 namespace {
-
-QString masked(double v, const char* mask) {
-    return QString::fromStdString(formatMask(v, mask));
-}
 
 // The model's cheers, for the translators (the model hands them over in English).
 [[maybe_unused]] const char* const kHitMessages[] = {
-    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Good Job!"),
-    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Way to Go!"),
-    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Right Angle!"),
-    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Nice Speed!"),
-    QT_TRANSLATE_NOOP("qx::trajectories::TrajectoriesWindow", "A Hit!  Move Marker!")};
+    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Good Job!"),
+    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Way to Go!"),
+    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Right Angle!"),
+    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Nice Speed!"),
+    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Move Marker!")};
 
 RandomSource& randomOf(const SimContext& context) {
     // Without an injected source (never in the program) shots still get their cheers.
@@ -162,6 +159,6 @@ void TrajectoriesWindow::cmdPrintClick() {
                 [&](PrintJob& job) { drawTrajectoryReport(job.page(), report); });
 }
 
-} // namespace qx::trajectories
+} // namespace qx
 
-QX_REGISTER_SIMULATION(qx::trajectories::TrajectoriesWindow, "trajectories")
+QX_REGISTER_SIMULATION(qx::TrajectoriesWindow, "trajectories")

@@ -5,7 +5,7 @@
 
 #include "controls.h"
 #include "csv.h"
-#include "sims/trajectories/trajectory_model.h"
+#include "sims/trajectories/trajectories_model.h"
 #include "simulation_window.h"
 
 class QLabel;
@@ -15,7 +15,7 @@ namespace qx {
 class PictureBox;
 }
 
-namespace qx::trajectories {
+namespace qx {
 
 class MarkerPicture;
 
@@ -72,4 +72,4 @@ class TrajectoriesWindow : public SimulationWindow {
     QScrollBar* hsbSpeed_ = nullptr;
 };
 
-} // namespace qx::trajectories
+} // namespace qx

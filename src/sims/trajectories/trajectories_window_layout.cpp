@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-namespace qx::trajectories {
+namespace qx {
 namespace {
 
 // A dotted grid line over the picture: it stays when the picture is cleared and lets
@@ -94,8 +94,10 @@ void TrajectoriesWindow::buildGrid() {
     connect(imgMark_, &MarkerPicture::pressed, this, &TrajectoriesWindow::imgMarkMouseDown);
     connect(imgMark_, &MarkerPicture::moved, this, &TrajectoriesWindow::imgMarkMouseMove);
     connect(imgMark_, &MarkerPicture::released, this, &TrajectoriesWindow::imgMarkMouseUp);
-    connect(imgMark_, &MarkerPicture::nudged, this,
-            [this](int right, int up) { model_.nudgeMarker(right, up), refresh(); });
+    connect(imgMark_, &MarkerPicture::nudged, this, [this](int right, int up) {
+        model_.nudgeMarker(right, up);
+        refresh();
+    });
 
     // The grid's data menu; its picture is the grid as shown, lines and marker too.
     attachDataExport(picGrid_, services(),
@@ -134,21 +136,31 @@ void TrajectoriesWindow::buildControls() {
     lblAngle_ = makeValueLabel(this, QStringLiteral("lblAngle"), tr("Angle, degrees"),
                                {7320, 360, 1575, 375}, value);
     hsbAngle_ = makeScrollBar(this, QStringLiteral("hsbAngle"), tr("Angle"), Qt::Horizontal,
-                              {7320, 840, 1575, 255}, 0, 900, 1, 10,
-                              [this](int v) { model_.setAngleScroll(v), refresh(); });
+                              {7320, 840, 1575, 255}, 0, 900, 1, 10, [this](int v) {
+                                  model_.setAngleScroll(v);
+                                  refresh();
+                              });
     makeLabel(this, QStringLiteral("Label5"), tr("Speed:"), {7320, 1080, 1575, 345}, caption);
     lblSpeed_ = makeValueLabel(this, QStringLiteral("lblSpeed"), tr("Speed, feet per second"),
                                {7320, 1440, 1575, 375}, value);
     hsbSpeed_ = makeScrollBar(this, QStringLiteral("hsbSpeed"), tr("Speed"), Qt::Horizontal,
-                              {7320, 1920, 1575, 255}, 0, 300, 1, 10,
-                              [this](int v) { model_.setSpeed(v), refresh(); });
+                              {7320, 1920, 1575, 255}, 0, 300, 1, 10, [this](int v) {
+                                  model_.setSpeed(v);
+                                  refresh();
+                              });
 
     auto* shoot =
         makeButton(this, QStringLiteral("cmdShoot"), tr("&Take Shot"), {7320, 2280, 1575, 495});
-    connect(shoot, &QPushButton::clicked, this, [this] { model_.takeShot(), refresh(); });
+    connect(shoot, &QPushButton::clicked, this, [this] {
+        model_.takeShot();
+        refresh();
+    });
     auto* clear =
         makeButton(this, QStringLiteral("cmdClear"), tr("&Clear Grid"), {7320, 2880, 1575, 495});
-    connect(clear, &QPushButton::clicked, this, [this] { model_.clearShots(), refresh(); });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        model_.clearShots();
+        refresh();
+    });
 
     makeLabel(this, QStringLiteral("Label3"), tr("Mark:"), {7560, 3480, 735, 375}, caption);
     auto* image2 = new MarkerPicture(this, false);
@@ -186,4 +198,4 @@ void TrajectoriesWindow::orderTabs() {
     }
 }
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-namespace qx::trajectories {
+namespace qx {
 
 inline constexpr int kMaxShots = 40;
 
@@ -63,4 +63,4 @@ struct TrajectoryState {
     bool dragging = false;                       // the marker is held by the mouse
 };
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -5,18 +5,19 @@
 #include "sims/trajectories/trajectory_path.h"
 
 #include "format.h"
+#include "legacy_pi.h"
 
 #include <cmath>
 
-namespace qx::trajectories {
+namespace qx {
 
 float flightTime(int speed, float angle) {
     const int twiceSpeed = 2 * speed;
-    return static_cast<float>(twiceSpeed * std::sin(angle * kDeg) / kGravity + 0.5);
+    return static_cast<float>(twiceSpeed * std::sin(angle * kLegacyDegToRad) / kGravity + 0.5);
 }
 
 GridPoint pathPoint(int speed, float angle, float t) {
-    const double a = angle * kDeg;
+    const double a = angle * kLegacyDegToRad;
     const double tt = t;
     const double x = speed * std::cos(a) * tt;
     const double y = speed * std::sin(a) * tt - 0.5 * kGravity * tt * tt;
@@ -56,7 +57,7 @@ std::vector<GridPoint> redrawPath(int speed, float angle, MarkerPosition marker)
 std::vector<FeetPoint> reportPath(int speed, float angle, MarkerPosition marker) {
     std::vector<FeetPoint> points;
     const float bound = flightTime(speed, angle);
-    const double a = angle * kDeg;
+    const double a = angle * kLegacyDegToRad;
     for (float t = 0; t <= bound; t += kRedrawStep) {
         const double tt = t;
         const auto x = static_cast<float>(speed * std::cos(a) * tt);
@@ -87,7 +88,8 @@ std::int16_t angleFromScroll(int tenths) {
 }
 
 IndicatorEnd angleIndicatorEnd(double x1, double y1, double length, int angle) {
-    return {x1 + length * std::cos(angle * kDeg), y1 - length * std::sin(angle * kDeg)};
+    return {x1 + length * std::cos(angle * kLegacyDegToRad),
+            y1 - length * std::sin(angle * kLegacyDegToRad)};
 }
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -6,18 +6,17 @@
 #include <cstdint>
 #include <vector>
 
-namespace qx::trajectories {
+namespace qx {
 
-inline constexpr double kDeg = 0.017453277777777776; // radians per degree (3.14159 / 180)
-inline constexpr double kGravity = 32.2;             // ft/s²
-inline constexpr float kHitRadius = 5.66f;           // ft; a path point nearer than this hits
-inline constexpr float kShotStep = 0.01f;            // s, the time step of a shot taken
-inline constexpr float kRedrawStep = 0.05f;          // s, the time step of a redraw and the report
-inline constexpr int kGridWidth = 1000;              // ft
-inline constexpr int kGridHeight = 500;              // ft
-inline constexpr int kMaxAngle = 90;                 // degrees
-inline constexpr int kMaxSpeed = 300;                // ft/s
-inline constexpr int kMarkerStep = 10;               // ft, the marker's snapping grid
+inline constexpr double kGravity = 32.2;    // ft/s²
+inline constexpr float kHitRadius = 5.66f;  // ft; a path point nearer than this hits
+inline constexpr float kShotStep = 0.01f;   // s, the time step of a shot taken
+inline constexpr float kRedrawStep = 0.05f; // s, the time step of a redraw and the report
+inline constexpr int kGridWidth = 1000;     // ft
+inline constexpr int kGridHeight = 500;     // ft
+inline constexpr int kMaxAngle = 90;        // degrees
+inline constexpr int kMaxSpeed = 300;       // ft/s
+inline constexpr int kMarkerStep = 10;      // ft, the marker's snapping grid
 
 // A point of a path on the grid, whole feet.
 struct GridPoint {
@@ -84,4 +83,4 @@ struct IndicatorEnd {
 };
 IndicatorEnd angleIndicatorEnd(double x1, double y1, double length, int angle);
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -5,7 +5,7 @@
 #include "settings_store.h"
 #include "sims/trajectories/trajectory_path.h"
 
-namespace qx::trajectories {
+namespace qx {
 
 TrajectorySettings TrajectorySettings::load(const SettingsStore& store) {
     TrajectorySettings s;
@@ -24,4 +24,4 @@ void TrajectorySettings::save(SettingsStore& store) const {
     store.arrowTargetY = targetY;
 }
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -8,7 +8,7 @@ namespace qx {
 struct SettingsStore;
 }
 
-namespace qx::trajectories {
+namespace qx {
 
 struct TrajectorySettings {
     std::int16_t angle = 45;    // launch angle, whole degrees, 0..90
@@ -23,4 +23,4 @@ struct TrajectorySettings {
     bool operator==(const TrajectorySettings&) const = default;
 };
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -1,5 +1,6 @@
 // What "Save Data as CSV" on the Pendulum plots holds for a short run: the samples in
 // degrees, one row per tick after the release, periods as decimal points everywhere.
+#include "legacy_pi.h"
 #include "pendulum_window_fixture.h"
 
 #include <QLocale>
@@ -24,8 +25,8 @@ TEST_F(PendulumCsv, SamplesOfAShortRun) {
     EXPECT_EQ(t.rows.front(), (std::vector<std::string>{"0.00", "30.000", "0.000"}));
     const PendulumSample& last = window->model().samples().back();
     EXPECT_EQ(t.rows.back()[0], "0.30");
-    EXPECT_NEAR(std::stod(t.rows.back()[1]), last.theta / PendulumModel::kDegToRad, 5e-4);
-    EXPECT_NEAR(std::stod(t.rows.back()[2]), last.omega / PendulumModel::kDegToRad, 5e-4);
+    EXPECT_NEAR(std::stod(t.rows.back()[1]), last.theta / kLegacyDegToRad, 5e-4);
+    EXPECT_NEAR(std::stod(t.rows.back()[2]), last.omega / kLegacyDegToRad, 5e-4);
     EXPECT_LT(std::stod(t.rows.back()[1]), 30.0); // it has swung down
     EXPECT_LT(std::stod(t.rows.back()[2]), 0.0);
     for (const auto& row : t.rows)

@@ -158,7 +158,7 @@ TEST_F(ProbabilityWindowTest, NewCountsAskTheirFramesForNoNewLayout) {
     QApplication::processEvents();
     for (int i = 0; i < 10; ++i) {
         window->coinPage()->coinTick();
-        window->toothpickPage()->pickTick();
+        window->toothpickPage()->timDropTick();
         QApplication::processEvents();
     }
     EXPECT_GE(window->toothpickPage()->model().drops(), 10);

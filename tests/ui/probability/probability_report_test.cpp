@@ -149,7 +149,7 @@ TEST_F(ProbabilityReportTest, MarbleReportCopiesTheTableAndFramesTheBoard) {
     showPage(1);
     click("cmdDropBall");
     for (int i = 0; i < 6; ++i)
-        window->marblePage()->marbleTick();
+        window->marblePage()->timDropBallTick();
     click("cmdDropBall");
     click("cmdPrintBall");
     ASSERT_EQ(env.dialogs.shown.back().title, "Print Marbles Results");

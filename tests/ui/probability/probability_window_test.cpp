@@ -217,7 +217,7 @@ TEST_F(ProbabilityWindowTest, ToothpicksAreDrawnOntoTheBoardAndClearRestoresTheL
     open();
     click("cmdDrop");
     for (int i = 0; i < 20; ++i)
-        window->toothpickPage()->pickTick();
+        window->toothpickPage()->timDropTick();
     click("cmdDrop");
     const QImage& board = find<PictureBox>("picPick")->image();
     const int d = window->toothpickPage()->model().spacing();
@@ -262,7 +262,7 @@ TEST_F(ProbabilityWindowTest, RedrawnLinesGiveTheWholeLinesPictureAfterAFullRun)
     open();
     click("cmdDrop");
     for (int i = 0; i < 500; ++i)
-        window->toothpickPage()->pickTick();
+        window->toothpickPage()->timDropTick();
     const ToothpickDrop& model = window->toothpickPage()->model();
     ASSERT_EQ(model.record().size(), 500u);
     PictureBox* board = find<PictureBox>("picPick");
@@ -283,7 +283,7 @@ class RunEndingOnAHiddenPage : public ProbabilityWindowTest,
     void tick(int page) {
         if (page == 0) window->coinPage()->coinTick();
         if (page == 2) window->dicePage()->diceTick();
-        if (page == 3) window->toothpickPage()->pickTick();
+        if (page == 3) window->toothpickPage()->timDropTick();
     }
 };
 
@@ -322,7 +322,7 @@ TEST_F(ProbabilityWindowTest, RunEndingOnTheShownPageGivesItsButtonTheKeyboard) 
     click("cmdDrop");
     window->tabs()->tabBar()->setFocus();
     ASSERT_FALSE(button("cmdDrop")->hasFocus());
-    window->toothpickPage()->pickTick();
+    window->toothpickPage()->timDropTick();
     EXPECT_EQ(button("cmdDrop")->text(), "&Drop");
     EXPECT_TRUE(button("cmdDrop")->hasFocus());
 }

@@ -10,7 +10,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 
-namespace qx::trajectories {
+namespace qx {
 namespace {
 
 int pathPixels(const QImage& image) {
@@ -138,4 +138,4 @@ TEST_F(PathRepaintTest, AfterThePathEachOperationIsRepaintedAsBefore) {
 }
 
 } // namespace
-} // namespace qx::trajectories
+} // namespace qx

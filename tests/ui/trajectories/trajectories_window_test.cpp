@@ -20,7 +20,7 @@
 #include <QTest>
 #include <algorithm>
 
-namespace qx::trajectories {
+namespace qx {
 namespace {
 
 class TrajectoriesWindowTest : public test::WindowTest<TrajectoriesWindow> {
@@ -287,4 +287,4 @@ TEST_F(TrajectoriesWindowTest, CancelledPrintPrintsNothing) {
 }
 
 } // namespace
-} // namespace qx::trajectories
+} // namespace qx

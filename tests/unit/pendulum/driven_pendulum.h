@@ -28,13 +28,35 @@ class DrivenPendulum {
     DrivenPendulum(SettingsStore& settings, PendulumRecord& record)
         : store_(settings), record_(record) {}
 
-    void open() { after((model_.open(PendulumSettings::load(store_)), true)); }
-    void chooseUnits(int units) { after((model_.chooseUnits(units), true)); }
-    void stepUp(int row) { after((model_.stepUp(row), true)); }
-    void stepDown(int row) { after((model_.stepDown(row), true)); }
-    void startOrReset() { after((model_.startOrReset(), true)); }
-    void timerTick() { after((model_.timerTick(), true)); }
-    bool stop() { return after(model_.stop()); }
+    void open() {
+        model_.open(PendulumSettings::load(store_));
+        after();
+    }
+    void chooseUnits(int units) {
+        model_.chooseUnits(units);
+        after();
+    }
+    void stepUp(int row) {
+        model_.stepUp(row);
+        after();
+    }
+    void stepDown(int row) {
+        model_.stepDown(row);
+        after();
+    }
+    void startOrReset() {
+        model_.startOrReset();
+        after();
+    }
+    void timerTick() {
+        model_.timerTick();
+        after();
+    }
+    bool stop() {
+        const bool stopped = model_.stop();
+        after();
+        return stopped;
+    }
 
     RunState state() const { return model_.state().run; }
     const PendulumModel& model() const { return model_; }
@@ -50,7 +72,7 @@ class DrivenPendulum {
     float repaintAngle() const { return model_.repaintAngle(); }
 
   private:
-    bool after(bool result) {
+    void after() {
         model_.settings().save(store_);
         bool changedRow = false;
         for (const PendulumEffect& e : model_.takeEffects())
@@ -77,7 +99,6 @@ class DrivenPendulum {
         record_.times.push_back(model_.timeText());
         if (record_.states.empty() || record_.states.back() != model_.state().run)
             record_.states.push_back(model_.state().run);
-        return result;
     }
 
     SettingsStore& store_;

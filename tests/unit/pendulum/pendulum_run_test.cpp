@@ -1,5 +1,6 @@
 // The run: the 20-second rule, the sample record, and the physics of friction and mass.
 #include "driven_pendulum.h"
+#include "legacy_pi.h"
 #include "settings_store.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ class PendulumRun : public ::testing::Test {
         float a = 0;
         for (const auto& s : model.samples())
             if (s.time >= from && s.time <= to)
-                a = std::max(a, std::fabs(static_cast<float>(s.theta / PendulumModel::kDegToRad)));
+                a = std::max(a, std::fabs(static_cast<float>(s.theta / qx::kLegacyDegToRad)));
         return a;
     }
     float period() const {
@@ -79,7 +80,7 @@ TEST_F(PendulumRun, StartRecordsTheReleaseAndTheFirstSegmentsLeaveIt) {
     model.startOrReset();
     ASSERT_EQ(model.samples().size(), 1u);
     EXPECT_EQ(model.samples()[0].time, 0);
-    EXPECT_FLOAT_EQ(model.samples()[0].theta, static_cast<float>(20 * PendulumModel::kDegToRad));
+    EXPECT_FLOAT_EQ(model.samples()[0].theta, static_cast<float>(20 * qx::kLegacyDegToRad));
     EXPECT_EQ(view.times.back(), "0.00 Seconds");
     EXPECT_FLOAT_EQ(view.angleRange, 20);
     EXPECT_FLOAT_EQ(view.phaseRange, 20 * std::sqrt(9.8f));

@@ -3,7 +3,7 @@
 // into range.
 #include "scripted_random.h"
 #include "settings_store.h"
-#include "sims/trajectories/trajectory_model.h"
+#include "sims/trajectories/trajectories_model.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace qx::trajectories;
+using namespace qx;
 
 struct SnapCase {
     const char* name;

@@ -1,14 +1,14 @@
 // Shots taken: where a path ends, the hit radius, the closest approach and its message,
 // the sounds, and the memory of 40 shots.
 #include "scripted_random.h"
-#include "sims/trajectories/trajectory_model.h"
+#include "sims/trajectories/trajectories_model.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 
 namespace {
 
-using namespace qx::trajectories;
+using namespace qx;
 namespace fx = qx::fx;
 
 TrajectorySettings aim(int angle, int speed, int markerX, int markerY) {

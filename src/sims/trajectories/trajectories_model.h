@@ -6,7 +6,7 @@
 #include "random_source.h"
 #include "sims/trajectories/trajectory_effects.h"
 
-namespace qx::trajectories {
+namespace qx {
 
 // The marker picture's size on the grid, ft: 375 twips square on a grid of
 // 6015 × 4815 twips showing 1000 × 500 ft.
@@ -64,4 +64,4 @@ class TrajectoryModel {
     std::int16_t grabDY_ = 0;                // pointer above the marker centre, ft
 };
 
-} // namespace qx::trajectories
+} // namespace qx

@@ -1,10 +1,10 @@
 // Shots, their memory and redraw, the launch parameters and the marker's dragging.
-#include "sims/trajectories/trajectory_model.h"
+#include "sims/trajectories/trajectories_model.h"
 
 #include "clamp.h"
 #include "format.h"
 
-namespace qx::trajectories {
+namespace qx {
 
 TrajectoryModel::TrajectoryModel(const TrajectorySettings& settings, RandomSource& random)
     : random_(random) {
@@ -132,4 +132,4 @@ void TrajectoryModel::placeMarker(double x, double y) {
     state_.settings.targetY = m.y;
 }
 
-} // namespace qx::trajectories
+} // namespace qx
