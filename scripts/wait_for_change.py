@@ -19,11 +19,10 @@ program meanwhile: a click or key sent to find out would compete with what is ti
               no look is taken from the first change until QUIET_S seconds after it, so the
               watch does not compete with the run it times.
 """
-import ctypes
 import sys
 import time
 
-from x11_image import ALL_PLANES, Z_PIXMAP, open_display
+from x11_image import open_display, window_pixels
 
 
 SETTLE_S = 1.0  # how long the rectangle holds still before its picture is the reference
@@ -66,14 +65,7 @@ def main():
         return 2
 
     def look():
-        image = x.XGetImage(display, window, x0, y0, width, height, ALL_PLANES, Z_PIXMAP)
-        if not image:
-            return None
-        pixels = ctypes.string_at(image.contents.data,
-                                  image.contents.bytes_per_line * image.contents.height)
-        x.XFree(image.contents.data)
-        x.XFree(image)
-        return pixels
+        return window_pixels(x, display, window, x0, y0, width, height)
 
     def change_from(picture, every):
         """The moment and the pixels of the first look that differs, or None at the deadline."""

@@ -35,3 +35,15 @@ def open_display():
     x.XSetErrorHandler(ctypes.cast(x.ignore_errors, ctypes.c_void_p))
     display = x.XOpenDisplay(None)
     return x, (display or None)
+
+
+def window_pixels(x, display, window, x0, y0, width, height):
+    """The raw pixels of a rectangle of `window`, or None when it cannot be read now."""
+    image = x.XGetImage(display, window, x0, y0, width, height, ALL_PLANES, Z_PIXMAP)
+    if not image:
+        return None
+    pixels = ctypes.string_at(image.contents.data,
+                              image.contents.bytes_per_line * image.contents.height)
+    x.XFree(image.contents.data)
+    x.XFree(image)
+    return pixels

@@ -12,14 +12,13 @@ X and Y are window pixels. A wait exits 0 when it saw what it waited for and 1 w
 time-out passed first. It looks every 20 ms: often enough for a 100 ms tick, and seldom
 enough to leave a two-core machine to the program it watches.
 """
-import ctypes
 import os
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "scripts"))
-from x11_image import ALL_PLANES, Z_PIXMAP, open_display  # noqa: E402
+from x11_image import open_display, window_pixels  # noqa: E402
 
 INTERVAL_S = 0.02
 
@@ -41,14 +40,7 @@ def main():
     x, display = open_or_end()
 
     def look():
-        image = x.XGetImage(display, window, x0, y0, width, height, ALL_PLANES, Z_PIXMAP)
-        if not image:
-            return None
-        pixels = ctypes.string_at(image.contents.data,
-                                  image.contents.bytes_per_line * image.contents.height)
-        x.XFree(image.contents.data)
-        x.XFree(image)
-        return pixels
+        return window_pixels(x, display, window, x0, y0, width, height)
 
     if mode == "save":
         pixels = look()
