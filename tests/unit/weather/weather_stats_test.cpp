@@ -5,10 +5,7 @@
 #include <array>
 #include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -84,47 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The program takes the user's locale (the toolkit sets it at start); where the decimal
 // mark is a comma, "29.8" must still read as 29.8, not 29.
-// A German locale (decimal comma) made for the test in a folder of its own, so the test
-// runs whether or not the system has one installed.
-class GermanLocale {
-  public:
-    GermanLocale() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "locale-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) return;
-        folder_ = pattern;
-        const std::string make =
-            "localedef -i de_DE -f UTF-8 '" + folder_.string() + "/de_DE.UTF-8' >/dev/null 2>&1";
-        if (std::system(make.c_str()) != 0) return;
-        const char* old = std::getenv("LOCPATH");
-        if (old) oldPath_ = old;
-        ::setenv("LOCPATH", folder_.c_str(), 1);
-        ready_ = true;
-    }
-    ~GermanLocale() {
-        if (oldPath_)
-            ::setenv("LOCPATH", oldPath_->c_str(), 1);
-        else
-            ::unsetenv("LOCPATH");
-        if (!folder_.empty()) std::filesystem::remove_all(folder_);
-    }
-    bool ready() const { return ready_; }
-
-  private:
-    std::filesystem::path folder_;
-    std::optional<std::string> oldPath_;
-    bool ready_ = false;
-};
-
+// scripts/test makes the German locale (decimal comma) this reads under (scripts/deps).
 TEST(LeadingNumber, ReadsAPointWhateverTheLocale) {
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    const GermanLocale made;
     const char* comma = nullptr;
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE"})
         if (std::setlocale(LC_NUMERIC, name)) {
             comma = name;
             break;
         }
-    if (!comma) GTEST_SKIP() << "no locale with a decimal comma could be made or found";
+    if (!comma)
+        GTEST_SKIP() << "no locale with a decimal comma is installed (scripts/test makes one)";
     const std::string point = std::localeconv()->decimal_point;
     const float pressure = qx::leadingNumber("29.8");
     const float prec = qx::leadingNumber("0.25");
