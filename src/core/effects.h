@@ -39,6 +39,13 @@ struct ShowMessage {
     bool operator==(const ShowMessage&) const = default;
 };
 
+// The run timer: ticking every `periodMs` from now on, or stopped when `periodMs` is 0.
+// The one way a model starts and stops the timer its window runs for it.
+struct Timer {
+    int periodMs = 0;
+    bool operator==(const Timer&) const = default;
+};
+
 } // namespace fx
 
 template <class Effect> class EffectQueue {

@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
+#include <utility>
 
 namespace qx {
 
@@ -60,6 +61,10 @@ const SoundBuffer& SimulationWindow::sound(const QString& file) {
 void SimulationWindow::apply(const fx::PlaySound& e) {
     SoundService* service = services().sound;
     if (!service) return;
+    if (!appeared_) {
+        heldSounds_.push_back(e);
+        return;
+    }
     const SoundBuffer& buffer = sound(QString::fromStdString(e.file));
     switch (e.mode) {
     case fx::SoundMode::Synchronous:
@@ -182,6 +187,9 @@ void SimulationWindow::showEvent(QShowEvent* event) {
                 w = w->nextInFocusChain();
             if (w != start && takes(w)) w->setFocus(Qt::TabFocusReason);
         }
+        appeared_ = true;
+        for (const fx::PlaySound& held : std::exchange(heldSounds_, {}))
+            apply(held);
         firstShown();
     });
 }

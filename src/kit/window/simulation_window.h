@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 class QPushButton;
 
@@ -46,7 +47,8 @@ class SimulationWindow : public QWidget {
 
     // The effects every model shares. A synchronous sound first puts everything drawn so
     // far on the screen, since it holds the window until it has sounded: just what is
-    // waiting to be painted, so widgets that did not change are not painted again.
+    // waiting to be painted, so widgets that did not change are not painted again. A sound
+    // asked for before the window first appears plays once it has appeared.
     void apply(const fx::PlaySound& e);
     void apply(const fx::StopSound& e);
     void apply(const fx::Beep& e);
@@ -69,7 +71,7 @@ class SimulationWindow : public QWidget {
     virtual int helpTopic() const { return entry().helpTopic; }
     // What Exit does; a window that doubles Exit as Stop overrides it.
     virtual void onExit() { exitToLauncher(); }
-    // Runs once, just after the window first appears (an opening sound belongs here).
+    // Runs once, just after the window first appears.
     virtual void firstShown() {}
 
     // A run timer named `name` (tests find it by the name) calling `onTick`.
@@ -91,7 +93,11 @@ class SimulationWindow : public QWidget {
 
     SimContext context_;
     int index_;
-    bool shown_ = false;
+    bool shown_ = false;    // the first showEvent has come
+    bool appeared_ = false; // and the first paint after it
+    // Sounds asked for before the window first appeared: a synchronous one holds the
+    // window, which would otherwise only appear after it. They play once it is shown.
+    std::vector<fx::PlaySound> heldSounds_;
     QHash<QString, SoundBuffer> sounds_;
 };
 

@@ -23,12 +23,8 @@ float toDegrees(float radians) {
 
 } // namespace
 
-PendulumModel::PendulumModel() {
+PendulumModel::PendulumModel(const PendulumSettings& settings) : settings_(settings) {
     samples_.reserve(kMaxSamples + 1);
-}
-
-void PendulumModel::open(const PendulumSettings& settings) {
-    settings_ = settings;
     setUnits();
     state_.run = RunState::Done; // the opening Reset
     startOrReset();
@@ -136,7 +132,7 @@ void PendulumModel::click() {
 void PendulumModel::start() {
     click();
     state_.run = RunState::Running;
-    post(RunStarted{});
+    post(fx::Timer{kTickPeriodMs});
     lengthCm_ = settings_.lengthCm;
     massG_ = settings_.massG;
     const float angle = settings_.angleDeg;
@@ -208,7 +204,7 @@ void PendulumModel::timerTick() {
 bool PendulumModel::stop() {
     if (state_.run != RunState::Running) return false;
     state_.run = RunState::Done;
-    post(RunStopped{});
+    post(fx::Timer{});
     return true;
 }
 

@@ -44,11 +44,9 @@ class PendulumModel {
     static constexpr int kTickPeriodMs = 100; // real time per tick, ms
     static constexpr int kMaxSamples = 200;   // samples after sample 0
 
-    PendulumModel();
-
     // What the window does when it opens: the settings taken (already pulled into
     // range), the rows loaded for their unit system, then a Reset (which clicks).
-    void open(const PendulumSettings& settings);
+    explicit PendulumModel(const PendulumSettings& settings);
     // Loads the four rows from the settings for their unit system.
     void setUnits();
     // The user picked a unit system (0 US, 1 Metric): stored, then `setUnits`.

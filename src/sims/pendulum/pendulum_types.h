@@ -51,12 +51,7 @@ struct TickSegments {
     PlotSegment angle; // (s, degrees)
     PlotSegment phase; // (degrees, degrees per second)
 };
-// A run has just started: the timer goes.
-struct RunStarted {};
-// The run has just ended (Stop, or the 20 s limit): Reset takes the keyboard.
-struct RunStopped {};
-
-using PendulumEffect = std::variant<fx::PlaySound, PendulumPicture, PlotsSetUp, PlotsCleared,
-                                    TickSegments, RunStarted, RunStopped>;
+using PendulumEffect =
+    std::variant<fx::PlaySound, PendulumPicture, PlotsSetUp, PlotsCleared, TickSegments, fx::Timer>;
 
 } // namespace qx

@@ -22,13 +22,11 @@ namespace qx {
 
 namespace draw = pendulum_drawing;
 
-PendulumWindow::PendulumWindow(const SimContext& context, QWidget* parent)
-    : SimulationWindow(context, "pendulum", 8700, 6630, parent) {
+PendulumWindow::PendulumWindow(const SimContext& context) : Base(context, "pendulum", 8700, 6630) {
     setObjectName(QStringLiteral("frmPend"));
     buildControls();
     draw::scalePendulum(twin_->buffer());
     draw::scalePendulum(picPend_->surface());
-    model_.open(PendulumSettings::load(settings()));
     const float angle = model_.settings().angleDeg;
     setUpPlots(angle, angle);
     refresh();
@@ -55,20 +53,6 @@ void PendulumWindow::showEvent(QShowEvent* event) {
     SimulationWindow::showEvent(event);
 }
 
-void PendulumWindow::firstShown() {
-    onScreen_ = true;
-    if (held_) apply(*std::exchange(held_, std::nullopt));
-}
-
-void PendulumWindow::playClick(const fx::PlaySound& sound) {
-    // The click holds the window while it sounds: a window not yet on the screen would
-    // only appear after it.
-    if (onScreen_)
-        apply(sound);
-    else
-        held_ = sound;
-}
-
 void PendulumWindow::redrawPictures() {
     drawPendulum(model_.pictureAt(model_.repaintAngle()));
     picAngle_->surface().cls();
@@ -77,8 +61,11 @@ void PendulumWindow::redrawPictures() {
     draw::drawPhaseCurve(picPhase_->surface(), model_.samples());
 }
 
-void PendulumWindow::refresh() {
-    if (model_.state().run != RunState::Running) { // the rows cannot change during a run
+void PendulumWindow::showState(const PendulumState& state) {
+    const bool ready = state.run == RunState::Ready;
+    const bool running = state.run == RunState::Running;
+    const bool stopped = state.run == RunState::Done;
+    if (!running) { // the rows cannot change during a run
         for (int row = 1; row <= 4; ++row) {
             const QString caption = tr(model_.caption(row).c_str());
             lblCaption_[row]->setText(caption);
@@ -86,41 +73,8 @@ void PendulumWindow::refresh() {
             lblValue_[row]->setValue(QString::fromStdString(model_.valueText(row)));
         }
         units_->select(model_.settings().units == UnitsUS ? 0 : 1);
-        model_.settings().save(settings());
     }
     lblTime_->setText(QString::fromStdString(model_.timeText()));
-    for (const PendulumEffect& e : model_.takeEffects())
-        std::visit(
-            Overloaded{[this](const fx::PlaySound& sound) { playClick(sound); },
-                       [this](const PendulumPicture& p) { drawPendulum(p); },
-                       [this](const PlotsSetUp& p) { setUpPlots(p.angleRange, p.phaseRange); },
-                       [this](const PlotsCleared&) {
-                           picAngle_->surface().cls();
-                           picPhase_->surface().cls();
-                           showRunState(); // a Reset: ready for the next run
-                       },
-                       [this](const TickSegments& t) {
-                           draw::drawSegment(picAngle_->surface(), t.angle);
-                           draw::drawSegment(picPhase_->surface(), t.phase);
-                       },
-                       [this](const RunStarted&) {
-                           showRunState();
-                           timer1_->setPeriod(PendulumModel::kTickPeriodMs);
-                           timer1_->start();
-                       },
-                       [this](const RunStopped&) {
-                           timer1_->stop();
-                           showRunState();
-                           cmdStart_->setFocus();
-                       }},
-            e);
-}
-
-void PendulumWindow::showRunState() {
-    const RunState run = model_.state().run;
-    const bool ready = run == RunState::Ready;
-    const bool running = run == RunState::Running;
-    const bool stopped = run == RunState::Done;
     for (int row = 1; row <= 4; ++row)
         spnValue_[row]->setEnabled(ready);
     cmdStart_->setText(stopped ? tr("&Reset") : tr("&Start"));
@@ -129,6 +83,20 @@ void PendulumWindow::showRunState() {
     cmdExit_->setAccessibleName(running ? tr("Stop") : tr("Exit"));
     units_->frame->setVisible(ready);
     cmdPrint_->setVisible(stopped);
+}
+
+void PendulumWindow::showEffect(const PlotsCleared&) {
+    picAngle_->surface().cls();
+    picPhase_->surface().cls();
+}
+
+void PendulumWindow::showEffect(const TickSegments& t) {
+    draw::drawSegment(picAngle_->surface(), t.angle);
+    draw::drawSegment(picPhase_->surface(), t.phase);
+}
+
+void PendulumWindow::showEffect(const fx::Timer& timer) {
+    if (timer.periodMs == 0) cmdStart_->setFocus(); // the run ended: Reset takes the keyboard
 }
 
 void PendulumWindow::optUnitsClick(int index) {

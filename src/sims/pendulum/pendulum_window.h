@@ -4,9 +4,9 @@
 #pragma once
 
 #include "csv.h"
+#include "model_window.h"
 #include "sims/pendulum/pendulum_model.h"
 #include "sims/pendulum/pendulum_report.h"
-#include "simulation_window.h"
 
 #include <array>
 #include <memory>
@@ -26,13 +26,13 @@ class TwinPicture;
 class ValueLabel;
 struct OptionGroup;
 
-class PendulumWindow : public SimulationWindow {
+class PendulumWindow : public ModelWindow<PendulumWindow, PendulumModel> {
     Q_OBJECT
-  public:
-    explicit PendulumWindow(const SimContext& context, QWidget* parent = nullptr);
-    ~PendulumWindow() override;
+    friend Base;
 
-    const PendulumModel& model() const { return model_; }
+  public:
+    explicit PendulumWindow(const SimContext& context);
+    ~PendulumWindow() override;
     // What the printed report shows for the current run, from the model's record.
     PendulumReport report() const;
     // The run's samples as a spreadsheet table: time, angle and angular speed in degrees.
@@ -42,21 +42,21 @@ class PendulumWindow : public SimulationWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    // The opening Reset's click sounds once the window is on the screen.
-    void firstShown() override;
     // Exit stops a run; otherwise it closes the window.
     void onExit() override;
 
   private:
     void buildControls();
     void placeZeroLines();
-    // Shows the model's snapshot, stores its settings and applies its effects.
-    void refresh();
-    // Buttons and inputs for the run state (on a start, a stop and a Reset).
-    void showRunState();
+    // The rows, the time and the buttons for the run state.
+    void showState(const PendulumState& state);
+    void showEffect(const PendulumPicture& picture) { drawPendulum(picture); }
+    void showEffect(const PlotsSetUp& plots) { setUpPlots(plots.angleRange, plots.phaseRange); }
+    void showEffect(const PlotsCleared&);
+    void showEffect(const TickSegments& segments);
+    void showEffect(const fx::Timer& timer);
     void setUpPlots(float angleRange, float phaseRange);
     void drawPendulum(const PendulumPicture& picture);
-    void playClick(const fx::PlaySound& sound);
 
     // Handlers.
     void optUnitsClick(int index);
@@ -65,11 +65,6 @@ class PendulumWindow : public SimulationWindow {
     void cmdStartClick();
     void cmdPrintClick();
     void timer1Tick();
-
-    PendulumModel model_;
-    bool onScreen_ = false;             // firstShown() has run
-    std::optional<fx::PlaySound> held_; // a click asked for before that
-    PacedTimer* timer1_ = nullptr;
 
     PictureBox* picPend_ = nullptr; // the visible picture; the hidden one is in twin_
     std::unique_ptr<TwinPicture> twin_;

@@ -92,8 +92,7 @@ void PendulumWindow::buildControls() {
     cmdExit_ = makeExitButton(fraChoice, 120, 195, 1095, 495, ButtonLook::Raised);
     makeHelpButton(fraChoice, 1320, 195, 1095, 495, ButtonLook::Raised);
 
-    timer1_ =
-        makeTimer(QStringLiteral("Timer1"), PendulumModel::kTickPeriodMs, [this] { timer1Tick(); });
+    runTimer()->setObjectName(QStringLiteral("Timer1"));
 }
 
 void PendulumWindow::placeZeroLines() {

@@ -45,6 +45,7 @@ class LanderWindowTest : public ::testing::Test {
         env.settings.landerUnits = static_cast<std::int16_t>(units);
         window = std::make_unique<LanderWindow>(env.context());
         window->show();
+        QApplication::processEvents(); // the window appears: sounds play from here on
     }
     template <class T> T* child(const char* name) {
         T* w = window->findChild<T*>(QString::fromLatin1(name));

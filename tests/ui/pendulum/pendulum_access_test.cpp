@@ -70,7 +70,7 @@ TEST_F(PendulumAccess, SpinButtonsTakeTheFocusInOrderAndStepOnArrows) {
     QTest::keyClick(length, Qt::Key_Up);
     QTest::keyClick(length, Qt::Key_Down);
     EXPECT_EQ(text("lblValue_3"), "101");
-    EXPECT_FLOAT_EQ(env.settings.pendLength, 101.f);
+    EXPECT_FLOAT_EQ(window->model().settings().lengthCm, 101.f);
 }
 
 TEST_F(PendulumAccess, ScreenReaderNames) {

@@ -103,18 +103,22 @@ TEST_F(PendulumWindowTest, HelpOpensTopicTwo) {
     EXPECT_EQ(env.help.topics, std::vector<int>{2});
 }
 
-TEST_F(PendulumWindowTest, SpinButtonsStepAndStoreAtOnceAndRestDuringARun) {
+TEST_F(PendulumWindowTest, SpinButtonsStepAtOnceRestDuringARunAndAreStoredOnExit) {
     open();
     auto* up = find<qx::SpinButton>(QStringLiteral("spnValue_1"))->upButton();
     up->click();
     EXPECT_EQ(text("lblValue_1"), "31");
-    EXPECT_EQ(env.settings.pendAngle, 31);
     find<qx::SpinButton>(QStringLiteral("spnValue_3"))->downButton()->click();
     EXPECT_EQ(text("lblValue_3"), "27.0");
-    EXPECT_NEAR(env.settings.pendLength, 68.58, 1e-4);
     click("cmdStart");
     up->click();
+    EXPECT_EQ(window->model().settings().angleDeg, 31);
+    // The store is written once, when the window closes, not on every step.
+    EXPECT_EQ(env.settings.pendAngle, 30);
+    click("cmdExit"); // Stop
+    click("cmdExit"); // Exit
     EXPECT_EQ(env.settings.pendAngle, 31);
+    EXPECT_NEAR(env.settings.pendLength, 68.58, 1e-4);
 }
 
 TEST_F(PendulumWindowTest, SwitchingUnitsChangesCaptionsAndValues) {
@@ -124,12 +128,12 @@ TEST_F(PendulumWindowTest, SwitchingUnitsChangesCaptionsAndValues) {
     EXPECT_EQ(text("lblValue_2"), "1000");
     EXPECT_EQ(text("lblValue_3"), "70");
     find<QAbstractButton>(QStringLiteral("optUnits_0"))->click();
-    EXPECT_EQ(env.settings.pendUnits, 0);
+    EXPECT_EQ(window->model().settings().units, 0);
     EXPECT_EQ(text("lblMass"), "Mass (oz)");
     EXPECT_EQ(text("lblLength"), "Length (in)");
     EXPECT_EQ(text("lblValue_2"), "35");
     EXPECT_EQ(text("lblValue_3"), "27.5");
-    EXPECT_NEAR(env.settings.pendLength, 69.85, 1e-4);
+    EXPECT_NEAR(window->model().settings().lengthCm, 69.85, 1e-4);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // to the store and its effects recorded, so tests see what the window would show.
 #pragma once
 
+#include <optional>
+
 #include "settings_store.h"
 #include "sims/pendulum/pendulum_model.h"
 
@@ -29,53 +31,53 @@ class DrivenPendulum {
         : store_(settings), record_(record) {}
 
     void open() {
-        model_.open(PendulumSettings::load(store_));
+        model_.emplace(PendulumSettings::load(store_));
         after();
     }
     void chooseUnits(int units) {
-        model_.chooseUnits(units);
+        model_->chooseUnits(units);
         after();
     }
     void stepUp(int row) {
-        model_.stepUp(row);
+        model_->stepUp(row);
         after();
     }
     void stepDown(int row) {
-        model_.stepDown(row);
+        model_->stepDown(row);
         after();
     }
     void startOrReset() {
-        model_.startOrReset();
+        model_->startOrReset();
         after();
     }
     void timerTick() {
-        model_.timerTick();
+        model_->timerTick();
         after();
     }
     bool stop() {
-        const bool stopped = model_.stop();
+        const bool stopped = model_->stop();
         after();
         return stopped;
     }
 
-    RunState state() const { return model_.state().run; }
-    const PendulumModel& model() const { return model_; }
-    const ParamRow& row(int r) const { return model_.row(r); }
-    std::string caption(int r) const { return model_.caption(r); }
-    std::string timeText() const { return model_.timeText(); }
-    float simTime() const { return model_.simTime(); }
-    float phaseScale() const { return model_.phaseScale(); }
-    int bobRadius() const { return model_.bobRadius(); }
-    const std::vector<PendulumSample>& samples() const { return model_.samples(); }
-    int sampleCount() const { return model_.sampleCount(); }
-    PendulumPicture pictureAt(float angle) const { return model_.pictureAt(angle); }
-    float repaintAngle() const { return model_.repaintAngle(); }
+    RunState state() const { return model_->state().run; }
+    const PendulumModel& model() const { return *model_; }
+    const ParamRow& row(int r) const { return model_->row(r); }
+    std::string caption(int r) const { return model_->caption(r); }
+    std::string timeText() const { return model_->timeText(); }
+    float simTime() const { return model_->simTime(); }
+    float phaseScale() const { return model_->phaseScale(); }
+    int bobRadius() const { return model_->bobRadius(); }
+    const std::vector<PendulumSample>& samples() const { return model_->samples(); }
+    int sampleCount() const { return model_->sampleCount(); }
+    PendulumPicture pictureAt(float angle) const { return model_->pictureAt(angle); }
+    float repaintAngle() const { return model_->repaintAngle(); }
 
   private:
     void after() {
-        model_.settings().save(store_);
+        model_->settings().save(store_);
         bool changedRow = false;
-        for (const PendulumEffect& e : model_.takeEffects())
+        for (const PendulumEffect& e : model_->takeEffects())
             std::visit(Overloaded{[&](const fx::PlaySound&) { ++record_.clicks; },
                                   [&](const PendulumPicture& p) {
                                       record_.frames.push_back(p);
@@ -89,21 +91,21 @@ class DrivenPendulum {
                                   [&](const TickSegments& t) {
                                       record_.segments.emplace_back(t.angle, t.phase);
                                   },
-                                  [&](const RunStarted&) {}, [&](const RunStopped&) {}},
+                                  [&](const fx::Timer&) {}},
                        e);
         // A redraw outside a run follows a row change: the labels show the new values.
-        if (changedRow && model_.state().run != RunState::Running)
+        if (changedRow && model_->state().run != RunState::Running)
             for (int r = PendulumModel::kAngleRow; r <= PendulumModel::kFrictionRow; ++r)
-                if (record_.values[r] != model_.valueText(r))
-                    record_.values[r] = model_.valueText(r);
-        record_.times.push_back(model_.timeText());
-        if (record_.states.empty() || record_.states.back() != model_.state().run)
-            record_.states.push_back(model_.state().run);
+                if (record_.values[r] != model_->valueText(r))
+                    record_.values[r] = model_->valueText(r);
+        record_.times.push_back(model_->timeText());
+        if (record_.states.empty() || record_.states.back() != model_->state().run)
+            record_.states.push_back(model_->state().run);
     }
 
     SettingsStore& store_;
     PendulumRecord& record_;
-    PendulumModel model_;
+    std::optional<PendulumModel> model_; // made by open()
 };
 
 } // namespace qx::test
