@@ -12,6 +12,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -162,7 +163,37 @@ PictureBox* makePicture(QWidget* parent, const QString& name, TwRect at, const Q
     return p;
 }
 
-QWidget* makeLine(QWidget* parent, const QString& name, const QColor& colour) {
+namespace {
+
+class PatternedLine : public QWidget {
+  public:
+    PatternedLine(QWidget* parent, const QColor& colour, Qt::PenStyle style)
+        : QWidget(parent), colour_(colour), style_(style) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(colour_, 1, style_));
+        if (width() >= height())
+            p.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
+        else
+            p.drawLine(QPointF(0.5, 0), QPointF(0.5, height()));
+    }
+
+  private:
+    QColor colour_;
+    Qt::PenStyle style_;
+};
+
+} // namespace
+
+QWidget* makeLine(QWidget* parent, const QString& name, const QColor& colour, Qt::PenStyle style) {
+    if (style != Qt::SolidLine) {
+        auto* line = new PatternedLine(parent, colour, style);
+        line->setObjectName(name);
+        line->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return line;
+    }
     auto* line = new QWidget(parent);
     line->setObjectName(name);
     line->setAutoFillBackground(true);

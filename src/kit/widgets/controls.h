@@ -92,8 +92,10 @@ PictureBox* makePicture(QWidget* parent, const QString& name, TwRect at,
                         const QString& accessibleName = {});
 
 // A line control: a one-colour strip over a picture or a window that stays when the
-// picture is cleared and lets the mouse through. Place it with placeLine.
-QWidget* makeLine(QWidget* parent, const QString& name, const QColor& colour);
+// picture is cleared and lets the mouse through. Place it with placeLine. A dotted or
+// dashed one is painted as a one-pixel line along its length, sharp at any pixel ratio.
+QWidget* makeLine(QWidget* parent, const QString& name, const QColor& colour,
+                  Qt::PenStyle style = Qt::SolidLine);
 // Puts a line control from (x1, y1) to (x2, y2), device pixels of its parent, `width`
 // pixels thick; only horizontal and vertical lines.
 void placeLine(QWidget* line, int x1, int y1, int x2, int y2, int width = 1);
