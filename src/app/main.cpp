@@ -10,7 +10,7 @@
 #include "process_exit.h"
 #include "quit_signals.h"
 #include "settings_io.h"
-#include "simulation_windows.h"
+#include "simulation_table.h"
 #include "window_accessibility.h"
 
 #include <QApplication>
@@ -91,11 +91,12 @@ int runQuorvex(int argc, char** argv) {
 
     const QString settingsPath = qx::BasePath() + QStringLiteral("quorx4.ini");
     qx::SettingsStore settings;
+    const qx::SettingsLayout layout = qx::suiteSettingsLayout();
     const qx::SettingsLoad load = qx::loadSettingsFile(
-        settingsPath, qx::readDefaultSettings(qx::DataPath() + QStringLiteral("quorx4.ini")),
-        settings);
+        settingsPath, layout,
+        qx::readDefaultSettings(qx::DataPath() + QStringLiteral("quorx4.ini"), layout), settings);
 
-    qx::LauncherWindow launcher(services, settings, settingsPath, qx::simulationWindows());
+    qx::LauncherWindow launcher(services, settings, settingsPath, qx::registeredSimulationWindows());
     // The title picture is drawn once: the icon shares the launcher's pixels.
     QApplication::setWindowIcon(QIcon(launcher.titlePicture()));
     launcher.setSaveAtExit(load.saveAtExit());

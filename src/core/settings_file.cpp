@@ -5,42 +5,17 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <variant>
 #include <vector>
 
 namespace qx {
 namespace {
 
-using FieldRef = std::variant<std::int16_t*, float*>;
-using Line = std::vector<FieldRef>;
-
-// The file's layout: one entry per line, the fields of that line in order.
-std::vector<Line> layout(SettingsStore& s) {
-    Line grid;
-    for (int i = 1; i <= 9; ++i)
-        grid.push_back(&s.circuitGrid[i]);
-    return {
-        grid,
-        {&s.leverFulcrum, &s.leverEffortPos, &s.leverLoadPos, &s.leverLoad},
-        {&s.landerUnits, &s.landerLevel},
-        {&s.pendUnits},
-        {&s.pendMass, &s.pendLength, &s.pendFriction, &s.pendAngle},
-        {&s.wheelUnits, &s.wheelCans},
-        {&s.wheelStickLength, &s.wheelStickMass, &s.wheelCanDiameter, &s.wheelCanHeight,
-         &s.wheelCanMass},
-        {&s.wheelEmptyTime, &s.wheelFillTime, &s.wheelFriction},
-        {&s.arrowAngle, &s.arrowSpeed, &s.arrowTargetX, &s.arrowTargetY},
-        {&s.robotMode, &s.robotAngle[0], &s.robotAngle[1]},
-        {&s.robotResolution[0], &s.robotResolution[1], &s.robotL1, &s.robotL2},
-        {&s.robotMoveOrder, &s.robotDirection[0], &s.robotDirection[1]},
-        {&s.robotElbow, &s.robotEndX, &s.robotEndY, &s.robotPathSteps},
-        {&s.spareInt1, &s.spareInt2},
-        {&s.spareReal1, &s.spareReal2},
-        {&s.rocketThrust, &s.rocketBurnTime, &s.rocketMass, &s.rocketUnits, &s.rocketChute},
-        {&s.probToothpicks},
-        {&s.probCoins, &s.probFlips},
-        {&s.probDice, &s.probRolls},
-    };
+// The layout's fields in file order: by line, and within a line as they were declared.
+SettingsLayout inFileOrder(const SettingsLayout& layout) {
+    SettingsLayout ordered = layout;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const LaidOutField& a, const LaidOutField& b) { return a.line < b.line; });
+    return ordered;
 }
 
 bool isSeparator(char c) {
@@ -68,19 +43,21 @@ template <class T> std::errc parseNumber(std::string_view token, T& out) {
 }
 
 // How many values each line of a well-formed file holds.
-std::vector<std::size_t> lineSizes() {
-    SettingsStore scratch;
+std::vector<std::size_t> lineSizes(const SettingsLayout& ordered) {
     std::vector<std::size_t> sizes;
-    for (const auto& line : layout(scratch))
-        sizes.push_back(line.size());
+    for (std::size_t i = 0; i < ordered.size(); ++i)
+        if (i == 0 || ordered[i].line != ordered[i - 1].line)
+            sizes.push_back(1);
+        else
+            ++sizes.back();
     return sizes;
 }
 
-// With more than 62 values in a file of 19 or more lines, the values up to the first
-// line that holds the wrong number of them are the ones in their right fields; a file
-// without that line structure keeps all 62.
-std::size_t valuesBeforeMisfit(std::string_view text) {
-    const std::vector<std::size_t> expected = lineSizes();
+// With more values than the layout's in a file of at least its lines, the values up to
+// the first line that holds the wrong number of them are the ones in their right fields;
+// a file without that line structure keeps them all.
+std::size_t valuesBeforeMisfit(std::string_view text, const SettingsLayout& ordered) {
+    const std::vector<std::size_t> expected = lineSizes(ordered);
     std::size_t lineCount = 0;
     for (std::size_t pos = 0; pos < text.size();) {
         std::size_t end = text.find_first_of("\r\n", pos);
@@ -89,7 +66,7 @@ std::size_t valuesBeforeMisfit(std::string_view text) {
             ++lineCount;
         pos = end + 1;
     }
-    if (lineCount < expected.size()) return kSettingsValueCount;
+    if (lineCount < expected.size()) return ordered.size();
     std::size_t kept = 0, lineIndex = 0, pos = 0;
     while (pos < text.size() && lineIndex < expected.size()) {
         std::size_t end = text.find_first_of("\r\n", pos);
@@ -117,22 +94,25 @@ std::string describe(std::string_view token) {
 
 } // namespace
 
-SettingsReadResult parseSettings(std::string_view text, SettingsStore& store) {
+std::size_t settingsLineCount(const SettingsLayout& layout) {
+    return lineSizes(inFileOrder(layout)).size();
+}
+
+SettingsReadResult parseSettings(std::string_view text, const SettingsLayout& layout,
+                                 SettingsStore& store) {
     SettingsReadResult result;
-    SettingsStore before = store;
-    std::vector<FieldRef> fields;
-    for (auto& line : layout(store))
-        for (auto& f : line)
-            fields.push_back(f);
+    const SettingsLayout fields = inFileOrder(layout);
+    const std::size_t count = fields.size();
+    const SettingsStore before = store;
 
     size_t pos = 0;
-    for (const auto& field : fields) {
+    for (const LaidOutField& field : fields) {
         // Skip blank lines: a line end right after another separator is no empty value.
         while (pos < text.size() && (text[pos] == '\r' || text[pos] == '\n' || isBlank(text[pos])))
             ++pos;
         if (pos >= text.size()) {
             result.problem = "The file ends after " + std::to_string(result.valuesRead) + " of " +
-                             std::to_string(kSettingsValueCount) + " values.";
+                             std::to_string(count) + " values.";
             return result;
         }
         size_t end = pos;
@@ -146,33 +126,27 @@ SettingsReadResult parseSettings(std::string_view text, SettingsStore& store) {
         const std::string where = "Value " + std::to_string(result.valuesRead + 1);
 
         bool fits = true, number = true;
-        std::visit(
-            [&](auto* p) {
-                using T = std::remove_pointer_t<decltype(p)>;
-                if constexpr (std::is_same_v<T, float>) {
-                    float f = 0;
-                    const std::errc ec = parseNumber(token, f);
-                    number = ec == std::errc{} || ec == std::errc::result_out_of_range;
-                    fits = ec == std::errc{} && std::isfinite(f);
-                    // A value too small for single precision reads as zero, as before.
-                    if (ec == std::errc::result_out_of_range) {
-                        double d = 0;
-                        if (parseNumber(token, d) == std::errc{} && std::fabs(d) < 1) {
-                            f = static_cast<float>(d);
-                            fits = true;
-                        }
-                    }
-                    if (fits) *p = f;
-                } else {
-                    double value = 0;
-                    number = parseNumber(token, value) == std::errc{} && std::isfinite(value);
-                    const double r = std::nearbyint(value);
-                    fits = r >= std::numeric_limits<std::int16_t>::min() &&
-                           r <= std::numeric_limits<std::int16_t>::max();
-                    if (number && fits) *p = static_cast<std::int16_t>(r);
+        double value = 0;
+        if (field.type == LaidOutField::Type::Real) {
+            float f = 0;
+            const std::errc ec = parseNumber(token, f);
+            number = ec == std::errc{} || ec == std::errc::result_out_of_range;
+            fits = ec == std::errc{} && std::isfinite(f);
+            // A value too small for single precision reads as zero, as before.
+            if (ec == std::errc::result_out_of_range) {
+                double d = 0;
+                if (parseNumber(token, d) == std::errc{} && std::fabs(d) < 1) {
+                    f = static_cast<float>(d);
+                    fits = true;
                 }
-            },
-            field);
+            }
+            value = f;
+        } else {
+            number = parseNumber(token, value) == std::errc{} && std::isfinite(value);
+            value = std::nearbyint(value);
+            fits = value >= std::numeric_limits<std::int16_t>::min() &&
+                   value <= std::numeric_limits<std::int16_t>::max();
+        }
         if (!number) {
             result.problem = where + " (" + describe(token) + ") is not a number.";
             return result;
@@ -181,6 +155,7 @@ SettingsReadResult parseSettings(std::string_view text, SettingsStore& store) {
             result.problem = where + " (" + describe(token) + ") is too large for its field.";
             return result;
         }
+        store[field.section].set(field.name, value);
         ++result.valuesRead;
         pos = end;
         if (pos < text.size() && text[pos] == ',') ++pos;
@@ -188,22 +163,16 @@ SettingsReadResult parseSettings(std::string_view text, SettingsStore& store) {
     // Anything after the last value is damage too: an extra value shifts every later
     // field, so only the fields before the misfit line keep what was read.
     if (text.substr(pos).find_first_not_of(" \t\r\n,") != std::string_view::npos) {
-        const std::size_t kept = std::min(valuesBeforeMisfit(text), kSettingsValueCount);
-        std::vector<FieldRef> original;
-        for (auto& line : layout(before))
-            for (auto& f : line)
-                original.push_back(f);
-        for (std::size_t i = kept; i < fields.size(); ++i)
-            std::visit(
-                [](auto* to, auto* from) {
-                    using To = std::remove_pointer_t<decltype(to)>;
-                    using From = std::remove_pointer_t<decltype(from)>;
-                    if constexpr (std::is_same_v<To, From>) *to = *from;
-                },
-                fields[i], original[i]);
+        const std::size_t kept = std::min(valuesBeforeMisfit(text, fields), count);
+        for (std::size_t i = kept; i < count; ++i) {
+            const LaidOutField& f = fields[i];
+            if (const auto old = before.section(f.section).get(f.name))
+                store[f.section].set(f.name, *old);
+            else
+                store[f.section].erase(f.name);
+        }
         result.valuesRead = kept;
-        result.problem =
-            "The file holds more than " + std::to_string(kSettingsValueCount) + " values.";
+        result.problem = "The file holds more than " + std::to_string(count) + " values.";
     }
     return result;
 }
@@ -215,27 +184,24 @@ std::string settingsRealText(float value) {
     return std::string(buf, r.ptr);
 }
 
-std::string formatSettings(const SettingsStore& store) {
-    SettingsStore copy = store;
+std::string formatSettings(const SettingsLayout& layout, const SettingsStore& store) {
+    const SettingsLayout fields = inFileOrder(layout);
     std::string out;
-    for (const auto& line : layout(copy)) {
-        bool first = true;
-        for (const auto& f : line) {
-            if (!first) out += ',';
-            first = false;
-            std::visit(
-                [&](auto* p) {
-                    using T = std::remove_pointer_t<decltype(p)>;
-                    if constexpr (std::is_same_v<T, float>)
-                        out += settingsRealText(*p);
-                    else
-                        out += std::to_string(*p);
-                },
-                f);
-        }
-        out += "\r\n";
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const LaidOutField& f = fields[i];
+        if (i > 0) out += f.line == fields[i - 1].line ? "," : "\r\n";
+        const double value = store.section(f.section).get(f.name).value_or(f.defaultValue);
+        if (f.type == LaidOutField::Type::Real)
+            out += settingsRealText(static_cast<float>(value));
+        else
+            out += std::to_string(static_cast<int>(value));
     }
+    if (!fields.empty()) out += "\r\n";
     return out;
+}
+
+void describeSpareSettings(SettingsLayout& layout) {
+    describeSettings<SpareSettings>(layout, "spare");
 }
 
 } // namespace qx

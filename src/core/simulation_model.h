@@ -5,25 +5,17 @@
 #pragma once
 
 #include "run_state.h"
-#include "settings_store.h"
+#include "settings_fields.h"
 
 #include <concepts>
 #include <vector>
 
 namespace qx {
 
-// A model's settings: pulled into range when loaded from the store (NaN to the minimum),
-// written back unchanged.
-template <class S>
-concept SimulationSettings = std::copy_constructible<S> &&
-    requires(const S& s, const SettingsStore& from, SettingsStore& to) {
-    { S::load(from) } -> std::same_as<S>;
-    s.save(to);
-};
-
 template <class M>
 concept SimulationModel = requires(M& model, const M& shown) {
-    requires SimulationSettings<typename M::Settings>;
+    // Its settings declare their stored fields once (settings_fields.h).
+    requires DeclaredSettings<typename M::Settings>;
     typename M::State;
     typename M::Effect;
     // What the window shows, read after every command; where the run stands is part of it.

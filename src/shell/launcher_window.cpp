@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -22,7 +23,13 @@ LauncherWindow::LauncherWindow(const Services& services, SettingsStore& settings
     : services_(services), settings_(settings), settingsPath_(std::move(settingsPath)),
       factories_(std::move(factories)) {
     setObjectName(QStringLiteral("frmMenu"));
-    setupFixedWindow(this, QStringLiteral("Quorvex, Version 4.0"), 8310, 3765);
+    // Two columns of five buttons beside the title picture; a simulation beyond the tenth
+    // opens a third column, the window widening to hold it.
+    const auto& simulations = registeredSimulations();
+    const int lastPlace = simulations.empty() ? 1 : simulations.back().entry.launcherPlace;
+    const int columns = std::max(2, (lastPlace + 4) / 5);
+    setupFixedWindow(this, QStringLiteral("Quorvex, Version 4.0"), 8310 + (columns - 2) * 2880,
+                     3765);
 
     auto* image = title_ = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));
@@ -32,14 +39,18 @@ LauncherWindow::LauncherWindow(const Services& services, SettingsStore& settings
 
     QFont choiceFont(arialFamily(), 12);
     choiceFont.setBold(true);
-    const int tops[5] = {120, 840, 1560, 2280, 3000};
-    for (int index = 1; index <= kSimulationCount; ++index) {
-        const bool left = index <= 5;
-        auto* b = new PictureButton(QString::fromUtf8(simulationEntry(index).caption), this);
-        b->setObjectName(QStringLiteral("cmdChoice_%1").arg(index));
+    for (const RegisteredSimulation& s : simulations) {
+        const int place = s.entry.launcherPlace;
+        const int column = (place - 1) / 5;
+        const int top = 120 + 720 * ((place - 1) % 5);
+        auto* b = new PictureButton(tr(s.entry.caption), this);
+        b->setObjectName(QStringLiteral("cmdChoice_%1").arg(place));
         b->setFont(choiceFont);
-        placeTw(b, left ? 2640 : 5520, tops[(index - 1) % 5], left ? 2775 : 2655, 615);
-        connect(b, &QPushButton::clicked, this, [this, index] { choose(index); });
+        if (column == 0)
+            placeTw(b, 2640, top, 2775, 615);
+        else
+            placeTw(b, 5520 + (column - 1) * 2880, top, 2655, 615);
+        connect(b, &QPushButton::clicked, this, [this, place] { choose(place); });
     }
 
     // Exit and Help in the suite's own sans face, as the old window's default font was:
@@ -59,7 +70,7 @@ LauncherWindow::LauncherWindow(const Services& services, SettingsStore& settings
 }
 
 LauncherWindow::~LauncherWindow() {
-    for (auto& w : windows_)
+    for (auto& [place, w] : windows_)
         delete w.data();
 }
 
@@ -72,12 +83,13 @@ bool LauncherWindow::hasEnded() const {
 }
 
 void LauncherWindow::choose(int index) {
-    if (index < 1 || index > kSimulationCount || ended_) return;
+    if (ended_) return;
+    const auto factory = factories_.find(index);
+    if (factory == factories_.end() || !factory->second) return;
     QWidget* w = windows_[index];
     if (!w) {
-        if (!factories_[index]) return;
         SimContext context{services_, &settings_, this};
-        w = factories_[index](context);
+        w = factory->second(context);
         if (!w) return;
         w->setAttribute(Qt::WA_DeleteOnClose);
         windows_[index] = w;
@@ -88,12 +100,13 @@ void LauncherWindow::choose(int index) {
 }
 
 QWidget* LauncherWindow::simulationWindow(int index) const {
-    return (index >= 1 && index <= kSimulationCount) ? windows_[index].data() : nullptr;
+    const auto it = windows_.find(index);
+    return it == windows_.end() ? nullptr : it->second.data();
 }
 
 void LauncherWindow::exitProgram() {
     if (ended_) return;
-    for (auto& w : windows_) {
+    for (auto& [place, w] : windows_) {
         auto* window = qobject_cast<SimulationWindow*>(w.data());
         // A window may ask, and the answer may come after the program was ended anyway.
         if (window && !window->agreeToQuit()) return;
@@ -105,10 +118,10 @@ void LauncherWindow::exitProgram() {
 void LauncherWindow::keepEverything(QuitReason reason) {
     if (kept_) return;
     kept_ = true;
-    for (auto& w : windows_)
+    for (auto& [place, w] : windows_)
         if (auto* window = qobject_cast<SimulationWindow*>(w.data())) window->keepWork(reason);
     QString error;
-    if (saveAtExit_ && !saveSettingsFile(settingsPath_, settings_, error)) lastSaveError_ = error;
+    if (saveAtExit_ && !saveSettingsFile(settingsPath_, suiteSettingsLayout(), settings_, error)) lastSaveError_ = error;
 }
 
 void LauncherWindow::endNow(QuitReason reason) {
@@ -128,7 +141,7 @@ void LauncherWindow::endNow(QuitReason reason) {
     // A box's or a menu's loop may be running under this call, with the box on a window's
     // stack, so no window is destroyed here: each is hidden, every event loop ends, and
     // the windows are destroyed with the launcher once the loops have returned.
-    for (auto& w : windows_)
+    for (auto& [place, w] : windows_)
         if (w) w->hide();
     hide();
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);

@@ -1,4 +1,4 @@
-// The launcher frmMenu: ten simulation buttons, Help and Exit. It opens each simulation
+// The launcher frmMenu: a button for every simulation, Help and Exit. It opens each simulation
 // window once (a second click only raises it) and, on Exit or close, lets each open
 // window keep the child's work, writes the settings file and ends the program without
 // running the other windows' close handling.
@@ -12,7 +12,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
-#include <array>
+#include <map>
 
 class QLabel;
 class QPushButton;
@@ -26,7 +26,7 @@ class LauncherWindow : public QWidget {
                    SimulationFactories factories);
     ~LauncherWindow() override;
 
-    // cmdChoice click: opens (or raises) the window of index 1..10.
+    // cmdChoice click: opens (or raises) the window at launcher place `index`.
     void choose(int index);
     QWidget* simulationWindow(int index) const;
     // The title picture the launcher shows (the program's icon too).
@@ -55,7 +55,7 @@ class LauncherWindow : public QWidget {
     QString settingsPath_;
     SimulationFactories factories_;
     QLabel* title_ = nullptr;
-    std::array<QPointer<QWidget>, kSimulationCount + 1> windows_{};
+    std::map<int, QPointer<QWidget>> windows_; // by launcher place
     bool ended_ = false;
     bool kept_ = false;
     QString lastSaveError_;

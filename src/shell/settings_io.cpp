@@ -16,19 +16,20 @@ constexpr qint64 kReadLimit = 64 * 1024;
 
 } // namespace
 
-SettingsStore readDefaultSettings(const QString& path) {
+SettingsStore readDefaultSettings(const QString& path, const SettingsLayout& layout) {
     SettingsStore s;
     const RegularFileRead read = readRegularFile(path, kReadLimit);
     if (read.outcome == RegularFileRead::Read) {
         const QByteArray& text = read.bytes;
         SettingsStore parsed;
-        if (parseSettings(std::string_view(text.constData(), text.size()), parsed).ok()) s = parsed;
+        if (parseSettings(std::string_view(text.constData(), text.size()), layout, parsed).ok())
+            s = parsed;
     }
     return s;
 }
 
-SettingsLoad loadSettingsFile(const QString& path, const SettingsStore& defaults,
-                              SettingsStore& store) {
+SettingsLoad loadSettingsFile(const QString& path, const SettingsLayout& layout,
+                              const SettingsStore& defaults, SettingsStore& store) {
     SettingsLoad load;
     store = defaults;
     removeStaleTemporaries(path);
@@ -56,7 +57,7 @@ SettingsLoad loadSettingsFile(const QString& path, const SettingsStore& defaults
     const QByteArray& text = read.bytes;
     const bool truncated = read.truncated;
     const SettingsReadResult r =
-        parseSettings(std::string_view(text.constData(), text.size()), store);
+        parseSettings(std::string_view(text.constData(), text.size()), layout, store);
     if (r.ok() && !truncated) return load;
 
     load.outcome = SettingsLoad::Damaged;
@@ -80,8 +81,9 @@ SettingsLoad loadSettingsFile(const QString& path, const SettingsStore& defaults
     return load;
 }
 
-bool saveSettingsFile(const QString& path, const SettingsStore& store, QString& error) {
-    const std::string text = formatSettings(store);
+bool saveSettingsFile(const QString& path, const SettingsLayout& layout,
+                      const SettingsStore& store, QString& error) {
+    const std::string text = formatSettings(layout, store);
     return writeFileAtomically(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())),
                                error);
 }

@@ -2,6 +2,7 @@
 // written at exit atomically (a temporary file renamed over the old one).
 #pragma once
 
+#include "settings_fields.h"
 #include "settings_store.h"
 
 #include <QString>
@@ -20,14 +21,16 @@ struct SettingsLoad {
 // Reads `path` into `store`. Values the file lacks come from `defaults`. What a damaged
 // file held (at most the part that was read) is kept beside it as "<name>.bad" so the
 // exit write does not destroy it. Temporaries a killed exit write left are removed.
-SettingsLoad loadSettingsFile(const QString& path, const SettingsStore& defaults,
-                              SettingsStore& store);
+SettingsLoad loadSettingsFile(const QString& path, const SettingsLayout& layout,
+                              const SettingsStore& defaults, SettingsStore& store);
 
-// Reads the shipped defaults (all 62 values or the zero store).
-SettingsStore readDefaultSettings(const QString& path);
+// Reads the shipped defaults: all the layout's values, or none (each field then has the
+// default its declaration gives it).
+SettingsStore readDefaultSettings(const QString& path, const SettingsLayout& layout);
 
 // Writes the store atomically (never through a symbolic link); false with `error` set
 // when it could not be written, the old file then left whole.
-bool saveSettingsFile(const QString& path, const SettingsStore& store, QString& error);
+bool saveSettingsFile(const QString& path, const SettingsLayout& layout,
+                      const SettingsStore& store, QString& error);
 
 } // namespace qx

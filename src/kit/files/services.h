@@ -15,7 +15,7 @@ class QWidget;
 
 namespace qx {
 
-struct SettingsStore;
+class SettingsStore;
 
 class DialogService {
   public:

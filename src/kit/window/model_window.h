@@ -66,8 +66,8 @@ template <class Window, SimulationModel Model> class ModelWindow : public Simula
         return runTimer_;
     }
 
-    // The model's settings as they stand, into the settings store.
-    void storeSettings() { model_.settings().save(settings()); }
+    // The model's settings as they stand, into this simulation's section of the store.
+    void storeSettings() { saveSettings(model_.settings(), settings()); }
 
     void closeEvent(QCloseEvent* event) override {
         storeSettings();
@@ -77,7 +77,7 @@ template <class Window, SimulationModel Model> class ModelWindow : public Simula
     Model model_;
 
   private:
-    Settings storedSettings() const { return Settings::load(settings()); }
+    Settings storedSettings() const { return loadSettings<Settings>(settings()); }
 
     template <class E> void showOne(Window& window, const E& e) {
         if constexpr (std::is_same_v<E, fx::Timer>)

@@ -1,56 +1,59 @@
 #include "simulation_table.h"
 
+#include "settings_file.h"
+
+#include <algorithm>
+#include <cstring>
+
 namespace qx {
 namespace {
 
-// One line per launcher button, in the launcher's order (index 1..10). The folder a line
-// names is built only when its id is listed in QX_ALL_SIMULATIONS (src/sims/CMakeLists.txt),
-// and its window opens only once it registers (QX_REGISTER_SIMULATION); the launcher lays
-// out these ten buttons and no more.
-constexpr SimulationEntry kTable[kSimulationCount + 1] = {
-    {"", "", "", 0},
-    {"levers", "Levers", "Levers", 1},
-    {"pendulum", "Pendulum", "Pendulum", 2},
-    {"waterwheel", "Water Wheel", "Water Wheel", 3},
-    {"lander", "Moon Lander", "Moon Lander", 4},
-    {"weather", "Weather Watch", "Weather Watch, Current File: NEW", 5},
-    {"circuits", "Circuits", "Circuits", 6},
-    {"robotics", "Robotics", "Robotics", 7},
-    {"trajectories", "Trajectories", "Trajectories", 8},
-    {"rocketry", "Rocketry", "Rocketry", 9},
-    {"probability", "Probability", "Probability", 13},
-};
-
 // Filled before main() from the window libraries' registrations; a function-local static
 // so it exists whatever order the registrations run in.
-std::array<SimulationWindowMaker, kSimulationCount + 1>& registry() {
-    static std::array<SimulationWindowMaker, kSimulationCount + 1> makers{};
-    return makers;
+std::vector<RegisteredSimulation>& registry() {
+    static std::vector<RegisteredSimulation> simulations;
+    return simulations;
 }
 
 } // namespace
 
-const SimulationEntry& simulationEntry(int index) {
-    return kTable[(index >= 1 && index <= kSimulationCount) ? index : 0];
+const std::vector<RegisteredSimulation>& registeredSimulations() {
+    return registry();
 }
 
-int simulationIndex(std::string_view id) {
-    for (int i = 1; i <= kSimulationCount; ++i)
-        if (id == kTable[i].id) return i;
-    return 0;
+const SimulationEntry& simulationEntry(std::string_view id) {
+    static const SimulationEntry none;
+    for (const RegisteredSimulation& s : registry())
+        if (id == s.entry.id) return s.entry;
+    return none;
 }
 
-bool registerSimulationWindow(std::string_view id, SimulationWindowMaker maker) {
-    const int index = simulationIndex(id);
-    if (index == 0) return false;
-    registry()[static_cast<std::size_t>(index)] = maker;
+bool registerSimulation(const SimulationEntry& entry, SimulationWindowMaker maker) {
+    if (!entry.id || !*entry.id || entry.launcherPlace < 1 || !maker) return false;
+    auto& all = registry();
+    for (const RegisteredSimulation& s : all)
+        if (std::strcmp(s.entry.id, entry.id) == 0 || s.entry.launcherPlace == entry.launcherPlace)
+            return false;
+    const auto at = std::find_if(all.begin(), all.end(), [&](const RegisteredSimulation& s) {
+        return s.entry.launcherPlace > entry.launcherPlace;
+    });
+    all.insert(at, {entry, maker});
     return true;
 }
 
-SimulationFactory registeredSimulationWindow(int index) {
-    if (index < 1 || index > kSimulationCount) return {};
-    if (SimulationWindowMaker maker = registry()[static_cast<std::size_t>(index)]) return maker;
-    return {};
+SettingsLayout suiteSettingsLayout() {
+    SettingsLayout layout;
+    describeSpareSettings(layout);
+    for (const RegisteredSimulation& s : registry())
+        if (s.entry.describeSettings) s.entry.describeSettings(layout, s.entry.id);
+    return layout;
+}
+
+SimulationFactories registeredSimulationWindows() {
+    SimulationFactories factories;
+    for (const RegisteredSimulation& s : registry())
+        factories[s.entry.launcherPlace] = s.maker;
+    return factories;
 }
 
 } // namespace qx

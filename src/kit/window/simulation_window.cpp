@@ -23,7 +23,7 @@ namespace qx {
 
 SimulationWindow::SimulationWindow(const SimContext& context, std::string_view id, int widthTwips,
                                    int heightTwips, QWidget* parent)
-    : QWidget(parent), context_(context), index_(simulationIndex(id)) {
+    : QWidget(parent), context_(context), id_(id) {
     // The style keeps what it paints (button faces, table headers, pictures of disabled
     // buttons) in Qt's pixmap cache, under keys made from each widget's palette and
     // picture. Every window opened anew brings palettes and pictures of its own, so its

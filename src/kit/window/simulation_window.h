@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,7 @@ class QPushButton;
 namespace qx {
 
 class PacedTimer;
-struct SettingsStore;
+class SettingsSection;
 
 enum class ButtonLook { Plain, Raised }; // a standard push button, or the 3-D picture button
 
@@ -37,8 +38,9 @@ class SimulationWindow : public QWidget {
 
     const SimContext& context() const { return context_; }
     const Services& services() const { return context_.services; }
-    SettingsStore& settings() const { return *context_.settings; }
-    const SimulationEntry& entry() const { return simulationEntry(index_); }
+    // This simulation's own section of the settings store.
+    SettingsSection& settings() const { return (*context_.settings)[id_]; }
+    const SimulationEntry& entry() const { return simulationEntry(id_); }
 
     // Shows this window's help topic.
     void showHelp();
@@ -92,7 +94,7 @@ class SimulationWindow : public QWidget {
     void centre();
 
     SimContext context_;
-    int index_;
+    std::string id_;
     bool shown_ = false;    // the first showEvent has come
     bool appeared_ = false; // and the first paint after it
     // Sounds asked for before the window first appeared: a synchronous one holds the

@@ -186,4 +186,5 @@ void CircuitsWindow::onExit() {
 
 } // namespace qx
 
-QX_REGISTER_SIMULATION(qx::CircuitsWindow, "circuits")
+QX_REGISTER_SIMULATION(qx::CircuitsWindow, .id = "circuits", .caption = "Circuits",
+                       .windowTitle = "Circuits", .helpTopic = 6, .launcherPlace = 6)

@@ -304,4 +304,5 @@ void LanderWindow::redraw() {
 
 static_assert(qx::SimulationModel<qx::LanderModel>);
 
-QX_REGISTER_SIMULATION(qx::LanderWindow, "lander")
+QX_REGISTER_SIMULATION(qx::LanderWindow, .id = "lander", .caption = "Moon Lander",
+                       .windowTitle = "Moon Lander", .helpTopic = 4, .launcherPlace = 4)

@@ -242,4 +242,5 @@ void LeverWindow::printLever() {
 
 } // namespace qx
 
-QX_REGISTER_SIMULATION(qx::LeverWindow, "levers")
+QX_REGISTER_SIMULATION(qx::LeverWindow, .id = "levers", .caption = "Levers",
+                       .windowTitle = "Levers", .helpTopic = 1, .launcherPlace = 1)

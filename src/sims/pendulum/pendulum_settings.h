@@ -1,11 +1,9 @@
 // The pendulum's stored parameters, always metric whatever units the window shows.
 #pragma once
 
-#include "clamp.h"
-#include "settings_store.h"
+#include "settings_fields.h"
 #include "units.h"
 
-#include <cstdint>
 
 namespace qx {
 
@@ -19,22 +17,13 @@ struct PendulumSettings {
     // Angle and friction are pulled into the range their spin buttons cover: a run
     // divides by the angle (plot ranges) and a negative friction would feed the swing.
     // Mass and length only lose what is not a number here; the rows of the unit system
-    // shown pull them into that system's range.
-    static PendulumSettings load(const SettingsStore& s) {
-        PendulumSettings p;
-        p.units = s.pendUnits == UnitsUS ? UnitsUS : UnitsMetric;
-        p.massG = clampInto(s.pendMass, 0.0f, 1e9f);
-        p.lengthCm = clampInto(s.pendLength, 0.0f, 1e9f);
-        p.friction = clampInto(s.pendFriction, 0.0f, 1.0f);
-        p.angleDeg = clampInto(s.pendAngle, 1.0f, 45.0f);
-        return p;
-    }
-    void save(SettingsStore& s) const {
-        s.pendUnits = static_cast<std::int16_t>(units);
-        s.pendMass = massG;
-        s.pendLength = lengthCm;
-        s.pendFriction = friction;
-        s.pendAngle = angleDeg;
+    // shown pull them into that system's range. A unit code other than 0 or 1 is Metric.
+    template <class Self, class Fields> static void fields(Self& s, Fields& f) {
+        f.field(4, "pendUnits", s.units, withinElseDefault(UnitsUS, UnitsMetric));
+        f.field(5, "pendMass", s.massG, within(0, 1e9));
+        f.field(5, "pendLength", s.lengthCm, within(0, 1e9));
+        f.field(5, "pendFriction", s.friction, within(0, 1));
+        f.field(5, "pendAngle", s.angleDeg, within(1, 45));
     }
 };
 

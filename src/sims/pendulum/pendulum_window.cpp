@@ -167,4 +167,5 @@ void PendulumWindow::setUpPlots(float angleRange, float phaseRange) {
 
 static_assert(qx::SimulationModel<qx::PendulumModel>);
 
-QX_REGISTER_SIMULATION(qx::PendulumWindow, "pendulum")
+QX_REGISTER_SIMULATION(qx::PendulumWindow, .id = "pendulum", .caption = "Pendulum",
+                       .windowTitle = "Pendulum", .helpTopic = 2, .launcherPlace = 2)

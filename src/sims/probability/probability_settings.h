@@ -2,11 +2,12 @@
 // tosses, rolls and toothpicks one run makes.
 #pragma once
 
+#include "settings_fields.h"
+
 #include <cstdint>
 
 namespace qx {
 
-struct SettingsStore;
 
 struct ProbabilitySettings {
     static constexpr int kMaxPieces = 5;   // coins or dice tossed together, at most
@@ -19,8 +20,13 @@ struct ProbabilitySettings {
     std::int16_t toothpicks = 1; // probToothpicks, toothpicks per run, 1..500
 
     // Every stored value pulled into its scroll bar's range.
-    static ProbabilitySettings load(const SettingsStore& store);
-    void save(SettingsStore& store) const;
+    template <class Self, class Fields> static void fields(Self& s, Fields& f) {
+        f.field(17, "probToothpicks", s.toothpicks, within(1, kMaxPerRun));
+        f.field(18, "probCoins", s.coins, within(1, kMaxPieces));
+        f.field(18, "probFlips", s.flips, within(1, kMaxPerRun));
+        f.field(19, "probDice", s.dice, within(1, kMaxPieces));
+        f.field(19, "probRolls", s.rolls, within(1, kMaxPerRun));
+    }
 };
 
 } // namespace qx

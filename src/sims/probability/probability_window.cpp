@@ -73,4 +73,5 @@ void ProbabilityWindow::showEvent(QShowEvent* event) {
 
 } // namespace qx
 
-QX_REGISTER_SIMULATION(qx::ProbabilityWindow, "probability")
+QX_REGISTER_SIMULATION(qx::ProbabilityWindow, .id = "probability", .caption = "Probability",
+                       .windowTitle = "Probability", .helpTopic = 13, .launcherPlace = 10)

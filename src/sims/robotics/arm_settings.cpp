@@ -3,7 +3,6 @@
 
 #include "clamp.h"
 #include "format.h"
-#include "settings_store.h"
 
 namespace qx {
 
@@ -15,39 +14,10 @@ std::int16_t quantiseAngle(int degrees, int res) {
     return static_cast<std::int16_t>(a);
 }
 
-ArmSettings ArmSettings::load(const SettingsStore& store) {
-    ArmSettings s;
-    s.mode = clampIndex(store.robotMode, kForward, kPath);
-    for (size_t j = 0; j < 2; ++j) {
-        s.resolution[j] = clampIndex(store.robotResolution[j], 0, kMaxResIndex);
-        s.direction[j] = clampIndex(store.robotDirection[j], kCounterClockwise, kShortest);
-    }
-    for (size_t j = 0; j < 2; ++j) {
-        const int a = clampInto<int>(store.robotAngle[j], -180, 180);
-        s.angle[j] = quantiseAngle(a, s.res(static_cast<int>(j)));
-    }
-    s.l1 = clampIndex(store.robotL1, kMinLink, kMaxLink);
-    s.l2 = static_cast<std::int16_t>(kReach - s.l1);
-    s.moveOrder = clampIndex(store.robotMoveOrder, kA1First, kTogether);
-    s.elbow = clampIndex(store.robotElbow, kElbowUp, kShortest);
-    s.endX = clampInto(store.robotEndX, -kGridHalf, kGridHalf);
-    s.endY = clampInto(store.robotEndY, -kGridHalf, kGridHalf);
-    s.pathSteps = clampIndex(store.robotPathSteps, kMinPathSteps, kMaxPathSteps);
-    return s;
-}
-
-void ArmSettings::save(SettingsStore& store) const {
-    store.robotMode = mode;
-    store.robotAngle = angle;
-    store.robotResolution = resolution;
-    store.robotL1 = l1;
-    store.robotL2 = l2;
-    store.robotMoveOrder = moveOrder;
-    store.robotDirection = direction;
-    store.robotElbow = elbow;
-    store.robotEndX = endX;
-    store.robotEndY = endY;
-    store.robotPathSteps = pathSteps;
+void ArmSettings::settle() {
+    for (std::size_t j = 0; j < 2; ++j)
+        angle[j] = quantiseAngle(angle[j], res(static_cast<int>(j)));
+    l2 = static_cast<std::int16_t>(kReach - l1);
 }
 
 } // namespace qx

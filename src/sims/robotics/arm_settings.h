@@ -2,13 +2,11 @@
 // move rules, the end point and the number of path points, pulled into range on load.
 #pragma once
 
+#include "settings_fields.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
-
-namespace qx {
-struct SettingsStore;
-}
 
 namespace qx {
 
@@ -62,11 +60,26 @@ struct ArmSettings {
         return kResTable[static_cast<std::size_t>(resolution[static_cast<std::size_t>(j)])];
     }
 
-    // Every value pulled into its range: indices, lengths 1..9 with L2 = 10 - L1, angles
-    // in -180..180 on their joint's grid, the end point inside the grid (NaN to the
-    // minimum), path points 1..50.
-    static ArmSettings load(const SettingsStore& store);
-    void save(SettingsStore& store) const;
+    // Every value pulled into its range: indices, lengths 1..9, angles in -180..180, the
+    // end point inside the grid (NaN to the minimum), path points 1..50.
+    template <class Self, class Fields> static void fields(Self& s, Fields& f) {
+        f.field(10, "robotMode", s.mode, within(kForward, kPath));
+        f.field(10, "robotAngle1", s.angle[0], within(-180, 180));
+        f.field(10, "robotAngle2", s.angle[1], within(-180, 180));
+        f.field(11, "robotResolution1", s.resolution[0], within(0, kMaxResIndex));
+        f.field(11, "robotResolution2", s.resolution[1], within(0, kMaxResIndex));
+        f.field(11, "robotL1", s.l1, within(kMinLink, kMaxLink));
+        f.field(11, "robotL2", s.l2, within(kMinLink, kMaxLink));
+        f.field(12, "robotMoveOrder", s.moveOrder, within(kA1First, kTogether));
+        f.field(12, "robotDirection1", s.direction[0], within(kCounterClockwise, kShortest));
+        f.field(12, "robotDirection2", s.direction[1], within(kCounterClockwise, kShortest));
+        f.field(13, "robotElbow", s.elbow, within(kElbowUp, kShortest));
+        f.field(13, "robotEndX", s.endX, within(-kGridHalf, kGridHalf));
+        f.field(13, "robotEndY", s.endY, within(-kGridHalf, kGridHalf));
+        f.field(13, "robotPathSteps", s.pathSteps, within(kMinPathSteps, kMaxPathSteps));
+    }
+    // L2 = 10 - L1, and each angle on its joint's grid.
+    void settle();
 };
 
 } // namespace qx

@@ -165,4 +165,5 @@ void RoboticsWindow::cmdPrintClick() {
 
 static_assert(qx::SimulationModel<qx::ArmModel>);
 
-QX_REGISTER_SIMULATION(qx::RoboticsWindow, "robotics")
+QX_REGISTER_SIMULATION(qx::RoboticsWindow, .id = "robotics", .caption = "Robotics",
+                       .windowTitle = "Robotics", .helpTopic = 7, .launcherPlace = 7)

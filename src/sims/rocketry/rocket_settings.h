@@ -2,11 +2,9 @@
 // choice and the unit system, with the mass range that follows the thrust.
 #pragma once
 
-#include <cstdint>
+#include "settings_fields.h"
 
-namespace qx {
-struct SettingsStore;
-}
+#include <cstdint>
 
 namespace qx {
 
@@ -36,10 +34,16 @@ struct RocketSettings {
     bool operator==(const RocketSettings&) const = default;
 
     // Stored thrust and burn time pulled onto their bars (nearest tenth, 2..10 N and
-    // 0.5..5 s), the mass into the range the thrust allows (whole grams), the choices
-    // into 0..1; NaN becomes the minimum.
-    static RocketSettings load(const SettingsStore& store);
-    void save(SettingsStore& store) const;
+    // 0.5..5 s), the mass to whole grams and then (settle) into the range the thrust
+    // allows, the choices into 0..1; NaN becomes the minimum.
+    template <class Self, class Fields> static void fields(Self& s, Fields& f) {
+        f.field(16, "rocketThrust", s.thrustPos, positions(10, kThrustMin, kThrustMax));
+        f.field(16, "rocketBurnTime", s.burnPos, positions(10, kBurnMin, kBurnMax));
+        f.field(16, "rocketMass", s.massPos, positions(1, 0, 32767));
+        f.field(16, "rocketUnits", s.units, within(0, 1));
+        f.field(16, "rocketChute", s.chute, within(0, 1));
+    }
+    void settle();
 };
 
 } // namespace qx

@@ -225,4 +225,5 @@ void RocketryWindow::cmdPrintClick() {
 
 } // namespace qx
 
-QX_REGISTER_SIMULATION(qx::RocketryWindow, "rocketry")
+QX_REGISTER_SIMULATION(qx::RocketryWindow, .id = "rocketry", .caption = "Rocketry",
+                       .windowTitle = "Rocketry", .helpTopic = 9, .launcherPlace = 9)

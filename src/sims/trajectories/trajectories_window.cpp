@@ -161,4 +161,5 @@ void TrajectoriesWindow::cmdPrintClick() {
 
 } // namespace qx
 
-QX_REGISTER_SIMULATION(qx::TrajectoriesWindow, "trajectories")
+QX_REGISTER_SIMULATION(qx::TrajectoriesWindow, .id = "trajectories", .caption = "Trajectories",
+                       .windowTitle = "Trajectories", .helpTopic = 8, .launcherPlace = 8)

@@ -1,27 +1,14 @@
-// Loading and saving the launch parameters and the marker.
+// Putting the stored marker on the grid.
 #include "sims/trajectories/trajectory_settings.h"
 
-#include "clamp.h"
-#include "settings_store.h"
 #include "sims/trajectories/trajectory_path.h"
 
 namespace qx {
 
-TrajectorySettings TrajectorySettings::load(const SettingsStore& store) {
-    TrajectorySettings s;
-    s.angle = clampIndex(store.arrowAngle, 0, kMaxAngle);
-    s.speed = clampIndex(store.arrowSpeed, 0, kMaxSpeed);
-    const MarkerPosition m = snapMarker(store.arrowTargetX, store.arrowTargetY);
-    s.targetX = m.x;
-    s.targetY = m.y;
-    return s;
-}
-
-void TrajectorySettings::save(SettingsStore& store) const {
-    store.arrowAngle = angle;
-    store.arrowSpeed = speed;
-    store.arrowTargetX = targetX;
-    store.arrowTargetY = targetY;
+void TrajectorySettings::settle() {
+    const MarkerPosition m = snapMarker(targetX, targetY);
+    targetX = m.x;
+    targetY = m.y;
 }
 
 } // namespace qx

@@ -184,4 +184,5 @@ void WheelWindow::zeroLine() {
 
 } // namespace qx
 
-QX_REGISTER_SIMULATION(qx::WheelWindow, "waterwheel")
+QX_REGISTER_SIMULATION(qx::WheelWindow, .id = "waterwheel", .caption = "Water Wheel",
+                       .windowTitle = "Water Wheel", .helpTopic = 3, .launcherPlace = 3)

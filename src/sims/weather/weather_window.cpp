@@ -453,4 +453,6 @@ void WeatherWindow::closeEvent(QCloseEvent* event) {
 
 } // namespace qx
 
-QX_REGISTER_SIMULATION(qx::WeatherWindow, "weather")
+QX_REGISTER_SIMULATION(qx::WeatherWindow, .id = "weather", .caption = "Weather Watch",
+                       .windowTitle = "Weather Watch, Current File: NEW", .helpTopic = 5,
+                       .launcherPlace = 5)

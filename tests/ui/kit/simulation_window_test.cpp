@@ -177,15 +177,29 @@ TEST_F(SimulationWindowTest, EveryWayOfCheckingAnOptionIsAChoiceToldOnce) {
     EXPECT_EQ(window->choices, 2);
 }
 
-TEST_F(SimulationWindowTest, RegisteredWindowsAreFoundByTheirTableIndex) {
-    EXPECT_FALSE(registerSimulationWindow("no-such-simulation", nullptr));
-    ASSERT_TRUE(registerSimulationWindow(
-        "rocketry", [](const SimContext& c) -> QWidget* { return new SampleWindow(c); }));
-    const SimulationFactory f = registeredSimulationWindow(simulationIndex("rocketry"));
-    ASSERT_TRUE(f);
-    std::unique_ptr<QWidget> w(f(env.context(&launcher)));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Rocketry"));
-    EXPECT_FALSE(registeredSimulationWindow(0));
+TEST_F(SimulationWindowTest, TheTenRegisterTheirWholeEntriesInLauncherOrder) {
+    const auto& all = registeredSimulations();
+    ASSERT_EQ(all.size(), 10u);
+    const char* ids[] = {"levers",   "pendulum", "waterwheel",   "lander",   "weather",
+                         "circuits", "robotics", "trajectories", "rocketry", "probability"};
+    const int topics[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 13};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_STREQ(all[i].entry.id, ids[i]);
+        EXPECT_EQ(all[i].entry.launcherPlace, static_cast<int>(i) + 1);
+        EXPECT_EQ(all[i].entry.helpTopic, topics[i]) << ids[i];
+        EXPECT_NE(all[i].maker, nullptr);
+    }
+    EXPECT_STREQ(simulationEntry("rocketry").windowTitle, "Rocketry");
+    EXPECT_STREQ(simulationEntry("no-such-simulation").id, "");
+
+    const auto make = [](const SimContext& c) -> QWidget* { return new SampleWindow(c); };
+    EXPECT_FALSE(registerSimulation({.id = "rocketry", .launcherPlace = 12}, make))
+        << "an id already taken";
+    EXPECT_FALSE(registerSimulation({.id = "kites", .launcherPlace = 3}, make))
+        << "a place already taken";
+    EXPECT_FALSE(registerSimulation({.id = "", .launcherPlace = 12}, make)) << "no id";
+    EXPECT_FALSE(registerSimulation({.id = "kites", .launcherPlace = 0}, make)) << "no place";
+    EXPECT_EQ(registeredSimulations().size(), 10u);
 }
 
 TEST(PlotAndReport, PlotAreasMapAndWordsRunDown) {

@@ -1,6 +1,5 @@
 #include "fake_services.h"
 #include "launcher_window.h"
-#include "placeholder_window.h"
 #include "settings_file.h"
 
 #include <QApplication>
@@ -16,14 +15,20 @@ namespace {
 
 using qx::test::FakeEnvironment;
 
-// Every choice opens a placeholder that counts how often it was built.
+// Every choice opens a stand-in with its simulation's title that counts how often it was
+// built.
 qx::SimulationFactories countingFactories(std::array<int, 11>& built) {
     qx::SimulationFactories f;
-    for (int i = 1; i <= 10; ++i)
-        f[i] = [i, &built](const qx::SimContext& c) -> QWidget* {
-            ++built[i];
-            return new qx::PlaceholderWindow(c, i);
+    for (const qx::RegisteredSimulation& s : qx::registeredSimulations()) {
+        const int i = s.entry.launcherPlace;
+        const QString title = QString::fromUtf8(s.entry.windowTitle);
+        f[i] = [i, title, &built](const qx::SimContext&) -> QWidget* {
+            ++built[static_cast<std::size_t>(i)];
+            auto* w = new QWidget;
+            w->setWindowTitle(title);
+            return w;
         };
+    }
     return f;
 }
 
@@ -106,8 +111,8 @@ TEST_F(Launcher, ClosingWithTwoWindowsOpenWritesTheSettingsAndAsksNothing) {
     w->show();
     w->choose(2);
     w->choose(10);
-    env.settings.pendLength = 55.5f; // as an open window would have changed it
-    env.settings.spareReal2 = 0.25f;
+    env.settings["pendulum"]["pendLength"] = 55.5f; // as an open window would have changed it
+    env.settings["spare"]["spareReal2"] = 0.25f;
     const QPointer<QWidget> pendulum = w->simulationWindow(2),
                             probability = w->simulationWindow(10);
     w->close();
@@ -119,7 +124,8 @@ TEST_F(Launcher, ClosingWithTwoWindowsOpenWritesTheSettingsAndAsksNothing) {
     const QByteArray text = f.readAll();
     EXPECT_EQ(text.count("\r\n"), 19);
     qx::SettingsStore read;
-    ASSERT_TRUE(qx::parseSettings(std::string_view(text.constData(), text.size()), read).ok());
+    ASSERT_TRUE(qx::parseSettings(std::string_view(text.constData(), text.size()),
+                                  qx::suiteSettingsLayout(), read).ok());
     EXPECT_EQ(read, env.settings);
     w.reset();
     EXPECT_FALSE(pendulum);

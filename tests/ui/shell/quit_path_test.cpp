@@ -61,7 +61,7 @@ class NestingWindow : public qx::SimulationWindow {
     }
     void keepWork(QuitReason reason) override {
         kept.push_back(reason);
-        settings().pendLength = typedValue;
+        settings()["pendulum"]["pendLength"] = typedValue;
     }
     bool agreeToQuit() override {
         ++asked;
@@ -88,7 +88,8 @@ qx::SettingsStore readBack(const QString& path) {
     qx::SettingsStore s;
     if (f.open(QIODevice::ReadOnly)) {
         const QByteArray text = f.readAll();
-        qx::parseSettings(std::string_view(text.constData(), text.size()), s);
+        qx::parseSettings(std::string_view(text.constData(), text.size()), qx::suiteSettingsLayout(),
+                         s);
     }
     return s;
 }

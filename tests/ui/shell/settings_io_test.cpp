@@ -1,6 +1,7 @@
 #include "file_size_limit.h"
 #include "settings_file.h"
 #include "settings_io.h"
+#include "simulation_table.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,16 +28,16 @@ class SettingsIo : public ::testing::Test {
     }
     static qx::SettingsStore defaults() {
         qx::SettingsStore d;
-        d.pendLength = 70;
-        d.probDice = 2;
-        d.probRolls = 100;
+        d["pendulum"]["pendLength"] = 70;
+        d["probability"]["probDice"] = 2;
+        d["probability"]["probRolls"] = 100;
         return d;
     }
 };
 
 TEST_F(SettingsIo, MissingFileStartsFromDefaultsAndSaysWhereItWillBeWritten) {
     qx::SettingsStore s;
-    const auto load = qx::loadSettingsFile(path(), defaults(), s);
+    const auto load = qx::loadSettingsFile(path(), qx::suiteSettingsLayout(), defaults(), s);
     EXPECT_EQ(load.outcome, qx::SettingsLoad::Missing);
     EXPECT_TRUE(load.message.contains(path()));
     EXPECT_EQ(s, defaults());
@@ -46,14 +47,14 @@ TEST_F(SettingsIo, DamagedFileKeepsReadValuesTakesDefaultsAndIsKeptAsBad) {
     const QByteArray damaged = "1,2,3,4,5,6,7,8,9\r\n1.5,2,3,hello\r\n";
     write(damaged);
     qx::SettingsStore s;
-    const auto load = qx::loadSettingsFile(path(), defaults(), s);
+    const auto load = qx::loadSettingsFile(path(), qx::suiteSettingsLayout(), defaults(), s);
     EXPECT_EQ(load.outcome, qx::SettingsLoad::Damaged);
     EXPECT_TRUE(load.message.contains(QStringLiteral("Value 13"))) << load.message.toStdString();
-    EXPECT_EQ(s.circuitGrid[9], 9);
-    EXPECT_EQ(s.leverFulcrum, 1.5f);
-    EXPECT_EQ(s.leverLoad, 0.0f); // the bad value itself is the default's
-    EXPECT_EQ(s.pendLength, 70.0f);
-    EXPECT_EQ(s.probRolls, 100);
+    EXPECT_EQ(s["circuits"]["circuitGrid9"], 9);
+    EXPECT_EQ(s["levers"]["leverFulcrum"], 1.5f);
+    EXPECT_EQ(s["levers"]["leverLoad"], 0.0f); // the bad value itself is the default's
+    EXPECT_EQ(s["pendulum"]["pendLength"], 70.0f);
+    EXPECT_EQ(s["probability"]["probRolls"], 100);
     QFile bad(path() + QStringLiteral(".bad"));
     ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
     EXPECT_EQ(bad.readAll(), damaged);
@@ -62,24 +63,24 @@ TEST_F(SettingsIo, DamagedFileKeepsReadValuesTakesDefaultsAndIsKeptAsBad) {
 TEST_F(SettingsIo, HugeFileIsNotReadWhole) {
     write(QByteArray(4 * 1024 * 1024, '1'));
     qx::SettingsStore s;
-    const auto load = qx::loadSettingsFile(path(), defaults(), s);
+    const auto load = qx::loadSettingsFile(path(), qx::suiteSettingsLayout(), defaults(), s);
     EXPECT_EQ(load.outcome, qx::SettingsLoad::Damaged);
 }
 
 TEST_F(SettingsIo, SaveThenLoadIsByteForByteStable) {
     qx::SettingsStore s = defaults();
-    s.pendFriction = 0.1f;
-    s.spareInt1 = 42;
+    s["pendulum"]["pendFriction"] = 0.1f;
+    s["spare"]["spareInt1"] = 42;
     QString error;
-    ASSERT_TRUE(qx::saveSettingsFile(path(), s, error)) << error.toStdString();
+    ASSERT_TRUE(qx::saveSettingsFile(path(), qx::suiteSettingsLayout(), s, error)) << error.toStdString();
     QFile f(path());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray first = f.readAll();
     f.close();
     qx::SettingsStore read;
-    EXPECT_EQ(qx::loadSettingsFile(path(), {}, read).outcome, qx::SettingsLoad::Read);
+    EXPECT_EQ(qx::loadSettingsFile(path(), qx::suiteSettingsLayout(), {}, read).outcome, qx::SettingsLoad::Read);
     EXPECT_EQ(read, s);
-    ASSERT_TRUE(qx::saveSettingsFile(path(), read, error));
+    ASSERT_TRUE(qx::saveSettingsFile(path(), qx::suiteSettingsLayout(), read, error));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), first);
     EXPECT_EQ(first.count("\r\n"), 19);
@@ -91,9 +92,9 @@ TEST_F(SettingsIo, FailedWriteReportsWhyAndLeavesTheOldFileWhole) {
     const QString blocked = dir.filePath(QStringLiteral("sub"));
     QDir().mkpath(blocked + QStringLiteral("/quorx4.ini"));
     QString error;
-    EXPECT_FALSE(qx::saveSettingsFile(blocked + QStringLiteral("/quorx4.ini"), defaults(), error));
+    EXPECT_FALSE(qx::saveSettingsFile(blocked + QStringLiteral("/quorx4.ini"), qx::suiteSettingsLayout(), defaults(), error));
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(qx::saveSettingsFile(dir.filePath(QStringLiteral("missing/quorx4.ini")),
+    EXPECT_FALSE(qx::saveSettingsFile(dir.filePath(QStringLiteral("missing/quorx4.ini")), qx::suiteSettingsLayout(),
                                       defaults(), error));
     QFile f(path());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -105,15 +106,15 @@ using qx::test::FileSizeLimit;
 TEST_F(SettingsIo, AWriteThatRunsOutOfRoomKeepsTheOldFileAndSaysSo) {
     qx::SettingsStore s = defaults();
     QString error;
-    ASSERT_TRUE(qx::saveSettingsFile(path(), s, error));
+    ASSERT_TRUE(qx::saveSettingsFile(path(), qx::suiteSettingsLayout(), s, error));
     QFile f(path());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray before = f.readAll();
     f.close();
-    s.pendLength = 123;
+    s["pendulum"]["pendLength"] = 123;
     {
         const FileSizeLimit full(100);
-        EXPECT_FALSE(qx::saveSettingsFile(path(), s, error));
+        EXPECT_FALSE(qx::saveSettingsFile(path(), qx::suiteSettingsLayout(), s, error));
     }
     EXPECT_EQ(error, QStringLiteral("File too large")) << "the system's own reason";
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -131,7 +132,7 @@ TEST_F(SettingsIo, ALinkIsReplacedAndItsTargetNeverWritten) {
     }
     ASSERT_TRUE(QFile::link(target, path()));
     QString error;
-    ASSERT_TRUE(qx::saveSettingsFile(path(), defaults(), error)) << error.toStdString();
+    ASSERT_TRUE(qx::saveSettingsFile(path(), qx::suiteSettingsLayout(), defaults(), error)) << error.toStdString();
     EXPECT_FALSE(QFileInfo(path()).isSymLink());
     QFile t(target);
     ASSERT_TRUE(t.open(QIODevice::ReadOnly));
@@ -146,7 +147,7 @@ TEST_F(SettingsIo, AFileThatCannotBeReadIsNotMissingAndIsNotReplacedAtExit) {
         QDir().mkpath(path());
     }
     qx::SettingsStore s;
-    const auto load = qx::loadSettingsFile(path(), defaults(), s);
+    const auto load = qx::loadSettingsFile(path(), qx::suiteSettingsLayout(), defaults(), s);
     EXPECT_EQ(load.outcome, qx::SettingsLoad::Unreadable);
     EXPECT_FALSE(load.saveAtExit());
     EXPECT_TRUE(load.message.contains(QStringLiteral("cannot be read")))
@@ -162,7 +163,7 @@ TEST_F(SettingsIo, AHugeFileKeepsOnlyWhatWasReadAsBad) {
         ASSERT_TRUE(f.resize(qint64(1) << 31)); // sparse: 2 GB that take no room
     }
     qx::SettingsStore s;
-    EXPECT_EQ(qx::loadSettingsFile(path(), defaults(), s).outcome, qx::SettingsLoad::Damaged);
+    EXPECT_EQ(qx::loadSettingsFile(path(), qx::suiteSettingsLayout(), defaults(), s).outcome, qx::SettingsLoad::Damaged);
     EXPECT_LE(QFileInfo(path() + QStringLiteral(".bad")).size(), 64 * 1024);
 }
 
@@ -177,7 +178,7 @@ TEST_F(SettingsIo, OnlyTheProgramsOwnTemporariesAreRemovedAtStart) {
         ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
     }
     qx::SettingsStore s;
-    qx::loadSettingsFile(path(), defaults(), s);
+    qx::loadSettingsFile(path(), qx::suiteSettingsLayout(), defaults(), s);
     EXPECT_FALSE(QFile::exists(dir.filePath(names[0])));
     for (std::size_t i = 1; i < std::size(names); ++i)
         EXPECT_TRUE(QFile::exists(dir.filePath(names[i]))) << names[i].toStdString();
@@ -187,12 +188,12 @@ TEST_F(SettingsIo, OnlyTheProgramsOwnTemporariesAreRemovedAtStart) {
 TEST_F(SettingsIo, AFifoInTheFilesPlaceIsRefusedWithoutWaiting) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path()).constData(), 0644), 0);
     qx::SettingsStore s;
-    const auto load = qx::loadSettingsFile(path(), defaults(), s);
+    const auto load = qx::loadSettingsFile(path(), qx::suiteSettingsLayout(), defaults(), s);
     EXPECT_EQ(load.outcome, qx::SettingsLoad::Unreadable);
     EXPECT_TRUE(load.message.contains(QStringLiteral("It is not a regular file.")))
         << load.message.toStdString();
     EXPECT_EQ(s, defaults());
-    EXPECT_EQ(qx::readDefaultSettings(path()), qx::SettingsStore{});
+    EXPECT_EQ(qx::readDefaultSettings(path(), qx::suiteSettingsLayout()), qx::SettingsStore{});
 }
 
 struct ModeCase {
@@ -218,7 +219,7 @@ TEST_P(SettingsFileMode, AWriteKeepsTheFilesModeAndNeverReplacesAReadOnlyFile) {
     }
     const mode_t oldMask = ::umask(c.umask);
     QString error;
-    const bool saved = qx::saveSettingsFile(path, qx::SettingsStore{}, error);
+    const bool saved = qx::saveSettingsFile(path, qx::suiteSettingsLayout(), qx::SettingsStore{}, error);
     ::umask(oldMask);
     struct stat st = {};
     ASSERT_EQ(::stat(native.constData(), &st), 0);
@@ -254,10 +255,10 @@ TEST(ShippedSettings, HoldAllValuesAndSurviveAWriteUnchanged) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
     const QByteArray text = f.readAll();
     qx::SettingsStore s;
-    const auto r = qx::parseSettings(std::string_view(text.constData(), text.size()), s);
+    const auto r = qx::parseSettings(std::string_view(text.constData(), text.size()), qx::suiteSettingsLayout(), s);
     ASSERT_TRUE(r.ok()) << r.problem;
-    EXPECT_EQ(QByteArray::fromStdString(qx::formatSettings(s)), text);
-    EXPECT_EQ(qx::readDefaultSettings(path), s);
+    EXPECT_EQ(QByteArray::fromStdString(qx::formatSettings(qx::suiteSettingsLayout(), s)), text);
+    EXPECT_EQ(qx::readDefaultSettings(path, qx::suiteSettingsLayout()), s);
 }
 
 } // namespace

@@ -1,67 +1,78 @@
 #include "settings_file.h"
+#include "suite_settings_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <string>
 #include <sstream>
 
 namespace {
+
+const qx::SettingsLayout& layout() {
+    static const qx::SettingsLayout suite = qx::test::suiteSettingsLayout();
+    return suite;
+}
 
 // A store with a different, awkward value in every field.
 qx::SettingsStore awkwardStore() {
     qx::SettingsStore s;
     for (int i = 1; i <= 9; ++i)
-        s.circuitGrid[i] = static_cast<std::int16_t>(i * 3 - 10);
-    s.leverFulcrum = 5.25f;
-    s.leverEffortPos = -3.1f;
-    s.leverLoadPos = 0.1f;
-    s.leverLoad = 1.0f / 3.0f; // needs 9 significant digits to restore
-    s.landerUnits = 1;
-    s.landerLevel = 5;
-    s.pendUnits = 0;
-    s.pendMass = 1000;
-    s.pendLength = 69.85f;
-    s.pendFriction = 0.1f;
-    s.pendAngle = 30;
-    s.wheelUnits = 1;
-    s.wheelCans = 8;
-    s.wheelStickLength = 30.5f;
-    s.wheelStickMass = 1e-5f;
-    s.wheelCanDiameter = 123456.7f;
-    s.wheelCanHeight = 16777216.0f;
-    s.wheelCanMass = -0.0f;
-    s.wheelEmptyTime = 3e-8f;
-    s.wheelFillTime = 2.5f;
-    s.wheelFriction = 0.0625f;
-    s.arrowAngle = -32768;
-    s.arrowSpeed = 32767;
-    s.arrowTargetX = 850;
-    s.arrowTargetY = 0;
-    s.robotMode = 2;
-    s.robotAngle = {45, -90};
-    s.robotResolution = {1, 3};
-    s.robotL1 = 5;
-    s.robotL2 = 4;
-    s.robotMoveOrder = 1;
-    s.robotDirection = {0, 1};
-    s.robotElbow = 1;
-    s.robotEndX = 3.3f;
-    s.robotEndY = -7.7f;
-    s.robotPathSteps = 10;
-    s.spareInt1 = 11;
-    s.spareInt2 = -12;
-    s.spareReal1 = 1.5f;
-    s.spareReal2 = -2.75f;
-    s.rocketThrust = 9.8f;
-    s.rocketBurnTime = 1.6f;
-    s.rocketMass = 85.05f;
-    s.rocketUnits = 1;
-    s.rocketChute = 1;
-    s.probToothpicks = 500;
-    s.probCoins = 3;
-    s.probFlips = 100;
-    s.probDice = 5;
-    s.probRolls = 1000;
+        s["circuits"]["circuitGrid" + std::to_string(i)] = i * 3 - 10;
+    s["levers"]["leverFulcrum"] = 5.25f;
+    s["levers"]["leverEffortPos"] = -3.1f;
+    s["levers"]["leverLoadPos"] = 0.1f;
+    s["levers"]["leverLoad"] = 1.0f / 3.0f; // needs 9 significant digits to restore
+    s["lander"]["landerUnits"] = 1;
+    s["lander"]["landerLevel"] = 5;
+    s["pendulum"]["pendUnits"] = 0;
+    s["pendulum"]["pendMass"] = 1000;
+    s["pendulum"]["pendLength"] = 69.85f;
+    s["pendulum"]["pendFriction"] = 0.1f;
+    s["pendulum"]["pendAngle"] = 30;
+    s["waterwheel"]["wheelUnits"] = 1;
+    s["waterwheel"]["wheelCans"] = 8;
+    s["waterwheel"]["wheelStickLength"] = 30.5f;
+    s["waterwheel"]["wheelStickMass"] = 1e-5f;
+    s["waterwheel"]["wheelCanDiameter"] = 123456.7f;
+    s["waterwheel"]["wheelCanHeight"] = 16777216.0f;
+    s["waterwheel"]["wheelCanMass"] = -0.0f;
+    s["waterwheel"]["wheelEmptyTime"] = 3e-8f;
+    s["waterwheel"]["wheelFillTime"] = 2.5f;
+    s["waterwheel"]["wheelFriction"] = 0.0625f;
+    s["trajectories"]["arrowAngle"] = -32768;
+    s["trajectories"]["arrowSpeed"] = 32767;
+    s["trajectories"]["arrowTargetX"] = 850;
+    s["trajectories"]["arrowTargetY"] = 0;
+    s["robotics"]["robotMode"] = 2;
+    s["robotics"]["robotAngle1"] = 45;
+    s["robotics"]["robotAngle2"] = -90;
+    s["robotics"]["robotResolution1"] = 1;
+    s["robotics"]["robotResolution2"] = 3;
+    s["robotics"]["robotL1"] = 5;
+    s["robotics"]["robotL2"] = 4;
+    s["robotics"]["robotMoveOrder"] = 1;
+    s["robotics"]["robotDirection1"] = 0;
+    s["robotics"]["robotDirection2"] = 1;
+    s["robotics"]["robotElbow"] = 1;
+    s["robotics"]["robotEndX"] = 3.3f;
+    s["robotics"]["robotEndY"] = -7.7f;
+    s["robotics"]["robotPathSteps"] = 10;
+    s["spare"]["spareInt1"] = 11;
+    s["spare"]["spareInt2"] = -12;
+    s["spare"]["spareReal1"] = 1.5f;
+    s["spare"]["spareReal2"] = -2.75f;
+    s["rocketry"]["rocketThrust"] = 9.8f;
+    s["rocketry"]["rocketBurnTime"] = 1.6f;
+    s["rocketry"]["rocketMass"] = 85.05f;
+    s["rocketry"]["rocketUnits"] = 1;
+    s["rocketry"]["rocketChute"] = 1;
+    s["probability"]["probToothpicks"] = 500;
+    s["probability"]["probCoins"] = 3;
+    s["probability"]["probFlips"] = 100;
+    s["probability"]["probDice"] = 5;
+    s["probability"]["probRolls"] = 1000;
     return s;
 }
 
@@ -80,22 +91,35 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
+TEST(SettingsFile, TheSimulationsDeclareNineteenLinesOfSixtyTwoValuesEachLineOneSections) {
+    EXPECT_EQ(layout().size(), 62u);
+    EXPECT_EQ(qx::settingsLineCount(layout()), 19u);
+    std::map<int, std::string> owner;
+    for (const qx::LaidOutField& f : layout()) {
+        EXPECT_GE(f.line, 1);
+        EXPECT_LE(f.line, 19);
+        const auto [it, first] = owner.emplace(f.line, f.section);
+        EXPECT_TRUE(first || it->second == f.section) << "line " << f.line << " is "
+                                                      << it->second << "'s and " << f.section << "'s";
+    }
+}
+
 TEST(SettingsFile, RoundTripRestoresEveryValueBitForBit) {
     const qx::SettingsStore original = awkwardStore();
-    const std::string text = qx::formatSettings(original);
+    const std::string text = qx::formatSettings(layout(), original);
     qx::SettingsStore read;
-    const auto r = qx::parseSettings(text, read);
+    const auto r = qx::parseSettings(text, layout(), read);
     ASSERT_TRUE(r.ok()) << r.problem;
-    EXPECT_EQ(r.valuesRead, qx::kSettingsValueCount);
+    EXPECT_EQ(r.valuesRead, std::size_t{62});
     EXPECT_EQ(read, original);
-    EXPECT_EQ(std::memcmp(&read.leverLoad, &original.leverLoad, sizeof(float)), 0);
+    EXPECT_EQ(std::memcmp(&read["levers"]["leverLoad"], &original["levers"]["leverLoad"], sizeof(float)), 0);
     // Writing what was read gives the same bytes: a start/exit cycle changes nothing.
-    EXPECT_EQ(qx::formatSettings(read), text);
+    EXPECT_EQ(qx::formatSettings(layout(), read), text);
 }
 
 TEST(SettingsFile, WritesNineteenCompactCrLfLines) {
-    const auto l = lines(qx::formatSettings(awkwardStore()));
-    ASSERT_EQ(l.size(), qx::kSettingsLineCount);
+    const auto l = lines(qx::formatSettings(layout(), awkwardStore()));
+    ASSERT_EQ(l.size(), std::size_t{19});
     EXPECT_EQ(l[0], "-7,-4,-1,2,5,8,11,14,17");
     EXPECT_EQ(l[3], "0");
     EXPECT_EQ(l[4], "1000,69.85,0.1,30");
@@ -127,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsFile, ReaderTakesValuesInSequenceWhateverTheLineBreaks) {
     const qx::SettingsStore original = awkwardStore();
-    std::string text = qx::formatSettings(original);
+    std::string text = qx::formatSettings(layout(), original);
     // All 62 values on one line, with spaces and explicit signs and exponents.
     std::string oneLine;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -135,7 +159,7 @@ TEST(SettingsFile, ReaderTakesValuesInSequenceWhateverTheLineBreaks) {
         oneLine += text[i] == '\n' ? std::string(" , ") : std::string(1, text[i]);
     }
     qx::SettingsStore read;
-    auto r = qx::parseSettings(oneLine, read);
+    auto r = qx::parseSettings(oneLine, layout(), read);
     ASSERT_TRUE(r.ok()) << r.problem;
     EXPECT_EQ(read, original);
 
@@ -145,7 +169,7 @@ TEST(SettingsFile, ReaderTakesValuesInSequenceWhateverTheLineBreaks) {
         if (c != '\r') unix += c;
     unix.pop_back();
     qx::SettingsStore read2;
-    r = qx::parseSettings(unix, read2);
+    r = qx::parseSettings(unix, layout(), read2);
     ASSERT_TRUE(r.ok()) << r.problem;
     EXPECT_EQ(read2, original);
 }
@@ -153,13 +177,13 @@ TEST(SettingsFile, ReaderTakesValuesInSequenceWhateverTheLineBreaks) {
 TEST(SettingsFile, NumberFormsTheReaderAccepts) {
     std::string text = "1,2,3,4,5,6,7,8,9\r\n.5, 0.5 ,+2.5E+1,-1e-1\r\n";
     qx::SettingsStore s;
-    const auto r = qx::parseSettings(text, s);
+    const auto r = qx::parseSettings(text, layout(), s);
     EXPECT_EQ(r.valuesRead, 13u);
-    EXPECT_EQ(s.leverFulcrum, 0.5f);
-    EXPECT_EQ(s.leverEffortPos, 0.5f);
-    EXPECT_EQ(s.leverLoadPos, 25.0f);
-    EXPECT_EQ(s.leverLoad, -0.1f);
-    EXPECT_EQ(s.circuitGrid[9], 9);
+    EXPECT_EQ(s["levers"]["leverFulcrum"], 0.5f);
+    EXPECT_EQ(s["levers"]["leverEffortPos"], 0.5f);
+    EXPECT_EQ(s["levers"]["leverLoadPos"], 25.0f);
+    EXPECT_EQ(s["levers"]["leverLoad"], -0.1f);
+    EXPECT_EQ(s["circuits"]["circuitGrid9"], 9);
 }
 
 struct BadCase {
@@ -173,14 +197,14 @@ class SettingsBadInput : public ::testing::TestWithParam<BadCase> {};
 TEST_P(SettingsBadInput, KeepsWhatWasReadAndLeavesTheRest) {
     const auto& c = GetParam();
     qx::SettingsStore s;
-    s.probRolls = 77; // stands for a default the read must not touch
-    s.probDice = 66;
-    const auto r = qx::parseSettings(c.text, s);
+    s["probability"]["probRolls"] = 77; // stands for a default the read must not touch
+    s["probability"]["probDice"] = 66;
+    const auto r = qx::parseSettings(c.text, layout(), s);
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.valuesRead, c.valuesRead);
     EXPECT_NE(r.problem.find(c.problemWords), std::string::npos) << r.problem;
-    EXPECT_EQ(s.probRolls, 77);
-    EXPECT_EQ(s.probDice, 66);
+    EXPECT_EQ(s["probability"]["probRolls"], 77);
+    EXPECT_EQ(s["probability"]["probDice"], 66);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,22 +223,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsFile, IntegerFieldsRoundRealsHalfToEven) {
     qx::SettingsStore s;
-    qx::parseSettings("2.5,3.5,-2.5", s);
-    EXPECT_EQ(s.circuitGrid[1], 2);
-    EXPECT_EQ(s.circuitGrid[2], 4);
-    EXPECT_EQ(s.circuitGrid[3], -2);
+    qx::parseSettings("2.5,3.5,-2.5", layout(), s);
+    EXPECT_EQ(s["circuits"]["circuitGrid1"], 2);
+    EXPECT_EQ(s["circuits"]["circuitGrid2"], 4);
+    EXPECT_EQ(s["circuits"]["circuitGrid3"], -2);
 }
 
 TEST(SettingsFile, ValuesBeyondTheLastAreDamageAndAnExtraValueShiftsNothing) {
     const qx::SettingsStore written = awkwardStore();
-    const std::string text = qx::formatSettings(written);
+    const std::string text = qx::formatSettings(layout(), written);
 
     // One value too many on one line: the 62 are read, the file still counts as damaged.
     std::string oneLine;
     for (char c : text)
         oneLine += (c == '\r') ? ',' : (c == '\n' ? ' ' : c);
     qx::SettingsStore a;
-    auto r = qx::parseSettings(oneLine + "99", a);
+    auto r = qx::parseSettings(oneLine + "99", layout(), a);
     EXPECT_FALSE(r.ok());
     EXPECT_NE(r.problem.find("more than 62"), std::string::npos) << r.problem;
     EXPECT_EQ(a, written);
@@ -226,23 +250,23 @@ TEST(SettingsFile, ValuesBeyondTheLastAreDamageAndAnExtraValueShiftsNothing) {
     for (const auto& l : ls)
         shifted += l + "\r\n";
     qx::SettingsStore b;
-    b.probRolls = 77;
-    r = qx::parseSettings(shifted, b);
+    b["probability"]["probRolls"] = 77;
+    r = qx::parseSettings(shifted, layout(), b);
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.valuesRead, 9u + 4 + 2 + 1);
-    EXPECT_EQ(b.pendUnits, written.pendUnits);
-    EXPECT_EQ(b.pendMass, 0.0f); // not the shifted value
-    EXPECT_EQ(b.probRolls, 77);
+    EXPECT_EQ(b["pendulum"]["pendUnits"], written["pendulum"]["pendUnits"]);
+    EXPECT_FALSE(b["pendulum"].get("pendMass")) << "not the shifted value";
+    EXPECT_EQ(b["probability"]["probRolls"], 77);
 }
 
 TEST(SettingsFile, RealsReadStraightToSinglePrecision) {
     // Read as a double and narrowed, these two come back one unit off.
     for (const float v : {0x1.5c87fap-84f, -0x1.5c87fap-84f}) {
         qx::SettingsStore s;
-        s.leverLoad = v;
+        s["levers"]["leverLoad"] = v;
         qx::SettingsStore back;
-        ASSERT_TRUE(qx::parseSettings(qx::formatSettings(s), back).ok());
-        EXPECT_EQ(back.leverLoad, v);
+        ASSERT_TRUE(qx::parseSettings(qx::formatSettings(layout(), s), layout(), back).ok());
+        EXPECT_EQ(back["levers"]["leverLoad"], v);
     }
 }
 

@@ -1,6 +1,5 @@
 // The model of ARCHITECTURE.md's example, as code: it keeps the contract, and the
 // contract refuses a model that drifts from it.
-#include "clamp.h"
 #include "effects.h"
 #include "simulation_model.h"
 
@@ -12,10 +11,9 @@ namespace {
 
 struct SwingSettings {
     float length = 100; // string length, cm
-    static SwingSettings load(const SettingsStore& s) {
-        return {clampInto(s.pendLength, 10.f, 200.f)};
+    template <class Self, class Fields> static void fields(Self& s, Fields& f) {
+        f.field(1, "swingLength", s.length, within(10, 200));
     }
-    void save(SettingsStore& s) const { s.pendLength = length; }
 };
 struct SwingState {
     RunState run = RunState::Ready;
@@ -63,13 +61,13 @@ struct NoRunState : SwingModel {
 };
 static_assert(!SimulationModel<NoRunState>, "a state without a RunState");
 
-struct SettingsWithoutLoad : SwingModel {
+struct UndeclaredSettings : SwingModel {
     struct Settings {
-        void save(SettingsStore&) const {}
+        float length = 100;
     };
     Settings settings() const { return {}; }
 };
-static_assert(!SimulationModel<SettingsWithoutLoad>, "settings that cannot be loaded");
+static_assert(!SimulationModel<UndeclaredSettings>, "settings without their field list");
 
 struct SecondOutputChannel {
     using Settings = SwingSettings;
@@ -82,9 +80,9 @@ struct SecondOutputChannel {
 static_assert(!SimulationModel<SecondOutputChannel>, "effects of another type");
 
 TEST(SimulationModel, TheExampleRunsAsTheContractSays) {
-    SettingsStore store;
-    store.pendLength = 500; // off the range: loading pulls it in
-    SwingModel model(SwingSettings::load(store));
+    SettingsSection stored;
+    stored["swingLength"] = 500; // off the range: loading pulls it in
+    SwingModel model(loadSettings<SwingSettings>(stored));
     EXPECT_EQ(model.settings().length, 200.f);
     model.start();
     model.tick();
@@ -94,8 +92,8 @@ TEST(SimulationModel, TheExampleRunsAsTheContractSays) {
     EXPECT_EQ(std::get<SwingSegment>(effects[1]).y2, 1.f);
     EXPECT_TRUE(model.takeEffects().empty()) << "each effect is taken once";
     EXPECT_EQ(model.state().run, RunState::Running);
-    model.settings().save(store);
-    EXPECT_EQ(store.pendLength, 200.f);
+    saveSettings(model.settings(), stored);
+    EXPECT_EQ(stored.get("swingLength"), 200.0);
 }
 
 } // namespace
