@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QScreen>
+#include <memory>
 
 namespace qx {
 namespace {
@@ -48,23 +49,36 @@ struct ShotCase {
     int targetX, targetY; // the marker, ft
 };
 
-class ShotOnScreenTest : public ::testing::TestWithParam<ShotCase> {};
+// The window aimed at 45 degrees and 100 ft/s at the case's marker, on the screen, with
+// its sounds looking at the screen.
+class ShotOnScreenTest : public ::testing::TestWithParam<ShotCase> {
+  protected:
+    void SetUp() override {
+        env.settings.arrowAngle = 45;
+        env.settings.arrowSpeed = 100;
+        env.settings.arrowTargetX = static_cast<std::int16_t>(GetParam().targetX);
+        env.settings.arrowTargetY = static_cast<std::int16_t>(GetParam().targetY);
+        Services services = env.services();
+        services.sound = &sound;
+        window = std::make_unique<TrajectoriesWindow>(SimContext{services, &env.settings, nullptr});
+        grid = window->findChild<PictureBox*>(QStringLiteral("picGrid"));
+        message = window->findChild<QLabel*>(QStringLiteral("lblMessage"));
+        sound.grid = grid;
+        sound.message = message;
+        window->show();
+        QApplication::processEvents();
+    }
+    void shoot() { window->findChild<QPushButton*>(QStringLiteral("cmdShoot"))->click(); }
+
+    test::FakeEnvironment env;
+    ScreenAtPlay sound;
+    std::unique_ptr<TrajectoriesWindow> window;
+    PictureBox* grid = nullptr;
+    QLabel* message = nullptr;
+};
 
 TEST_P(ShotOnScreenTest, TheWholePathIsOnTheScreenWhenTheSoundStarts) {
-    test::FakeEnvironment env;
-    env.settings.arrowAngle = 45;
-    env.settings.arrowSpeed = 100;
-    env.settings.arrowTargetX = static_cast<std::int16_t>(GetParam().targetX);
-    env.settings.arrowTargetY = static_cast<std::int16_t>(GetParam().targetY);
-    ScreenAtPlay sound;
-    Services services = env.services();
-    services.sound = &sound;
-    TrajectoriesWindow window(SimContext{services, &env.settings, nullptr});
-    auto* grid = window.findChild<PictureBox*>(QStringLiteral("picGrid"));
-    sound.grid = grid;
-    window.show();
-    QApplication::processEvents();
-    window.findChild<QPushButton*>(QStringLiteral("cmdShoot"))->click();
+    shoot();
     ASSERT_EQ(sound.shownPathPixels.size(), 1u);
     const int drawn = pathPixels(grid->image());
     EXPECT_GT(drawn, 100);
@@ -73,24 +87,9 @@ TEST_P(ShotOnScreenTest, TheWholePathIsOnTheScreenWhenTheSoundStarts) {
 }
 
 TEST_P(ShotOnScreenTest, TheLastMessageIsHiddenWhileTheSoundPlaysAndTheNewOneShowsAfter) {
-    test::FakeEnvironment env;
-    env.settings.arrowAngle = 45;
-    env.settings.arrowSpeed = 100;
-    env.settings.arrowTargetX = static_cast<std::int16_t>(GetParam().targetX);
-    env.settings.arrowTargetY = static_cast<std::int16_t>(GetParam().targetY);
-    ScreenAtPlay sound;
-    Services services = env.services();
-    services.sound = &sound;
-    TrajectoriesWindow window(SimContext{services, &env.settings, nullptr});
-    sound.grid = window.findChild<PictureBox*>(QStringLiteral("picGrid"));
-    auto* message = window.findChild<QLabel*>(QStringLiteral("lblMessage"));
-    sound.message = message;
-    window.show();
-    QApplication::processEvents();
-    auto* shoot = window.findChild<QPushButton*>(QStringLiteral("cmdShoot"));
-    shoot->click();
+    shoot();
     ASSERT_TRUE(message->isVisible());
-    shoot->click();
+    shoot();
     EXPECT_EQ(sound.messageShown, (std::vector<bool>{false, false}));
     EXPECT_TRUE(message->isVisible());
     EXPECT_FALSE(message->text().isEmpty());
