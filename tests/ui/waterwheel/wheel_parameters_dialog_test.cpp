@@ -30,6 +30,13 @@ class WheelDialog : public WheelWindowTest {
     QLineEdit* box(WheelParametersDialog* d, int row) const {
         return d->findChild<QLineEdit*>(QStringLiteral("txtValue_%1").arg(row));
     }
+    // Types `text` over the whole of row `row`'s box, which keeps the focus.
+    void typeInto(WheelParametersDialog* d, int row, const char* text) const {
+        QLineEdit* b = box(d, row);
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, text);
+    }
     QString label(WheelParametersDialog* d, const QString& name) const {
         return d->findChild<QLabel*>(name)->text();
     }
@@ -106,10 +113,7 @@ TEST_F(WheelDialog, OkClosesItAndTheWheelIsRebuiltFromTheNewValues) {
 TEST_F(WheelDialog, WhatOkHandsOnIsStoredWhenTheWindowCloses) {
     auto* d = openDialog();
     d->findChild<QRadioButton*>(QStringLiteral("optUnits_0"))->click();
-    QLineEdit* cans = box(d, 0);
-    cans->setFocus();
-    cans->selectAll();
-    QTest::keyClicks(cans, "5");
+    typeInto(d, 0, "5");
     d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     QApplication::processEvents();
     EXPECT_EQ(text("lblUnits"), "oz/s");
@@ -129,10 +133,7 @@ TEST_F(WheelDialog, OkDuringARunPutsTheWheelBackAtItsStartAndTheRunGoesOn) {
     flowUp(10);
     ticks(30);
     ASSERT_NE(wheel().wheelAngle, 91);
-    QLineEdit* cans = box(d, 0);
-    cans->setFocus();
-    cans->selectAll();
-    QTest::keyClicks(cans, "6");
+    typeInto(d, 0, "6");
     d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     QApplication::processEvents();
     EXPECT_EQ(wheel().cans, 6);
@@ -171,10 +172,7 @@ TEST_F(WheelDialog, HelpShowsTopicThreeAndExitClosesTheDialogToo) {
 
 TEST_F(WheelDialog, ExitWithTheDialogOpenStoresWhatItHolds) {
     auto* d = openDialog();
-    QLineEdit* height = box(d, 4);
-    height->setFocus();
-    height->selectAll();
-    QTest::keyClicks(height, "25");
+    typeInto(d, 4, "25");
     click("cmdExit");
     ASSERT_FALSE(d->isVisible());
     EXPECT_FLOAT_EQ(env.settings.wheelCanHeight, 25);
