@@ -29,8 +29,7 @@ void sixCans(qx::SettingsStore& s) {
 void BM_ModelTick(benchmark::State& state) {
     qx::SettingsStore store;
     sixCans(store);
-    qx::WheelModel model;
-    model.initWheel(qx::WheelSettings::load(store));
+    qx::WheelModel model(qx::WheelSettings::load(store));
     model.startRun();
     for (int i = 0; i < 20; ++i)
         model.flowUp();
@@ -44,8 +43,7 @@ BENCHMARK(BM_ModelTick);
 // A short, light wheel with the biggest cans, full friction and a trickle that drains at
 // once: friction stays too strong for the Euler step, so every sub-step takes the decay.
 void BM_ModelTickStiffFriction(benchmark::State& state) {
-    qx::WheelModel model;
-    model.initWheel({1, 6, 10, 30, 100, 100, 30, 0.1f, 0.1f, 1});
+    qx::WheelModel model({1, 6, 10, 30, 100, 100, 30, 0.1f, 0.1f, 1});
     model.startRun();
     model.flowUp();
     for (auto _ : state) {

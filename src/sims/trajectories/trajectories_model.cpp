@@ -61,6 +61,7 @@ void TrajectoryModel::takeShot() {
     state_.last = r;
     state_.results[static_cast<size_t>(state_.shotCount - 1)] = r;
     state_.messageVisible = true;
+    effects_.post(ShowResult{});
 }
 
 void TrajectoryModel::redrawShots() {

@@ -15,6 +15,10 @@ inline constexpr float kMarkerHeightFeet = 375.0f * kGridHeight / 4815.0f;
 
 class TrajectoryModel {
   public:
+    using Settings = TrajectorySettings;
+    using State = TrajectoryState;
+    using Effect = TrajectoryEffect;
+
     TrajectoryModel(const TrajectorySettings& settings, RandomSource& random);
 
     // Fires one shot at the marker, remembers it, draws its path and tells how it went.

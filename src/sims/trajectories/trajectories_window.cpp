@@ -6,7 +6,6 @@
 #include "number_text.h"
 #include "picture_box.h"
 #include "report.h"
-#include "settings_store.h"
 #include "sims/trajectories/trajectories_drawing.h"
 #include "sims/trajectories/trajectories_export.h"
 #include "sims/trajectories/trajectories_marker.h"
@@ -38,8 +37,7 @@ RandomSource& randomOf(const SimContext& context) {
 } // namespace
 
 TrajectoriesWindow::TrajectoriesWindow(const SimContext& context)
-    : SimulationWindow(context, "trajectories", kWidthTwips, kHeightTwips),
-      model_(TrajectorySettings::load(*context.settings), randomOf(context)) {
+    : Base(context, "trajectories", kWidthTwips, kHeightTwips, randomOf(context)) {
     setObjectName(QStringLiteral("frmArrow"));
     buildTitle();
     buildGrid();
@@ -48,6 +46,9 @@ TrajectoriesWindow::TrajectoriesWindow(const SimContext& context)
     orderTabs();
     for (const char* file : {"tada.wav", "uhoh.wav", "boing.wav"})
         sound(QString::fromLatin1(file));
+    // The marker's size on the grid as laid out, for the grab offset of a drag.
+    const QPointF markerFeet = pointerFeet(QPointF(imgMark_->width(), imgMark_->height()));
+    model_.setMarkerSize(static_cast<float>(markerFeet.x()), static_cast<float>(markerFeet.y()));
 
     // The scroll bars show the stored values; their handlers run even when a bar
     // already held its value, so the labels and the indicator always show them.
@@ -69,11 +70,8 @@ CsvTable TrajectoriesWindow::csvTable() const {
     return shotsTable(model_.state());
 }
 
-void TrajectoriesWindow::refresh() {
-    for (const TrajectoryEffect& e : model_.takeEffects())
-        apply(e);
-    const TrajectoryState& st = model_.state();
-    const TrajectorySettings& s = st.settings;
+void TrajectoriesWindow::showState(const TrajectoryState& state) {
+    const TrajectorySettings& s = state.settings;
     lblAngle_->setValue(masked(s.angle, "#0.0"));
     lblSpeed_->setValue(masked(s.speed, "##0"));
     lblMarkX_->setValue(masked(s.targetX, "##0"));
@@ -81,8 +79,7 @@ void TrajectoriesWindow::refresh() {
     drawAngleIndicator(picAngle_->surface(), angleLength_, s.angle);
     placeMarker();
     lblMessage_->setText(messageText());
-    lblMessage_->setVisible(st.messageVisible);
-    s.save(settings());
+    lblMessage_->setVisible(state.messageVisible);
 }
 
 QString TrajectoriesWindow::messageText() const {
@@ -93,16 +90,23 @@ QString TrajectoriesWindow::messageText() const {
            tr(", Y =") + QString::fromStdString(numberText(st.last.closestY));
 }
 
-void TrajectoriesWindow::apply(const TrajectoryEffect& effect) {
-    Surface& grid = picGrid_->surface();
-    std::visit(Overloaded{[&](const DrawPath& e) {
-                              const PathRepaint once(*picGrid_);
-                              drawPath(grid, e);
-                          },
-                          [&](const ClearGrid&) { grid.cls(); },
-                          [&](const HideMessage&) { lblMessage_->hide(); },
-                          [this](const auto& shared) { SimulationWindow::apply(shared); }},
-               effect);
+void TrajectoriesWindow::showEffect(const DrawPath& path) {
+    const PathRepaint once(*picGrid_);
+    drawPath(picGrid_->surface(), path);
+}
+
+void TrajectoriesWindow::showEffect(const ClearGrid&) {
+    picGrid_->surface().cls();
+}
+
+// A shot hides the message while its path is drawn and its sound plays, and shows the
+// new one after them.
+void TrajectoriesWindow::showEffect(const HideMessage&) {
+    lblMessage_->hide();
+}
+
+void TrajectoriesWindow::showEffect(const ShowResult&) {
+    lblMessage_->setVisible(model_.state().messageVisible);
 }
 
 void TrajectoriesWindow::placeMarker() {
@@ -123,9 +127,27 @@ QPointF TrajectoriesWindow::pointerFeet(QPointF pixels) {
     return {grid.deviceToUserX(pixels.x()), -grid.deviceToUserY(pixels.y())};
 }
 
+void TrajectoriesWindow::hsbAngleChange(int tenths) {
+    model_.setAngleScroll(tenths);
+    refresh();
+}
+
+void TrajectoriesWindow::hsbSpeedChange(int speed) {
+    model_.setSpeed(speed);
+    refresh();
+}
+
+void TrajectoriesWindow::cmdShootClick() {
+    model_.takeShot();
+    refresh();
+}
+
+void TrajectoriesWindow::cmdClearClick() {
+    model_.clearShots();
+    refresh();
+}
+
 void TrajectoriesWindow::imgMarkMouseDown(QPointF pixels) {
-    const QPointF size = pointerFeet(QPointF(imgMark_->width(), imgMark_->height()));
-    model_.setMarkerSize(static_cast<float>(size.x()), static_cast<float>(size.y()));
     const QPointF p = pointerFeet(pixels);
     model_.pressMarker(static_cast<float>(p.x()), static_cast<float>(p.y()));
     refresh();
@@ -140,6 +162,11 @@ void TrajectoriesWindow::imgMarkMouseMove(QPointF pixels) {
 void TrajectoriesWindow::imgMarkMouseUp(QPointF pixels) {
     const QPointF p = pointerFeet(pixels);
     model_.releaseMarker(static_cast<float>(p.x()), static_cast<float>(p.y()));
+    refresh();
+}
+
+void TrajectoriesWindow::imgMarkKeyDown(int right, int up) {
+    model_.nudgeMarker(right, up);
     refresh();
 }
 
@@ -160,6 +187,8 @@ void TrajectoriesWindow::cmdPrintClick() {
 }
 
 } // namespace qx
+
+static_assert(qx::SimulationModel<qx::TrajectoryModel>);
 
 QX_REGISTER_SIMULATION(qx::TrajectoriesWindow, .id = "trajectories", .caption = "Trajectories",
                        .windowTitle = "Trajectories", .helpTopic = 8, .launcherPlace = 8)

@@ -5,8 +5,8 @@
 
 #include "controls.h"
 #include "csv.h"
+#include "model_window.h"
 #include "sims/trajectories/trajectories_model.h"
-#include "simulation_window.h"
 
 class QLabel;
 class QScrollBar;
@@ -19,8 +19,10 @@ namespace qx {
 
 class MarkerPicture;
 
-class TrajectoriesWindow : public SimulationWindow {
+class TrajectoriesWindow : public ModelWindow<TrajectoriesWindow, TrajectoryModel> {
     Q_OBJECT
+    friend Base;
+
   public:
     static constexpr int kWidthTwips = 9030;
     static constexpr int kHeightTwips = 6780;
@@ -28,7 +30,6 @@ class TrajectoriesWindow : public SimulationWindow {
     explicit TrajectoriesWindow(const SimContext& context);
     ~TrajectoriesWindow() override;
 
-    const TrajectoryModel& model() const { return model_; }
     // What the grid's "Save Data as CSV" writes.
     CsvTable csvTable() const;
 
@@ -43,21 +44,29 @@ class TrajectoriesWindow : public SimulationWindow {
     void buildControls();
     void orderTabs();
 
-    // Shows the model's state and applies its effects; every handler ends here.
-    void refresh();
-    void apply(const TrajectoryEffect& effect);
+    // The values, the angle indicator, the marker's place and the result message.
+    void showState(const TrajectoryState& state);
+    void showEffect(const DrawPath& path);
+    void showEffect(const ClearGrid&);
+    void showEffect(const HideMessage&);
+    void showEffect(const ShowResult&);
     void placeMarker();
     QString messageText() const;
 
     // The pointer on the marker, pixels from its top-left corner, in grid feet
     // (right and down positive).
     QPointF pointerFeet(QPointF pixels);
+
+    // Handlers.
+    void hsbAngleChange(int tenths);
+    void hsbSpeedChange(int speed);
+    void cmdShootClick();
+    void cmdClearClick();
     void imgMarkMouseDown(QPointF pixels);
     void imgMarkMouseMove(QPointF pixels);
     void imgMarkMouseUp(QPointF pixels);
+    void imgMarkKeyDown(int right, int up);
     void cmdPrintClick();
-
-    TrajectoryModel model_;
 
     PictureBox* picGrid_ = nullptr;
     MarkerPicture* imgMark_ = nullptr;

@@ -10,36 +10,11 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
 namespace qx {
 namespace {
-
-// A dotted grid line over the picture: it stays when the picture is cleared and lets
-// the mouse through to the marker. Painted by the widget, so it is sharp at any ratio.
-class DottedLine : public QWidget {
-  public:
-    DottedLine(QWidget* parent, const QString& name, bool horizontal)
-        : QWidget(parent), horizontal_(horizontal) {
-        setObjectName(name);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
-        if (horizontal_)
-            p.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
-        else
-            p.drawLine(QPointF(0.5, 0), QPointF(0.5, height()));
-    }
-
-  private:
-    bool horizontal_;
-};
 
 // The picture's drawing area within the widget, device pixels.
 QRect drawingArea(PictureBox* picture) {
@@ -70,18 +45,19 @@ void TrajectoriesWindow::buildGrid() {
     scaleGrid(grid);
     const QRect area = drawingArea(picGrid_);
     const auto at = [&](double x, double y) { return grid.toDevice(x, y) + area.topLeft(); };
+    // The dotted lines at every 100 ft up and every 200 ft across.
+    const int l = area.left(), t = area.top(), r = area.right(), b = area.bottom();
     for (int i = 0; i < 4; ++i) {
-        const QPointF h = at(0, 100 * (i + 1));
-        auto* line1 = new DottedLine(picGrid_, indexedName("Line1", i), true);
-        line1->setGeometry(area.left(), static_cast<int>(h.y()), area.width(), 1);
-        const QPointF v = at(200 * (i + 1), 0);
-        auto* line2 = new DottedLine(picGrid_, indexedName("Line2", i), false);
-        line2->setGeometry(static_cast<int>(v.x()), area.top(), 1, area.height());
+        const int y = static_cast<int>(at(0, 100 * (i + 1)).y());
+        placeLine(makeLine(picGrid_, indexedName("Line1", i), QColor(0, 0, 0), Qt::DotLine), l, y,
+                  r, y);
+        const int x = static_cast<int>(at(200 * (i + 1), 0).x());
+        placeLine(makeLine(picGrid_, indexedName("Line2", i), QColor(0, 0, 0), Qt::DotLine), x, t,
+                  x, b);
     }
     // The four thick edges.
-    const int l = area.left(), t = area.top(), r = area.right() - 1, b = area.bottom() - 1;
     const int edges[4][4] = {
-        {l, t, r + 1, t}, {l, b, r + 1, b}, {l, t, l, b + 1}, {r, t, r, b + 1}};
+        {l, t, r, t}, {l, b - 1, r, b - 1}, {l, t, l, b}, {r - 1, t, r - 1, b}};
     for (int i = 0; i < 4; ++i) {
         QWidget* edge = makeLine(picGrid_, indexedName("Line4", i), QColor(0, 0, 0));
         placeLine(edge, edges[i][0], edges[i][1], edges[i][2], edges[i][3], 2);
@@ -94,10 +70,7 @@ void TrajectoriesWindow::buildGrid() {
     connect(imgMark_, &MarkerPicture::pressed, this, &TrajectoriesWindow::imgMarkMouseDown);
     connect(imgMark_, &MarkerPicture::moved, this, &TrajectoriesWindow::imgMarkMouseMove);
     connect(imgMark_, &MarkerPicture::released, this, &TrajectoriesWindow::imgMarkMouseUp);
-    connect(imgMark_, &MarkerPicture::nudged, this, [this](int right, int up) {
-        model_.nudgeMarker(right, up);
-        refresh();
-    });
+    connect(imgMark_, &MarkerPicture::nudged, this, &TrajectoriesWindow::imgMarkKeyDown);
 
     // The grid's data menu; its picture is the grid as shown, lines and marker too.
     attachDataExport(picGrid_, services(),
@@ -135,32 +108,22 @@ void TrajectoriesWindow::buildControls() {
     makeLabel(this, QStringLiteral("Label4"), tr("Angle:"), {7320, 0, 1575, 345}, caption);
     lblAngle_ = makeValueLabel(this, QStringLiteral("lblAngle"), tr("Angle, degrees"),
                                {7320, 360, 1575, 375}, value);
-    hsbAngle_ = makeScrollBar(this, QStringLiteral("hsbAngle"), tr("Angle"), Qt::Horizontal,
-                              {7320, 840, 1575, 255}, 0, 900, 1, 10, [this](int v) {
-                                  model_.setAngleScroll(v);
-                                  refresh();
-                              });
+    hsbAngle_ =
+        makeScrollBar(this, QStringLiteral("hsbAngle"), tr("Angle"), Qt::Horizontal,
+                      {7320, 840, 1575, 255}, 0, 900, 1, 10, [this](int v) { hsbAngleChange(v); });
     makeLabel(this, QStringLiteral("Label5"), tr("Speed:"), {7320, 1080, 1575, 345}, caption);
     lblSpeed_ = makeValueLabel(this, QStringLiteral("lblSpeed"), tr("Speed, feet per second"),
                                {7320, 1440, 1575, 375}, value);
-    hsbSpeed_ = makeScrollBar(this, QStringLiteral("hsbSpeed"), tr("Speed"), Qt::Horizontal,
-                              {7320, 1920, 1575, 255}, 0, 300, 1, 10, [this](int v) {
-                                  model_.setSpeed(v);
-                                  refresh();
-                              });
+    hsbSpeed_ =
+        makeScrollBar(this, QStringLiteral("hsbSpeed"), tr("Speed"), Qt::Horizontal,
+                      {7320, 1920, 1575, 255}, 0, 300, 1, 10, [this](int v) { hsbSpeedChange(v); });
 
     auto* shoot =
         makeButton(this, QStringLiteral("cmdShoot"), tr("&Take Shot"), {7320, 2280, 1575, 495});
-    connect(shoot, &QPushButton::clicked, this, [this] {
-        model_.takeShot();
-        refresh();
-    });
+    connect(shoot, &QPushButton::clicked, this, &TrajectoriesWindow::cmdShootClick);
     auto* clear =
         makeButton(this, QStringLiteral("cmdClear"), tr("&Clear Grid"), {7320, 2880, 1575, 495});
-    connect(clear, &QPushButton::clicked, this, [this] {
-        model_.clearShots();
-        refresh();
-    });
+    connect(clear, &QPushButton::clicked, this, &TrajectoriesWindow::cmdClearClick);
 
     makeLabel(this, QStringLiteral("Label3"), tr("Mark:"), {7560, 3480, 735, 375}, caption);
     auto* image2 = new MarkerPicture(this, false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "effects.h"
+#include "run_state.h"
 #include "sims/trajectories/trajectory_path.h"
 #include "sims/trajectories/trajectory_settings.h"
 
@@ -36,8 +37,12 @@ struct ClearGrid {
 struct HideMessage {
     bool operator==(const HideMessage&) const = default;
 };
+// Show the result message now, once the shot has been drawn and sounded.
+struct ShowResult {
+    bool operator==(const ShowResult&) const = default;
+};
 
-using TrajectoryEffect = std::variant<HideMessage, ClearGrid, fx::PlaySound, DrawPath>;
+using TrajectoryEffect = std::variant<HideMessage, ClearGrid, fx::PlaySound, DrawPath, ShowResult>;
 
 // How a shot went.
 struct ShotResult {
@@ -53,6 +58,8 @@ struct ShotResult {
 };
 
 struct TrajectoryState {
+    // A shot is taken and drawn whole inside its command, with no timer: always Ready.
+    RunState run = RunState::Ready;
     TrajectorySettings settings;                 // angle, speed and the marker
     int shotCount = 0;                           // remembered shots, 0..40
     std::array<Shot, kMaxShots> shots{};         // shots[0..shotCount-1]

@@ -15,7 +15,17 @@ namespace qx {
     effects_.post(std::move(effect));
 }
 
-void WheelModel::initWheel(const WheelSettings& s) {
+WheelModel::WheelModel(const WheelSettings& settings) : settings_(settings) {
+    initWheel();
+}
+
+void WheelModel::chooseParameters(const WheelSettings& settings) {
+    settings_ = settings;
+    initWheel();
+}
+
+void WheelModel::initWheel() {
+    const WheelSettings& s = settings_;
     auto& w = state_;
     w.units = s.units;
     w.cans = std::clamp(s.cans, 2, kWheelMaxCans);
@@ -67,7 +77,7 @@ void WheelModel::startRun() {
     postFrame();
     post(ClearCharts{});
     post(DrawZeroLine{});
-    post(StartTimer{kTickPeriodMs});
+    post(fx::Timer{kTickPeriodMs});
 }
 
 void WheelModel::stopRun() {
@@ -80,7 +90,7 @@ void WheelModel::stopRun() {
         c.waterMass = 0;
     }
     postFrame();
-    post(StopTimer{});
+    post(fx::Timer{});
 }
 
 void WheelModel::timerTick() {

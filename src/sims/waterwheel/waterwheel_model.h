@@ -15,6 +15,10 @@ namespace qx {
 
 class WheelModel {
   public:
+    using Settings = WheelSettings;
+    using State = WheelState;
+    using Effect = WheelEffect;
+
     static constexpr float kGravity = 980;       // cm/s^2
     static constexpr float kSubStep = 0.05f / 5; // s per Euler sub-step
     static constexpr int kSubSteps = 5;          // sub-steps per frame
@@ -28,10 +32,12 @@ class WheelModel {
     // Chart steps kept for the data table: the last hour of a run at ten steps a second.
     static constexpr std::size_t kRecordCap = 36000;
 
-    // Derived quantities from `settings`, the wheel back at its start position (cans
-    // empty, angle 91, speed 0), a frame and the speed chart's zero line. The flow setting
-    // stays. The window calls this whenever it becomes active, also during a run.
-    void initWheel(const WheelSettings& settings);
+    // The wheel as its window opens: `settings` (already pulled into range) taken and
+    // `initWheel` run, idle with the flow at 0.
+    explicit WheelModel(const WheelSettings& settings);
+    // The parameter dialog closed with `settings`: they are taken and `initWheel` runs,
+    // also during a run, which then goes on from the wheel's start position.
+    void chooseParameters(const WheelSettings& settings);
     // flow = flowSetting x flowStep.
     void setFlow();
     // The flow spin button; it acts only while running.
@@ -45,6 +51,7 @@ class WheelModel {
     void stopRun();
 
     const WheelState& state() const { return state_; }
+    const WheelSettings& settings() const { return settings_; }
     // The strip charts' series since Start, oldest first (the last kRecordCap steps).
     const std::deque<WheelSample>& record() const { return record_; }
     std::vector<WheelEffect> takeEffects() { return effects_.take(); }
@@ -54,6 +61,10 @@ class WheelModel {
     std::string flowUnitsText() const; // "oz/s" or "g/s"
 
   private:
+    // Derived quantities from the settings, the wheel back at its start position (cans
+    // empty, angle 91, speed 0), a frame and the speed chart's zero line. The flow setting
+    // stays.
+    void initWheel();
     void post(WheelEffect&& effect);
     void resetWheel();
     void placeCan(int i);
@@ -65,6 +76,7 @@ class WheelModel {
     void postFrame();
     void postChartStep();
 
+    WheelSettings settings_;
     WheelState state_;
     std::deque<WheelSample> record_;
     EffectQueue<WheelEffect> effects_;

@@ -3,7 +3,6 @@
 
 #include "clamp.h"
 #include "format.h"
-#include "settings_store.h"
 #include "units.h"
 
 #include <cctype>
@@ -52,7 +51,7 @@ double wheelLeadingNumber(std::string_view text) {
 }
 
 int WheelParameters::units() const {
-    return store_.wheelUnits == UnitsUS ? UnitsUS : UnitsMetric;
+    return settings_.units == UnitsUS ? UnitsUS : UnitsMetric;
 }
 
 std::string WheelParameters::caption(int row) const {
@@ -68,7 +67,7 @@ void WheelParameters::loadRows() {
         auto& row = rows_[static_cast<size_t>(i)];
         row.minimum = us ? info.usMin : info.metricMin;
         row.maximum = us ? info.usMax : info.metricMax;
-        row.value = wheelFromMetric(i, u, wheelField(store_, i));
+        row.value = wheelFromMetric(i, u, wheelParameter(settings_, i));
         // The count, the times and the friction keep their stored values here.
         if (info.kind == WheelRowKind::Length || info.kind == WheelRowKind::Mass)
             row.value = clampInto(row.value, row.minimum, row.maximum);
@@ -79,7 +78,7 @@ void WheelParameters::loadRows() {
 }
 
 void WheelParameters::chooseUnits(int units) {
-    store_.wheelUnits = static_cast<std::int16_t>(units == UnitsUS ? UnitsUS : UnitsMetric);
+    settings_.units = units == UnitsUS ? UnitsUS : UnitsMetric;
     loadRows();
 }
 
@@ -94,7 +93,7 @@ void WheelParameters::storeRow(int row) {
     auto& r = rows_[static_cast<size_t>(row)];
     // A count shows what is stored: "2.5" would read "3" while 2 cans were kept.
     if (info.kind == WheelRowKind::Count) r.value = toSingle(roundHalfEven(r.value));
-    setWheelField(store_, row, wheelToMetric(row, units(), r.value));
+    setWheelParameter(settings_, row, wheelToMetric(row, units(), r.value));
     r.text = formatMask(r.value, info.mask);
 }
 

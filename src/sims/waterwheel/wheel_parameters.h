@@ -1,17 +1,16 @@
 // The parameter dialog's rows without their widgets: values shown in the chosen unit
-// system, the key filter, reading a box's text and writing every accepted value straight
-// into the settings store (metric).
+// system, the key filter, reading a box's text and keeping every accepted value in the
+// dialog's own copy of the wheel's settings (metric).
 #pragma once
 
 #include "sims/waterwheel/wheel_rows.h"
+#include "sims/waterwheel/wheel_settings.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 
 namespace qx {
-
-struct SettingsStore;
 
 // What a key typed in a text box does.
 enum class WheelKey {
@@ -27,17 +26,21 @@ double wheelLeadingNumber(std::string_view text);
 
 class WheelParameters {
   public:
-    explicit WheelParameters(SettingsStore& store) : store_(store) {}
+    // Rows over a copy of `settings`; nothing is loaded until `loadRows`.
+    explicit WheelParameters(const WheelSettings& settings = {}) : settings_(settings) {}
 
-    // Every row from its field in the store's unit system (rows 1 to 5 converted and
-    // clamped), its limits text, then stored back.
+    // Every row from its parameter in the copy's unit system (rows 1 to 5 converted and
+    // clamped), its limits text, then stored back into the copy.
     void loadRows();
-    // The unit options: stored, then `loadRows`.
+    // The unit options: kept, then `loadRows`.
     void chooseUnits(int units);
     // A text box lost the focus: its leading number clamped to the row's limits, stored.
     void leaveRow(int row, std::string_view text);
-    // Writes row `row`'s field from its value and its text with the row's mask.
+    // Writes row `row`'s parameter from its value and its text with the row's mask.
     void storeRow(int row);
+
+    // The parameters as edited so far, metric.
+    const WheelSettings& settings() const { return settings_; }
 
     int units() const;
     float value(int row) const { return rows_[static_cast<size_t>(row)].value; }
@@ -55,7 +58,7 @@ class WheelParameters {
         std::string text;   // the text box, masked
         std::string limits; // "(2-6)"
     };
-    SettingsStore& store_;
+    WheelSettings settings_;
     std::array<Row, kWheelRowCount> rows_{};
 };
 

@@ -2,7 +2,6 @@
 #include "sims/waterwheel/wheel_parameters_dialog.h"
 
 #include "picture_button.h"
-#include "settings_store.h"
 #include "twips.h"
 #include "window_conventions.h"
 
@@ -57,8 +56,7 @@ void WheelValueBox::focusOutEvent(QFocusEvent* e) {
     emit left();
 }
 
-WheelParametersDialog::WheelParametersDialog(SettingsStore& settings, QWidget* parent)
-    : QWidget(parent, Qt::Window), settings_(settings), rows_(settings) {
+WheelParametersDialog::WheelParametersDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("optWheel"));
     setupFixedWindow(this, tr("Water Wheel Parameters"), kWidthTwips, kHeightTwips);
     buildControls();
@@ -108,8 +106,9 @@ void WheelParametersDialog::buildControls() {
     connect(help, &QPushButton::clicked, this, &WheelParametersDialog::helpRequested);
 }
 
-void WheelParametersDialog::open() {
+void WheelParametersDialog::open(const WheelSettings& current) {
     if (!isVisible()) {
+        rows_ = WheelParameters(current);
         centreOnScreen(this);
         show();
         optUnits_.select(rows_.units());
@@ -157,7 +156,7 @@ void WheelParametersDialog::closeEvent(QCloseEvent* event) {
     for (int i = 0; i < kWheelRowCount; ++i)
         if (txtValue_[static_cast<size_t>(i)]->hasFocus()) txtValueLostFocus(i);
     QWidget::closeEvent(event);
-    if (wasOpen) emit closed();
+    if (wasOpen) emit closed(parameters());
 }
 
 } // namespace qx

@@ -1,5 +1,5 @@
 // The "Water Wheel Parameters" window: nine rows of text boxes with their limits and the
-// unit options; every value accepted goes straight into the settings store.
+// unit options, over a copy of the wheel's settings that it hands back when it closes.
 #pragma once
 
 #include "sims/waterwheel/wheel_parameters.h"
@@ -13,8 +13,6 @@
 class QLabel;
 
 namespace qx {
-
-struct SettingsStore;
 
 // A text box that takes digits, the period and backspace only; Enter and Tab ask for the
 // next row.
@@ -40,20 +38,25 @@ class WheelParametersDialog : public QWidget {
     static constexpr int kWidthTwips = 5355;
     static constexpr int kHeightTwips = 6435;
 
-    WheelParametersDialog(SettingsStore& settings, QWidget* parent);
+    explicit WheelParametersDialog(QWidget* parent);
     ~WheelParametersDialog() override;
 
-    // Centres and shows the dialog with the rows loaded (or brings it forward).
-    void open();
+    // Centres and shows the dialog with the rows loaded from `current` (or, when it is
+    // open already, brings it forward as it stands).
+    void open(const WheelSettings& current);
     // Every box whose text differs from what its row last stored is read, clamped and
     // stored as leaving it would; a box left untouched keeps its stored value unrounded.
     // Opens nothing and runs no event loop.
     void storeTyped();
     const WheelParameters& rows() const { return rows_; }
+    // The parameters as edited, metric: what `closed` hands on.
+    const WheelSettings& parameters() const { return rows_.settings(); }
 
   signals:
     void helpRequested();
-    void closed();
+    // OK or the close box (also when the wheel's window closes it), with the parameters
+    // as edited, the box being typed in included.
+    void closed(const WheelSettings& parameters);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,7 +68,6 @@ class WheelParametersDialog : public QWidget {
     void loadRows();
     void showRow(int row);
 
-    SettingsStore& settings_;
     WheelParameters rows_;
     std::array<QLabel*, kWheelRowCount> lblParameter_{};
     std::array<WheelValueBox*, kWheelRowCount> txtValue_{};

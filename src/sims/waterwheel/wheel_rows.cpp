@@ -1,6 +1,8 @@
 // The parameter row table and the unit conversions of the wheel's settings fields.
 #include "sims/waterwheel/wheel_rows.h"
 
+#include "sims/waterwheel/wheel_settings.h"
+
 #include "format.h"
 #include "settings_store.h"
 #include "units.h"
@@ -46,36 +48,33 @@ float wheelField(const SettingsStore& s, int row) {
     }
 }
 
-void setWheelField(SettingsStore& s, int row, float v) {
-    switch (row) {
-    case 0:
-        s.wheelCans = toInt16(v);
-        break;
-    case 1:
-        s.wheelStickLength = v;
-        break;
-    case 2:
-        s.wheelStickMass = v;
-        break;
-    case 3:
-        s.wheelCanDiameter = v;
-        break;
-    case 4:
-        s.wheelCanHeight = v;
-        break;
-    case 5:
-        s.wheelCanMass = v;
-        break;
-    case 6:
-        s.wheelEmptyTime = v;
-        break;
-    case 7:
-        s.wheelFillTime = v;
-        break;
-    default:
-        s.wheelFriction = v;
-        break;
-    }
+namespace {
+
+// The real-valued parameters by row; row 0, the can count, is a whole number.
+constexpr float WheelSettings::*kWheelParameters[kWheelRowCount] = {
+    nullptr,
+    &WheelSettings::stickLength,
+    &WheelSettings::stickMass,
+    &WheelSettings::canDiameter,
+    &WheelSettings::canHeight,
+    &WheelSettings::canMass,
+    &WheelSettings::emptyTime,
+    &WheelSettings::fillTime,
+    &WheelSettings::friction,
+};
+
+} // namespace
+
+float wheelParameter(const WheelSettings& s, int row) {
+    if (row == 0) return static_cast<float>(s.cans);
+    return s.*kWheelParameters[row];
+}
+
+void setWheelParameter(WheelSettings& s, int row, float v) {
+    if (row == 0)
+        s.cans = toInt16(v);
+    else
+        s.*kWheelParameters[row] = v;
 }
 
 float wheelToMetric(int row, int units, float shown) {

@@ -8,6 +8,7 @@
 namespace qx {
 
 struct SettingsStore;
+struct WheelSettings;
 
 // How a row's shown value relates to its stored field.
 enum class WheelRowKind {
@@ -35,7 +36,9 @@ const std::array<WheelRowInfo, kWheelRowCount>& wheelRows();
 
 // Row `row`'s stored field, metric (the can count as a real).
 float wheelField(const SettingsStore& store, int row);
-void setWheelField(SettingsStore& store, int row, float metricValue);
+// Row `row`'s parameter, metric (the can count as a real), and set from a metric value.
+float wheelParameter(const WheelSettings& settings, int row);
+void setWheelParameter(WheelSettings& settings, int row, float metricValue);
 
 // A shown value in `units` (0 US, 1 Metric) converted to the stored metric value and back.
 float wheelToMetric(int row, int units, float shown);

@@ -1,5 +1,6 @@
 // What the wheel model shows its window: the snapshot of the wheel, its cans and the
-// stream, and the effects of a command (sounds, wheel frames, strip-chart steps, timer).
+// stream, and the effects of a command (sounds, wheel frames, strip-chart steps, the run
+// timer).
 #pragma once
 
 #include "sims/waterwheel/wheel_rows.h"
@@ -88,16 +89,7 @@ struct ClearCharts {
 struct DrawZeroLine {
     bool operator==(const DrawZeroLine&) const = default;
 };
-// The run timer started (again) with a period of `periodMs`, or stopped.
-struct StartTimer {
-    int periodMs = 100;
-    bool operator==(const StartTimer&) const = default;
-};
-struct StopTimer {
-    bool operator==(const StopTimer&) const = default;
-};
-
-using WheelEffect = std::variant<DrawWheel, ChartStep, ClearCharts, DrawZeroLine, StartTimer,
-                                 StopTimer, fx::PlaySound>;
+using WheelEffect =
+    std::variant<DrawWheel, ChartStep, ClearCharts, DrawZeroLine, fx::Timer, fx::PlaySound>;
 
 } // namespace qx

@@ -5,7 +5,7 @@
 #include "sims/waterwheel/waterwheel_model.h"
 #include "sims/waterwheel/wheel_parameters_dialog.h"
 
-#include "simulation_window.h"
+#include "model_window.h"
 
 #include <QPointer>
 #include <memory>
@@ -16,14 +16,15 @@ class QPushButton;
 namespace qx {
 
 class GaugePanel;
-class PacedTimer;
 class PictureBox;
 class SpinButton;
 class TwinPicture;
 class ValueLabel;
 
-class WheelWindow : public SimulationWindow {
+class WheelWindow : public ModelWindow<WheelWindow, WheelModel> {
     Q_OBJECT
+    friend Base;
+
   public:
     static constexpr int kWidthTwips = 8700;
     static constexpr int kHeightTwips = 6840;
@@ -34,18 +35,14 @@ class WheelWindow : public SimulationWindow {
     static constexpr int kWheelLeft = 120; // picWheel, twips
     static constexpr int kWheelWidth = 4095;
 
-    explicit WheelWindow(const SimContext& context, QWidget* parent = nullptr);
+    explicit WheelWindow(const SimContext& context);
     ~WheelWindow() override;
 
-    const WheelModel& model() const { return model_; }
-    // The parameter dialog while it is open, else null.
+    // The parameter dialog once it has been opened, else null.
     WheelParametersDialog* parametersDialog() const { return dialog_; }
 
-    // The window became the active one of the suite (also after the parameter dialog):
-    // the wheel is recomputed from the stored parameters and put back at its start.
-    void formActivate();
-
-    // Values typed in the open parameter dialog go into the settings store.
+    // What the open parameter dialog holds, the values typed in it included, goes to the
+    // wheel before its settings are stored.
     void keepWork(QuitReason reason) override;
 
   protected:
@@ -53,20 +50,21 @@ class WheelWindow : public SimulationWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    bool isSuiteWindow(const QWidget* window) const;
     void buildControls();
+    // The flow control, the gauge, the label and the stream, and the run buttons.
+    void showState(const WheelState& state);
+    void showFlow(const WheelState& state);
+    void showEffect(const DrawWheel& frame);
+    void showEffect(const ChartStep& step);
+    void showEffect(const ClearCharts&);
+    void showEffect(const DrawZeroLine&);
+
+    // Handlers.
     void cmdStartClick();
     void cmdParametersClick();
+    void optWheelClosed(const WheelSettings& parameters);
     void timer1Tick();
-    void refresh();
-    void showFlow();
-    void apply(const DrawWheel& frame);
-    void apply(const ChartStep& step);
-    void clearCharts();
-    void zeroLine();
-    using SimulationWindow::apply;
 
-    WheelModel model_;
     PictureBox* picFlow_ = nullptr;
     GaugePanel* pnlFlow_ = nullptr;
     ValueLabel* lblFlow_ = nullptr;
@@ -80,10 +78,8 @@ class WheelWindow : public SimulationWindow {
     QPushButton* cmdStart_ = nullptr;
     QPushButton* cmdParameters_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
-    PacedTimer* timer1_ = nullptr;
     QPointer<WheelParametersDialog> dialog_;
-    QPointer<QWidget> cameFrom_; // the window of this program that had the focus last
-    bool closing_ = false;       // closing this window, and the dialog with it
+    bool closing_ = false; // closing this window, and the dialog with it
 };
 
 } // namespace qx

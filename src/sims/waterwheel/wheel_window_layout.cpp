@@ -102,8 +102,7 @@ void WheelWindow::buildControls() {
     makeHelpButton(fraChoice, 120, 210, 1095, 495, ButtonLook::Raised);
     cmdExit_ = makeExitButton(fraChoice, 1320, 210, 1095, 495, ButtonLook::Raised);
 
-    timer1_ =
-        makeTimer(QStringLiteral("Timer1"), WheelModel::kTickPeriodMs, [this] { timer1Tick(); });
+    runTimer()->setObjectName(QStringLiteral("Timer1"));
 }
 
 } // namespace qx

@@ -1,14 +1,17 @@
-// What a shot puts on the screen, and what it asks to repaint: the whole path is shown
-// when the "uh-oh" or the "tada" starts, and drawing a path asks for one repaint of the
-// box around it, after which the grid repaints each drawing operation as before.
+// What a shot puts on the screen, and what it asks to repaint: the whole path is shown,
+// and the last shot's message hidden, when the "uh-oh" or the "tada" starts; the new
+// message shows after it; and drawing a path asks for one repaint of the box around it,
+// after which the grid repaints each drawing operation as before.
 #include "picture_box.h"
 #include "sims/trajectories/trajectories_drawing.h"
 #include "sims/trajectories/trajectories_path_repaint.h"
 #include "sims/trajectories/trajectories_window.h"
 #include "window_test.h"
 
+#include <QLabel>
 #include <QPaintEvent>
 #include <QScreen>
+#include <memory>
 
 namespace qx {
 namespace {
@@ -21,17 +24,21 @@ int pathPixels(const QImage& image) {
     return n;
 }
 
-// The path pixels the screen shows of the grid at the moment each sound starts.
+// The path pixels the screen shows of the grid, and whether the message shows, at the
+// moment each sound that holds the window starts.
 class ScreenAtPlay final : public SoundService {
   public:
     QWidget* grid = nullptr;
+    QWidget* message = nullptr;
     std::vector<int> shownPathPixels;
+    std::vector<bool> messageShown;
     void play(const SoundBuffer&, PlayReturn returns) override {
         if (returns != PlayReturn::WhenEnded) return;
         QWidget* window = grid->window();
         const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
         shownPathPixels.push_back(
             pathPixels(shown.copy(QRect(grid->mapTo(window, QPoint(0, 0)), grid->size()))));
+        if (message) messageShown.push_back(message->isVisible());
     }
     void playAsync(const SoundBuffer&) override {}
     void beep() override {}
@@ -42,28 +49,50 @@ struct ShotCase {
     int targetX, targetY; // the marker, ft
 };
 
-class ShotOnScreenTest : public ::testing::TestWithParam<ShotCase> {};
+// The window aimed at 45 degrees and 100 ft/s at the case's marker, on the screen, with
+// its sounds looking at the screen.
+class ShotOnScreenTest : public ::testing::TestWithParam<ShotCase> {
+  protected:
+    void SetUp() override {
+        env.settings.arrowAngle = 45;
+        env.settings.arrowSpeed = 100;
+        env.settings.arrowTargetX = static_cast<std::int16_t>(GetParam().targetX);
+        env.settings.arrowTargetY = static_cast<std::int16_t>(GetParam().targetY);
+        Services services = env.services();
+        services.sound = &sound;
+        window = std::make_unique<TrajectoriesWindow>(SimContext{services, &env.settings, nullptr});
+        grid = window->findChild<PictureBox*>(QStringLiteral("picGrid"));
+        message = window->findChild<QLabel*>(QStringLiteral("lblMessage"));
+        sound.grid = grid;
+        sound.message = message;
+        window->show();
+        QApplication::processEvents();
+    }
+    void shoot() { window->findChild<QPushButton*>(QStringLiteral("cmdShoot"))->click(); }
+
+    test::FakeEnvironment env;
+    ScreenAtPlay sound;
+    std::unique_ptr<TrajectoriesWindow> window;
+    PictureBox* grid = nullptr;
+    QLabel* message = nullptr;
+};
 
 TEST_P(ShotOnScreenTest, TheWholePathIsOnTheScreenWhenTheSoundStarts) {
-    test::FakeEnvironment env;
-    env.settings.arrowAngle = 45;
-    env.settings.arrowSpeed = 100;
-    env.settings.arrowTargetX = static_cast<std::int16_t>(GetParam().targetX);
-    env.settings.arrowTargetY = static_cast<std::int16_t>(GetParam().targetY);
-    ScreenAtPlay sound;
-    Services services = env.services();
-    services.sound = &sound;
-    TrajectoriesWindow window(SimContext{services, &env.settings, nullptr});
-    auto* grid = window.findChild<PictureBox*>(QStringLiteral("picGrid"));
-    sound.grid = grid;
-    window.show();
-    QApplication::processEvents();
-    window.findChild<QPushButton*>(QStringLiteral("cmdShoot"))->click();
+    shoot();
     ASSERT_EQ(sound.shownPathPixels.size(), 1u);
     const int drawn = pathPixels(grid->image());
     EXPECT_GT(drawn, 100);
     // Where the grid lines and the marker lie over the path they hide a few of its pixels.
     EXPECT_GT(sound.shownPathPixels[0], drawn * 9 / 10);
+}
+
+TEST_P(ShotOnScreenTest, TheLastMessageIsHiddenWhileTheSoundPlaysAndTheNewOneShowsAfter) {
+    shoot();
+    ASSERT_TRUE(message->isVisible());
+    shoot();
+    EXPECT_EQ(sound.messageShown, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_FALSE(message->text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, ShotOnScreenTest,

@@ -82,13 +82,16 @@ TEST_F(TrajectoriesWindowTest, StoredValuesOutOfRangeArePulledInWhenTheWindowOpe
     st.arrowTargetX = 1234;
     st.arrowTargetY = 247;
     open();
+    EXPECT_EQ(window->model().settings(), (TrajectorySettings{90, 0, 1000, 250}));
+    EXPECT_EQ(text(QStringLiteral("lblAngle")), QStringLiteral("90.0"));
+    EXPECT_EQ(bar(QStringLiteral("hsbAngle"))->value(), 900);
+    EXPECT_EQ(text(QStringLiteral("lblMarkX")), QStringLiteral("1000"));
+    // The values pulled in reach the store when the window closes.
+    click(QStringLiteral("cmdExit"));
     EXPECT_EQ(st.arrowAngle, 90);
     EXPECT_EQ(st.arrowSpeed, 0);
     EXPECT_EQ(st.arrowTargetX, 1000);
     EXPECT_EQ(st.arrowTargetY, 250);
-    EXPECT_EQ(text(QStringLiteral("lblAngle")), QStringLiteral("90.0"));
-    EXPECT_EQ(bar(QStringLiteral("hsbAngle"))->value(), 900);
-    EXPECT_EQ(text(QStringLiteral("lblMarkX")), QStringLiteral("1000"));
 }
 
 TEST_F(TrajectoriesWindowTest, AMissDrawsThePathAndSaysWhereItCameClosest) {
@@ -135,12 +138,12 @@ TEST_F(TrajectoriesWindowTest, TheAngleScrollBarRoundsTenthsToEvenDegreesAndHide
     bar(QStringLiteral("hsbAngle"))->setValue(455);
     EXPECT_FALSE(messageShown());
     EXPECT_EQ(text(QStringLiteral("lblAngle")), QStringLiteral("46.0"));
-    EXPECT_EQ(env.settings.arrowAngle, 46);
+    EXPECT_EQ(window->model().settings().angle, 46);
     bar(QStringLiteral("hsbAngle"))->setValue(445);
     EXPECT_EQ(text(QStringLiteral("lblAngle")), QStringLiteral("44.0"));
     bar(QStringLiteral("hsbSpeed"))->setValue(217);
     EXPECT_EQ(text(QStringLiteral("lblSpeed")), QStringLiteral("217"));
-    EXPECT_EQ(env.settings.arrowSpeed, 217);
+    EXPECT_EQ(window->model().settings().speed, 217);
 }
 
 TEST_F(TrajectoriesWindowTest, DraggingMovesTheMarkerAndItsLabelsAndHidesTheMessage) {
@@ -163,8 +166,7 @@ TEST_F(TrajectoriesWindowTest, DraggingMovesTheMarkerAndItsLabelsAndHidesTheMess
     // The marker moved under the pointer, so the release comes at the grab point again.
     mouse(QEvent::MouseButtonRelease, grab);
     EXPECT_FALSE(window->model().state().dragging);
-    EXPECT_EQ(env.settings.arrowTargetX, 400);
-    EXPECT_EQ(env.settings.arrowTargetY, 230);
+    EXPECT_EQ(window->model().marker(), (MarkerPosition{400, 230}));
     EXPECT_FALSE(messageShown());
 
     // Dragged far beyond the grid it stays at the edge.
@@ -182,7 +184,7 @@ TEST_F(TrajectoriesWindowTest, ArrowKeysMoveTheMarkerTenFeet) {
     QTest::keyClick(marker(), Qt::Key_Down);
     EXPECT_EQ(text(QStringLiteral("lblMarkX")), QStringLiteral("510"));
     EXPECT_EQ(text(QStringLiteral("lblMarkY")), QStringLiteral("240"));
-    EXPECT_EQ(env.settings.arrowTargetX, 510);
+    EXPECT_EQ(window->model().marker(), (MarkerPosition{510, 240}));
 }
 
 TEST_F(TrajectoriesWindowTest, TabStartsOnTheAngleAndReachesTheMarkerAfterTheButtons) {

@@ -4,6 +4,7 @@
 #include "sims/waterwheel/wheel_parameters_dialog.h"
 #include "sims/waterwheel/wheel_rows.h"
 
+#include "gauge_panel.h"
 #include "settings_store.h"
 #include "units.h"
 
@@ -29,6 +30,13 @@ class WheelDialog : public WheelWindowTest {
     QLineEdit* box(WheelParametersDialog* d, int row) const {
         return d->findChild<QLineEdit*>(QStringLiteral("txtValue_%1").arg(row));
     }
+    // Types `text` over the whole of row `row`'s box, which keeps the focus.
+    void typeInto(WheelParametersDialog* d, int row, const char* text) const {
+        QLineEdit* b = box(d, row);
+        b->setFocus();
+        b->selectAll();
+        QTest::keyClicks(b, text);
+    }
     QString label(WheelParametersDialog* d, const QString& name) const {
         return d->findChild<QLabel*>(name)->text();
     }
@@ -53,7 +61,8 @@ TEST_F(WheelDialog, OnlyNumberKeysAreTakenAndTabStoresTheClampedValue) {
     EXPECT_EQ(cans->text(), "9");
     QTest::keyClick(cans, Qt::Key_Tab);
     EXPECT_EQ(cans->text(), "6");
-    EXPECT_EQ(env.settings.wheelCans, 6);
+    EXPECT_EQ(d->parameters().cans, 6);
+    EXPECT_EQ(window->model().settings().cans, 4) << "the wheel takes it when the dialog closes";
     EXPECT_EQ(QApplication::focusWidget(), box(d, 1));
 }
 
@@ -72,20 +81,20 @@ TEST_F(WheelDialog, ZeroFillTimeIsStoredAsTheMinimum) {
     QTest::keyClicks(fill, "0");
     QTest::keyClick(fill, Qt::Key_Tab);
     EXPECT_EQ(fill->text(), "0.1");
-    EXPECT_FLOAT_EQ(env.settings.wheelFillTime, 0.1f);
+    EXPECT_FLOAT_EQ(d->parameters().fillTime, 0.1f);
 }
 
 TEST_F(WheelDialog, UsUnitsConvertTheRowsAndTabbingStoresWhatIsShown) {
     auto* d = openDialog();
     d->findChild<QRadioButton*>(QStringLiteral("optUnits_0"))->click();
-    EXPECT_EQ(env.settings.wheelUnits, 0);
+    EXPECT_EQ(d->parameters().units, 0);
     EXPECT_EQ(label(d, "lblParameter_3"), "D Can (in)");
     EXPECT_EQ(label(d, "lblMinMax_3"), "(.5-40)");
     EXPECT_EQ(box(d, 3)->text(), "3.9");
-    EXPECT_NEAR(env.settings.wheelCanDiameter, 10.0, 1e-4);
+    EXPECT_NEAR(d->parameters().canDiameter, 10.0, 1e-4);
     box(d, 3)->setFocus();
     QTest::keyClick(box(d, 3), Qt::Key_Tab);
-    EXPECT_NEAR(env.settings.wheelCanDiameter, 9.906, 1e-4);
+    EXPECT_NEAR(d->parameters().canDiameter, 9.906, 1e-4);
 }
 
 TEST_F(WheelDialog, OkClosesItAndTheWheelIsRebuiltFromTheNewValues) {
@@ -96,8 +105,48 @@ TEST_F(WheelDialog, OkClosesItAndTheWheelIsRebuiltFromTheNewValues) {
     d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     QApplication::processEvents();
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(env.settings.wheelCans, 3) << "the box being edited counts when OK closes";
+    EXPECT_EQ(window->model().settings().cans, 3) << "the box being edited counts when OK closes";
     EXPECT_EQ(wheel().cans, 3);
+}
+
+// The values reach the settings store when the wheel's window closes, not before.
+TEST_F(WheelDialog, WhatOkHandsOnIsStoredWhenTheWindowCloses) {
+    auto* d = openDialog();
+    d->findChild<QRadioButton*>(QStringLiteral("optUnits_0"))->click();
+    typeInto(d, 0, "5");
+    d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(text("lblUnits"), "oz/s");
+    EXPECT_EQ(env.settings.wheelCans, 4);
+    EXPECT_EQ(env.settings.wheelUnits, 1);
+    click("cmdExit");
+    ASSERT_FALSE(window->isVisible());
+    EXPECT_EQ(env.settings.wheelCans, 5);
+    EXPECT_EQ(env.settings.wheelUnits, 0);
+    EXPECT_NEAR(env.settings.wheelCanDiameter, 10.0, 1e-4);
+}
+
+// The dialog may stay open after Start: its OK rebuilds the wheel in the middle of the run.
+TEST_F(WheelDialog, OkDuringARunPutsTheWheelBackAtItsStartAndTheRunGoesOn) {
+    auto* d = openDialog();
+    click("cmdStart");
+    flowUp(10);
+    ticks(30);
+    ASSERT_NE(wheel().wheelAngle, 91);
+    typeInto(d, 0, "6");
+    d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(wheel().cans, 6);
+    EXPECT_FLOAT_EQ(wheel().wheelAngle, 91);
+    EXPECT_FLOAT_EQ(wheel().wheelSpeed, 0);
+    for (int i = 0; i < wheel().cans; ++i)
+        EXPECT_FLOAT_EQ(wheel().can[static_cast<size_t>(i)].level, 0) << "can " << i + 1;
+    EXPECT_EQ(wheel().run, RunState::Running);
+    // The stream keeps its setting, and the label says so.
+    EXPECT_EQ(find<GaugePanel>(QStringLiteral("pnlFlow"))->floodPercent(), 50);
+    EXPECT_EQ(text("lblFlow"), "39"); // 10 x 3.927 g/s
+    ticks(1);
+    EXPECT_NEAR(wheel().wheelTime, 3.1, 1e-4);
 }
 
 TEST_F(WheelDialog, TheCloseBoxKeepsWhatWasTyped) {
@@ -107,7 +156,7 @@ TEST_F(WheelDialog, TheCloseBoxKeepsWhatWasTyped) {
     height->selectAll();
     QTest::keyClicks(height, "25");
     d->close();
-    EXPECT_FLOAT_EQ(env.settings.wheelCanHeight, 25);
+    EXPECT_FLOAT_EQ(window->model().settings().canHeight, 25);
     EXPECT_FLOAT_EQ(wheel().canHeight, 25);
 }
 
@@ -119,6 +168,14 @@ TEST_F(WheelDialog, HelpShowsTopicThreeAndExitClosesTheDialogToo) {
     click("cmdExit");
     EXPECT_FALSE(d->isVisible());
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WheelDialog, ExitWithTheDialogOpenStoresWhatItHolds) {
+    auto* d = openDialog();
+    typeInto(d, 4, "25");
+    click("cmdExit");
+    ASSERT_FALSE(d->isVisible());
+    EXPECT_FLOAT_EQ(env.settings.wheelCanHeight, 25);
 }
 
 TEST_F(WheelDialog, TornDownWithABoxInFocusItStoresNothingOnTheWay) {

@@ -1,5 +1,5 @@
 // The Water Wheel window: run states, the flow control and stream, the charts, the
-// stored values pulled into range on opening and activation.
+// stored values pulled into range on opening and stored when it closes.
 #include "wheel_window_fixture.h"
 
 #include "gauge_panel.h"
@@ -119,38 +119,29 @@ TEST_F(WheelStates, EachTickScrollsTheChartsOnePixelAndGrowsTheZeroLine) {
     EXPECT_EQ(chart.pixelColor(chart.width() - 1, mid), qbColor(15)) << "the still wheel's trace";
 }
 
-TEST_F(WheelStates, StoredValuesThatWouldDivideByZeroArePulledInOnOpening) {
+TEST_F(WheelStates, StoredValuesThatWouldDivideByZeroArePulledInOnOpeningAndStoredOnExit) {
     env.settings.wheelFillTime = 0;
     env.settings.wheelEmptyTime = 0;
     env.settings.wheelCanDiameter = 0;
     env.settings.wheelStickLength = 0;
     open();
-    EXPECT_FLOAT_EQ(env.settings.wheelFillTime, 0.1f);
-    EXPECT_FLOAT_EQ(env.settings.wheelEmptyTime, 0.1f);
-    EXPECT_FLOAT_EQ(env.settings.wheelCanDiameter, 1);
-    EXPECT_FLOAT_EQ(env.settings.wheelStickLength, 10);
+    const WheelSettings& used = window->model().settings();
+    EXPECT_FLOAT_EQ(used.fillTime, 0.1f);
+    EXPECT_FLOAT_EQ(used.emptyTime, 0.1f);
+    EXPECT_FLOAT_EQ(used.canDiameter, 1);
+    EXPECT_FLOAT_EQ(used.stickLength, 10);
     click("cmdStart");
     flowUp(20);
     ticks(20);
     EXPECT_TRUE(std::isfinite(wheel().wheelAngle));
     EXPECT_TRUE(std::isfinite(wheel().wheelSpeed));
-}
-
-TEST_F(WheelStates, ActivationDuringARunPutsTheWheelBackAtItsStart) {
-    open();
-    click("cmdStart");
-    flowUp(10);
-    ticks(30);
-    ASSERT_NE(wheel().wheelAngle, 91);
-    env.settings.wheelCans = 6; // changed meanwhile in the parameter dialog
-    window->formActivate();
-    EXPECT_EQ(wheel().cans, 6);
-    EXPECT_FLOAT_EQ(wheel().wheelAngle, 91);
-    EXPECT_FLOAT_EQ(wheel().wheelSpeed, 0);
-    EXPECT_EQ(wheel().run, RunState::Running);
-    EXPECT_EQ(find<GaugePanel>(QStringLiteral("pnlFlow"))->floodPercent(), 50);
-    ticks(1);
-    EXPECT_GT(wheel().wheelTime, 0);
+    click("cmdExit"); // Stop
+    EXPECT_FLOAT_EQ(env.settings.wheelFillTime, 0) << "the store is written when the window closes";
+    click("cmdExit"); // Exit
+    EXPECT_FLOAT_EQ(env.settings.wheelFillTime, 0.1f);
+    EXPECT_FLOAT_EQ(env.settings.wheelEmptyTime, 0.1f);
+    EXPECT_FLOAT_EQ(env.settings.wheelCanDiameter, 1);
+    EXPECT_FLOAT_EQ(env.settings.wheelStickLength, 10);
 }
 
 TEST_F(WheelStates, HelpShowsTopicThree) {
@@ -167,14 +158,15 @@ TEST_F(WheelStates, HelpShowsTopicThree) {
 namespace qx::test {
 namespace {
 
-// The wheel starts over when the user comes back to it from another window of the
-// suite, not when a message box it raised closes or the user returns from another program.
-TEST_F(WheelStates, OnlyAWindowOfTheSuiteBringsTheWheelBackToItsStart) {
+// Only the parameter dialog changes the wheel: coming back to it from a message box of
+// its own or from another window of the suite leaves a run where it was.
+TEST_F(WheelStates, ComingBackFromAnotherWindowLeavesTheWheelTurning) {
     open();
     click("cmdStart");
     flowUp(10);
     ticks(30);
     const float turned = wheel().wheelAngle;
+    const float level = wheel().can[0].level;
     ASSERT_NE(turned, 91);
     const auto comeBackFrom = [this](QWidget& other) {
         other.show();
@@ -196,8 +188,11 @@ TEST_F(WheelStates, OnlyAWindowOfTheSuiteBringsTheWheelBackToItsStart) {
     auto* ok = new QPushButton(QStringLiteral("OK"), &launcher);
     ok->setFocus();
     comeBackFrom(launcher);
-    EXPECT_FLOAT_EQ(wheel().wheelAngle, 91) << "the launcher is a window of the suite";
+    EXPECT_FLOAT_EQ(wheel().wheelAngle, turned) << "the launcher";
+    EXPECT_FLOAT_EQ(wheel().can[0].level, level) << "the cans keep their water";
     EXPECT_EQ(wheel().run, RunState::Running);
+    ticks(1);
+    EXPECT_NEAR(wheel().wheelTime, 3.1, 1e-4) << "the run goes on from where it was";
 }
 
 } // namespace

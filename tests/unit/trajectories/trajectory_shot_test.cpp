@@ -151,6 +151,17 @@ TEST(TakeShot, HideTheMessageFirst) {
     EXPECT_TRUE(std::holds_alternative<HideMessage>(effects.front()));
 }
 
+TEST(TakeShot, ShowsTheResultLastOnceItsSoundHasPlayed) {
+    qx::test::ScriptedRandom random;
+    TrajectoryModel m(aim(45, 100, 500, 250), random);
+    m.takeShot();
+    const auto effects = m.takeEffects();
+    ASSERT_GE(effects.size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<ShowResult>(effects.back()));
+    EXPECT_EQ(std::get<fx::PlaySound>(effects[effects.size() - 2]),
+              (fx::PlaySound{"uhoh.wav", fx::SoundMode::Synchronous}));
+}
+
 struct HitMessageCase {
     const char* name;
     float random;

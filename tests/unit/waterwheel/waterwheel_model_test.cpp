@@ -44,7 +44,7 @@ template <class E> const E* firstOf(const std::vector<WheelEffect>& effects) {
 class WheelRun : public ::testing::Test {
   protected:
     void open(const WheelSettings& s = tenByTen()) {
-        model.initWheel(s);
+        model = WheelModel(s);
         model.takeEffects();
     }
     void start() {
@@ -61,7 +61,7 @@ class WheelRun : public ::testing::Test {
             model.flowUp();
     }
     const qx::WheelState& w() const { return model.state(); }
-    WheelModel model;
+    WheelModel model{tenByTen()};
 };
 
 TEST_F(WheelRun, TenCentimetreCansGiveTheWorkedExample) {
@@ -111,7 +111,7 @@ TEST_F(WheelRun, StartAndRestartBeginAtNinetyOneDegreesWithNoFlow) {
               (qx::fx::PlaySound{"ding.wav", qx::fx::SoundMode::Synchronous}));
     EXPECT_EQ(countOf<qx::ClearCharts>(effects), 1);
     EXPECT_EQ(countOf<qx::DrawZeroLine>(effects), 1);
-    const auto* timer = firstOf<qx::StartTimer>(effects);
+    const auto* timer = firstOf<qx::fx::Timer>(effects);
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->periodMs, 100);
 }
@@ -220,18 +220,19 @@ TEST_F(WheelRun, StopEmptiesTheCansAndKeepsTheAngle) {
     for (int i = 0; i < w().cans; ++i)
         EXPECT_FLOAT_EQ(w().can[i].level, 0);
     EXPECT_EQ(countOf<qx::DrawWheel>(effects), 1);
-    EXPECT_EQ(countOf<qx::StopTimer>(effects), 1);
+    ASSERT_EQ(countOf<qx::fx::Timer>(effects), 1);
+    EXPECT_EQ(*firstOf<qx::fx::Timer>(effects), qx::fx::Timer{}) << "the timer stopped";
     model.timerTick(); // a tick already queued does nothing once stopped
     EXPECT_TRUE(model.takeEffects().empty());
     EXPECT_FLOAT_EQ(w().wheelAngle, angle);
 }
 
-TEST_F(WheelRun, ActivationDuringARunResetsTheWheelButKeepsTheFlow) {
+TEST_F(WheelRun, NewParametersDuringARunResetTheWheelButKeepTheFlow) {
     open();
     start();
     raiseFlow(8);
     ticks(20);
-    model.initWheel(tenByTen());
+    model.chooseParameters(tenByTen());
     EXPECT_EQ(w().run, RunState::Running);
     EXPECT_FLOAT_EQ(w().wheelAngle, 91);
     EXPECT_FLOAT_EQ(w().wheelSpeed, 0);

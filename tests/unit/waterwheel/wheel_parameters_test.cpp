@@ -1,8 +1,6 @@
 // The parameter rows: loading in either unit system, reading a box, the key filter and
-// the values written into the settings store.
+// the values kept in the rows' copy of the settings.
 #include "sims/waterwheel/wheel_parameters.h"
-
-#include "settings_store.h"
 
 #include <gtest/gtest.h>
 
@@ -11,40 +9,44 @@
 namespace {
 
 using qx::WheelParameters;
+using qx::WheelSettings;
 
 class WheelRows : public ::testing::Test {
   protected:
-    WheelRows() {
-        store.wheelUnits = 1;
-        store.wheelCans = 4;
-        store.wheelStickLength = 100;
-        store.wheelStickMass = 200;
-        store.wheelCanDiameter = 10;
-        store.wheelCanHeight = 12;
-        store.wheelCanMass = 50;
-        store.wheelEmptyTime = 10;
-        store.wheelFillTime = 20;
-        store.wheelFriction = 0.1f;
+    static WheelSettings twelveHigh() {
+        return {.units = 1,
+                .cans = 4,
+                .stickLength = 100,
+                .stickMass = 200,
+                .canDiameter = 10,
+                .canHeight = 12,
+                .canMass = 50,
+                .emptyTime = 10,
+                .fillTime = 20,
+                .friction = 0.1f};
     }
-    qx::SettingsStore store;
-    WheelParameters rows{store};
+    // What the rows keep, metric.
+    const WheelSettings& kept() const { return rows.settings(); }
+    WheelParameters rows{twelveHigh()};
 };
 
 TEST_F(WheelRows, NineCansAreSixCans) {
     rows.loadRows();
     rows.leaveRow(0, "9");
     EXPECT_EQ(rows.text(0), "6");
-    EXPECT_EQ(store.wheelCans, 6);
+    EXPECT_EQ(kept().cans, 6);
 }
 
 TEST_F(WheelRows, UsInchesShownRoundedStoreWhatWasShownOnlyWhenLeft) {
-    store.wheelUnits = 0;
+    auto us = twelveHigh();
+    us.units = 0;
+    rows = WheelParameters(us);
     rows.loadRows();
     EXPECT_EQ(rows.caption(3), "D Can (in)");
     EXPECT_EQ(rows.text(3), "3.9");
-    EXPECT_NEAR(store.wheelCanDiameter, 10.0, 1e-4); // 2.54 x 3.937
+    EXPECT_NEAR(kept().canDiameter, 10.0, 1e-4); // 2.54 x 3.937
     rows.leaveRow(3, rows.text(3));
-    EXPECT_NEAR(store.wheelCanDiameter, 9.906, 1e-4); // 2.54 x 3.9
+    EXPECT_NEAR(kept().canDiameter, 9.906, 1e-4); // 2.54 x 3.9
 }
 
 TEST_F(WheelRows, UsAndBackLeavesTheMetricValues) {
@@ -52,28 +54,30 @@ TEST_F(WheelRows, UsAndBackLeavesTheMetricValues) {
     EXPECT_EQ(rows.caption(2), "M Stick (oz)");
     rows.chooseUnits(1);
     EXPECT_EQ(rows.caption(2), "M Stick (g)");
-    EXPECT_EQ(store.wheelCans, 4);
-    EXPECT_NEAR(store.wheelStickLength, 100, 1e-4);
-    EXPECT_NEAR(store.wheelStickMass, 200, 1e-4);
-    EXPECT_NEAR(store.wheelCanDiameter, 10, 1e-5);
-    EXPECT_NEAR(store.wheelCanHeight, 12, 1e-5);
-    EXPECT_NEAR(store.wheelCanMass, 50, 1e-4);
-    EXPECT_FLOAT_EQ(store.wheelEmptyTime, 10);
-    EXPECT_FLOAT_EQ(store.wheelFillTime, 20);
-    EXPECT_FLOAT_EQ(store.wheelFriction, 0.1f);
+    EXPECT_EQ(kept().cans, 4);
+    EXPECT_NEAR(kept().stickLength, 100, 1e-4);
+    EXPECT_NEAR(kept().stickMass, 200, 1e-4);
+    EXPECT_NEAR(kept().canDiameter, 10, 1e-5);
+    EXPECT_NEAR(kept().canHeight, 12, 1e-5);
+    EXPECT_NEAR(kept().canMass, 50, 1e-4);
+    EXPECT_FLOAT_EQ(kept().emptyTime, 10);
+    EXPECT_FLOAT_EQ(kept().fillTime, 20);
+    EXPECT_FLOAT_EQ(kept().friction, 0.1f);
 }
 
 TEST_F(WheelRows, UsLimitsPullLengthsAndMassesButNotTheOtherRows) {
-    store.wheelUnits = 0;
-    store.wheelStickLength = 5; // cm, below 4 in
-    store.wheelCanMass = 5000;  // g, above 80 oz
-    store.wheelFillTime = 0;    // left for the box to pull in when it is left
+    auto us = twelveHigh();
+    us.units = 0;
+    us.stickLength = 5; // cm, below 4 in
+    us.canMass = 5000;  // g, above 80 oz
+    us.fillTime = 0;    // left for the box to pull in when it is left
+    rows = WheelParameters(us);
     rows.loadRows();
     EXPECT_EQ(rows.text(1), "4.0");
-    EXPECT_NEAR(store.wheelStickLength, 10.16, 1e-4);
+    EXPECT_NEAR(kept().stickLength, 10.16, 1e-4);
     EXPECT_EQ(rows.text(5), "80.0");
-    EXPECT_NEAR(store.wheelCanMass, 80 * 1000 / 35.28, 1e-2);
-    EXPECT_FLOAT_EQ(store.wheelFillTime, 0);
+    EXPECT_NEAR(kept().canMass, 80 * 1000 / 35.28, 1e-2);
+    EXPECT_FLOAT_EQ(kept().fillTime, 0);
 }
 
 struct EntryCase {
@@ -95,7 +99,7 @@ TEST_P(EnteringAValue, ReadsTheLeadingNumberClampsAndStores) {
     rows.loadRows();
     rows.leaveRow(c.row, c.typed);
     EXPECT_EQ(rows.text(c.row), c.shown);
-    EXPECT_NEAR(qx::wheelField(store, c.row), c.stored, 1e-4);
+    EXPECT_NEAR(qx::wheelParameter(kept(), c.row), c.stored, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -69,7 +69,7 @@ bool allFinite(const qx::WheelState& w) {
 
 // A run as the window drives it: Start, the flow raised at tick 10, then `ticks` ticks.
 void run(WheelModel& model, const WheelSettings& s, int flowSetting, int ticks) {
-    model.initWheel(s);
+    model = WheelModel(s);
     model.startRun();
     for (int tick = 1; tick <= ticks; ++tick) {
         if (tick == 10)
@@ -118,8 +118,7 @@ class WheelKeptBits : public ::testing::TestWithParam<KeptRun> {};
 // would hide. Nine significant digits name a float exactly and seventeen a double.
 TEST_P(WheelKeptBits, AMinuteOfAStableRunEndsOnTheSameBits) {
     const auto& c = GetParam();
-    WheelModel model;
-    model.initWheel(c.settings);
+    WheelModel model(c.settings);
     ASSERT_LE(emptyWheelDamping(model.state()), WheelModel::kStableDamping);
     run(model, c.settings, c.flowSetting, 600);
     EXPECT_EQ(model.state().wheelAngle, c.angle);
@@ -203,8 +202,7 @@ TEST(WheelStability, RandomSettingsInTheDialogsLimitsStayFiniteForTenMinutes) {
     for (int k = 0; k < 300; ++k) {
         const WheelSettings s = randomSettings(random);
         const int flowSetting = 1 + static_cast<int>(random() % 20);
-        WheelModel model;
-        model.initWheel(s);
+        WheelModel model(s);
         if (emptyWheelDamping(model.state()) > WheelModel::kStableDamping) ++stiff;
         model.startRun();
         for (int i = 0; i < flowSetting; ++i)
@@ -231,8 +229,7 @@ class WheelExtremes : public ::testing::TestWithParam<ExtremeWheel> {};
 
 TEST_P(WheelExtremes, StayFiniteForTenMinutesAndRecordOnlyNumbers) {
     const auto& c = GetParam();
-    WheelModel model;
-    model.initWheel(c.settings);
+    WheelModel model(c.settings);
     ASSERT_GT(emptyWheelDamping(model.state()), WheelModel::kStableDamping);
     model.startRun();
     for (int i = 0; i < c.flowSetting; ++i)

@@ -37,7 +37,7 @@ WheelSettings shortHeavyWheel(float fillTime, float emptyTime) {
 class WheelWater : public ::testing::Test {
   protected:
     void start(const WheelSettings& s) {
-        model.initWheel(s);
+        model = WheelModel(s);
         model.startRun();
         setFlow(20);
     }
@@ -56,7 +56,7 @@ class WheelWater : public ::testing::Test {
     bool underTheStream(int i) const {
         return can(i).y > 0 && std::fabs(can(i).x) < 2 * model.state().canRadius;
     }
-    WheelModel model;
+    WheelModel model{WheelSettings{}};
 };
 
 // With Te = Tf the leak balances the full stream where sqrt(h) = H Te / (2 sqrt(H) Tf),
