@@ -19,11 +19,11 @@ struct Bench {
 
     explicit Bench(bool shown) {
         qx::SettingsStore& settings = env.settings;
-        settings.pendUnits = 1;
-        settings.pendAngle = 45;
-        settings.pendMass = 5000;
-        settings.pendLength = 200;
-        settings.pendFriction = 0.1f;
+        settings["pendulum"]["pendUnits"] = 1;
+        settings["pendulum"]["pendAngle"] = 45;
+        settings["pendulum"]["pendMass"] = 5000;
+        settings["pendulum"]["pendLength"] = 200;
+        settings["pendulum"]["pendFriction"] = 0.1f;
         window = std::make_unique<qx::PendulumWindow>(env.context());
         if (shown) window->show();
         QApplication::processEvents();

@@ -46,7 +46,7 @@ BENCHMARK(BM_RedrawFortyShotsModel)->Unit(benchmark::kMicrosecond);
 
 void BM_TakeShotWindow(benchmark::State& state) {
     qx::test::FakeEnvironment env;
-    longShot().save(env.settings);
+    saveSettings(longShot(), env.settings["trajectories"]);
     TrajectoriesWindow window(env.context());
     window.show();
     QApplication::processEvents();

@@ -14,22 +14,22 @@
 namespace {
 
 void sixCans(qx::SettingsStore& s) {
-    s.wheelUnits = 1;
-    s.wheelCans = 6;
-    s.wheelStickLength = 100;
-    s.wheelStickMass = 200;
-    s.wheelCanDiameter = 10;
-    s.wheelCanHeight = 15;
-    s.wheelCanMass = 50;
-    s.wheelEmptyTime = 10;
-    s.wheelFillTime = 5;
-    s.wheelFriction = 0.1f;
+    s["waterwheel"]["wheelUnits"] = 1;
+    s["waterwheel"]["wheelCans"] = 6;
+    s["waterwheel"]["wheelStickLength"] = 100;
+    s["waterwheel"]["wheelStickMass"] = 200;
+    s["waterwheel"]["wheelCanDiameter"] = 10;
+    s["waterwheel"]["wheelCanHeight"] = 15;
+    s["waterwheel"]["wheelCanMass"] = 50;
+    s["waterwheel"]["wheelEmptyTime"] = 10;
+    s["waterwheel"]["wheelFillTime"] = 5;
+    s["waterwheel"]["wheelFriction"] = 0.1f;
 }
 
 void BM_ModelTick(benchmark::State& state) {
     qx::SettingsStore store;
     sixCans(store);
-    qx::WheelModel model(qx::WheelSettings::load(store));
+    qx::WheelModel model(loadSettings<WheelSettings>(store["waterwheel"]));
     model.startRun();
     for (int i = 0; i < 20; ++i)
         model.flowUp();

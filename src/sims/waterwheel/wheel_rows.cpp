@@ -4,7 +4,6 @@
 #include "sims/waterwheel/wheel_settings.h"
 
 #include "format.h"
-#include "settings_store.h"
 #include "units.h"
 
 namespace qx {
@@ -23,29 +22,6 @@ const std::array<WheelRowInfo, kWheelRowCount>& wheelRows() {
         {"Friction", "Friction", K::Plain, 0, 1, 0, 1, "0.##0"},
     }};
     return rows;
-}
-
-float wheelField(const SettingsStore& s, int row) {
-    switch (row) {
-    case 0:
-        return static_cast<float>(s.wheelCans);
-    case 1:
-        return s.wheelStickLength;
-    case 2:
-        return s.wheelStickMass;
-    case 3:
-        return s.wheelCanDiameter;
-    case 4:
-        return s.wheelCanHeight;
-    case 5:
-        return s.wheelCanMass;
-    case 6:
-        return s.wheelEmptyTime;
-    case 7:
-        return s.wheelFillTime;
-    default:
-        return s.wheelFriction;
-    }
 }
 
 namespace {

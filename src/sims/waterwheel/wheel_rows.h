@@ -2,12 +2,13 @@
 // their display masks, and how a shown value converts to the metric settings field.
 #pragma once
 
+#include "sims/waterwheel/wheel_settings.h"
+
 #include <array>
 #include <string>
 
 namespace qx {
 
-struct SettingsStore;
 struct WheelSettings;
 
 // How a row's shown value relates to its stored field.
@@ -28,14 +29,11 @@ struct WheelRowInfo {
 };
 
 inline constexpr int kWheelRowCount = 9;
-inline constexpr int kWheelMaxCans = 6;
 
 // Rows 0..8: cans, stick length, stick mass, can diameter, can height, can mass, empty
 // time, fill time, friction.
 const std::array<WheelRowInfo, kWheelRowCount>& wheelRows();
 
-// Row `row`'s stored field, metric (the can count as a real).
-float wheelField(const SettingsStore& store, int row);
 // Row `row`'s parameter, metric (the can count as a real), and set from a metric value.
 float wheelParameter(const WheelSettings& settings, int row);
 void setWheelParameter(WheelSettings& settings, int row, float metricValue);

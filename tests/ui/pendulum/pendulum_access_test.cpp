@@ -50,8 +50,8 @@ TEST_F(PendulumAccess, OpeningClickSoundsOnceTheWindowIsShown) {
 }
 
 TEST_F(PendulumAccess, SpinButtonsTakeTheFocusInOrderAndStepOnArrows) {
-    env.settings.pendUnits = 1;
-    env.settings.pendLength = 100;
+    env.settings["pendulum"]["pendUnits"] = 1;
+    env.settings["pendulum"]["pendLength"] = 100;
     open();
     window->activateWindow();
     auto* angle = find<SpinButton>(QStringLiteral("spnValue_1"));
@@ -74,8 +74,8 @@ TEST_F(PendulumAccess, SpinButtonsTakeTheFocusInOrderAndStepOnArrows) {
 }
 
 TEST_F(PendulumAccess, ScreenReaderNames) {
-    env.settings.pendUnits = 1;
-    env.settings.pendLength = 100;
+    env.settings["pendulum"]["pendUnits"] = 1;
+    env.settings["pendulum"]["pendLength"] = 100;
     open();
     auto* length = find<SpinButton>(QStringLiteral("spnValue_3"));
     EXPECT_EQ(readerName(length->upButton()), "Increase Length");

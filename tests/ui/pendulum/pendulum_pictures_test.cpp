@@ -24,8 +24,8 @@ bool hasColour(const QImage& image, QColor colour) {
 }
 
 TEST_F(PendulumWindowTest, PendulumHangsAtTheReleaseAngleUnderItsSupport) {
-    env.settings.pendUnits = 1;
-    env.settings.pendLength = 100;
+    env.settings["pendulum"]["pendUnits"] = 1;
+    env.settings["pendulum"]["pendLength"] = 100;
     open();
     auto* pend = picture("picPend_1");
     // 30 degrees on a 100 cm string: the bob centre at (50, -87).
@@ -97,11 +97,11 @@ class OpeningWithBadSettings : public PendulumWindowTest,
 
 TEST_P(OpeningWithBadSettings, PullsValuesIntoRangeAndPlotsStayFinite) {
     const auto& c = GetParam();
-    env.settings.pendUnits = 1;
-    env.settings.pendAngle = c.angle;
-    env.settings.pendFriction = c.friction;
-    env.settings.pendMass = c.mass;
-    env.settings.pendLength = c.length;
+    env.settings["pendulum"]["pendUnits"] = 1;
+    env.settings["pendulum"]["pendAngle"] = c.angle;
+    env.settings["pendulum"]["pendFriction"] = c.friction;
+    env.settings["pendulum"]["pendMass"] = c.mass;
+    env.settings["pendulum"]["pendLength"] = c.length;
     open();
     EXPECT_EQ(text("lblValue_1"), c.angleText);
     EXPECT_EQ(text("lblValue_2"), c.massText);

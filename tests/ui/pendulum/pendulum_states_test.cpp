@@ -114,15 +114,15 @@ TEST_F(PendulumWindowTest, SpinButtonsStepAtOnceRestDuringARunAndAreStoredOnExit
     up->click();
     EXPECT_EQ(window->model().settings().angleDeg, 31);
     // The store is written once, when the window closes, not on every step.
-    EXPECT_EQ(env.settings.pendAngle, 30);
+    EXPECT_EQ(env.settings["pendulum"]["pendAngle"], 30);
     click("cmdExit"); // Stop
     click("cmdExit"); // Exit
-    EXPECT_EQ(env.settings.pendAngle, 31);
-    EXPECT_NEAR(env.settings.pendLength, 68.58, 1e-4);
+    EXPECT_EQ(env.settings["pendulum"]["pendAngle"], 31);
+    EXPECT_NEAR(env.settings["pendulum"]["pendLength"], 68.58, 1e-4);
 }
 
 TEST_F(PendulumWindowTest, SwitchingUnitsChangesCaptionsAndValues) {
-    env.settings.pendUnits = 1;
+    env.settings["pendulum"]["pendUnits"] = 1;
     open();
     EXPECT_EQ(text("lblMass"), "Mass (g)");
     EXPECT_EQ(text("lblValue_2"), "1000");

@@ -18,11 +18,11 @@ namespace qx::test {
 class PendulumWindowTest : public WindowTest<PendulumWindow> {
   protected:
     void SetUp() override {
-        env.settings.pendUnits = 0;
-        env.settings.pendAngle = 30;
-        env.settings.pendMass = 1000;
-        env.settings.pendLength = 70;
-        env.settings.pendFriction = 0.1f;
+        env.settings["pendulum"]["pendUnits"] = 0;
+        env.settings["pendulum"]["pendAngle"] = 30;
+        env.settings["pendulum"]["pendMass"] = 1000;
+        env.settings["pendulum"]["pendLength"] = 70;
+        env.settings["pendulum"]["pendFriction"] = 0.1f;
     }
     QPushButton* button(const char* name) const { return find<QPushButton>(QLatin1String(name)); }
     QString text(const char* label) const { return find<QLabel>(QLatin1String(label))->text(); }

@@ -54,10 +54,12 @@ struct ShotCase {
 class ShotOnScreenTest : public ::testing::TestWithParam<ShotCase> {
   protected:
     void SetUp() override {
-        env.settings.arrowAngle = 45;
-        env.settings.arrowSpeed = 100;
-        env.settings.arrowTargetX = static_cast<std::int16_t>(GetParam().targetX);
-        env.settings.arrowTargetY = static_cast<std::int16_t>(GetParam().targetY);
+        env.settings["trajectories"]["arrowAngle"] = 45;
+        env.settings["trajectories"]["arrowSpeed"] = 100;
+        env.settings["trajectories"]["arrowTargetX"] =
+            static_cast<std::int16_t>(GetParam().targetX);
+        env.settings["trajectories"]["arrowTargetY"] =
+            static_cast<std::int16_t>(GetParam().targetY);
         Services services = env.services();
         services.sound = &sound;
         window = std::make_unique<TrajectoriesWindow>(SimContext{services, &env.settings, nullptr});

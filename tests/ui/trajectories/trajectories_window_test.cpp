@@ -27,10 +27,10 @@ class TrajectoriesWindowTest : public test::WindowTest<TrajectoriesWindow> {
   protected:
     TrajectoriesWindowTest() {
         auto& st = env.settings;
-        st.arrowAngle = 45;
-        st.arrowSpeed = 100;
-        st.arrowTargetX = 500;
-        st.arrowTargetY = 250;
+        st["trajectories"]["arrowAngle"] = 45;
+        st["trajectories"]["arrowSpeed"] = 100;
+        st["trajectories"]["arrowTargetX"] = 500;
+        st["trajectories"]["arrowTargetY"] = 250;
     }
     MarkerPicture* marker() { return find<MarkerPicture>(QStringLiteral("imgMark")); }
     QScrollBar* bar(const QString& name) { return find<QScrollBar>(name); }
@@ -77,10 +77,10 @@ TEST_F(TrajectoriesWindowTest, OpensWithTitleSizeStoredValuesAndHelpTopic) {
 
 TEST_F(TrajectoriesWindowTest, StoredValuesOutOfRangeArePulledInWhenTheWindowOpens) {
     auto& st = env.settings;
-    st.arrowAngle = 120;
-    st.arrowSpeed = -5;
-    st.arrowTargetX = 1234;
-    st.arrowTargetY = 247;
+    st["trajectories"]["arrowAngle"] = 120;
+    st["trajectories"]["arrowSpeed"] = -5;
+    st["trajectories"]["arrowTargetX"] = 1234;
+    st["trajectories"]["arrowTargetY"] = 247;
     open();
     EXPECT_EQ(window->model().settings(), (TrajectorySettings{90, 0, 1000, 250}));
     EXPECT_EQ(text(QStringLiteral("lblAngle")), QStringLiteral("90.0"));
@@ -88,10 +88,10 @@ TEST_F(TrajectoriesWindowTest, StoredValuesOutOfRangeArePulledInWhenTheWindowOpe
     EXPECT_EQ(text(QStringLiteral("lblMarkX")), QStringLiteral("1000"));
     // The values pulled in reach the store when the window closes.
     click(QStringLiteral("cmdExit"));
-    EXPECT_EQ(st.arrowAngle, 90);
-    EXPECT_EQ(st.arrowSpeed, 0);
-    EXPECT_EQ(st.arrowTargetX, 1000);
-    EXPECT_EQ(st.arrowTargetY, 250);
+    EXPECT_EQ(st["trajectories"]["arrowAngle"], 90);
+    EXPECT_EQ(st["trajectories"]["arrowSpeed"], 0);
+    EXPECT_EQ(st["trajectories"]["arrowTargetX"], 1000);
+    EXPECT_EQ(st["trajectories"]["arrowTargetY"], 250);
 }
 
 TEST_F(TrajectoriesWindowTest, AMissDrawsThePathAndSaysWhereItCameClosest) {
@@ -109,8 +109,8 @@ TEST_F(TrajectoriesWindowTest, AMissDrawsThePathAndSaysWhereItCameClosest) {
 }
 
 TEST_F(TrajectoriesWindowTest, AHitCheersAfterTheTada) {
-    env.settings.arrowTargetX = 310;
-    env.settings.arrowTargetY = 0;
+    env.settings["trajectories"]["arrowTargetX"] = 310;
+    env.settings["trajectories"]["arrowTargetY"] = 0;
     open();
     click(QStringLiteral("cmdShoot"));
     EXPECT_TRUE(text(QStringLiteral("lblMessage")).startsWith(QStringLiteral("A Hit!  ")));
@@ -147,8 +147,8 @@ TEST_F(TrajectoriesWindowTest, TheAngleScrollBarRoundsTenthsToEvenDegreesAndHide
 }
 
 TEST_F(TrajectoriesWindowTest, DraggingMovesTheMarkerAndItsLabelsAndHidesTheMessage) {
-    env.settings.arrowTargetX = 300;
-    env.settings.arrowTargetY = 200;
+    env.settings["trajectories"]["arrowTargetX"] = 300;
+    env.settings["trajectories"]["arrowTargetY"] = 200;
     open();
     click(QStringLiteral("cmdShoot"));
     ASSERT_TRUE(messageShown());
@@ -253,8 +253,8 @@ TEST_F(TrajectoriesWindowTest, TheLandscapeReportShowsTheParametersGridShotsAndM
 // The grid's table after a hit and a miss: each shot's points against the marker it was
 // aimed at, then its hit or its closest approach.
 TEST_F(TrajectoriesWindowTest, TheGridsCsvHoldsEveryShotsPathAndClosestApproach) {
-    env.settings.arrowTargetX = 310;
-    env.settings.arrowTargetY = 0;
+    env.settings["trajectories"]["arrowTargetX"] = 310;
+    env.settings["trajectories"]["arrowTargetY"] = 0;
     QLocale::setDefault(QLocale(QLocale::German)); // a decimal comma must not get in
     open();
     click(QStringLiteral("cmdShoot")); // 45 degrees, 100 ft/s: a hit at (306, 4), 4.33 s

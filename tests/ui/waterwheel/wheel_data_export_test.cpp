@@ -51,7 +51,7 @@ class WheelDataExportRows : public WheelDataExport,
 
 TEST_P(WheelDataExportRows, HoldOneRowPerChartStepFromStart) {
     const ExportCase& c = GetParam();
-    env.settings.wheelUnits = static_cast<std::int16_t>(c.units);
+    env.settings["waterwheel"]["wheelUnits"] = static_cast<std::int16_t>(c.units);
     QLocale::setDefault(QLocale(QLocale::German)); // a decimal comma must not leak in
     open();
     click("cmdStart");

@@ -117,13 +117,13 @@ TEST_F(WheelDialog, WhatOkHandsOnIsStoredWhenTheWindowCloses) {
     d->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
     QApplication::processEvents();
     EXPECT_EQ(text("lblUnits"), "oz/s");
-    EXPECT_EQ(env.settings.wheelCans, 4);
-    EXPECT_EQ(env.settings.wheelUnits, 1);
+    EXPECT_EQ(env.settings["waterwheel"]["wheelCans"], 4);
+    EXPECT_EQ(env.settings["waterwheel"]["wheelUnits"], 1);
     click("cmdExit");
     ASSERT_FALSE(window->isVisible());
-    EXPECT_EQ(env.settings.wheelCans, 5);
-    EXPECT_EQ(env.settings.wheelUnits, 0);
-    EXPECT_NEAR(env.settings.wheelCanDiameter, 10.0, 1e-4);
+    EXPECT_EQ(env.settings["waterwheel"]["wheelCans"], 5);
+    EXPECT_EQ(env.settings["waterwheel"]["wheelUnits"], 0);
+    EXPECT_NEAR(env.settings["waterwheel"]["wheelCanDiameter"], 10.0, 1e-4);
 }
 
 // The dialog may stay open after Start: its OK rebuilds the wheel in the middle of the run.
@@ -175,7 +175,7 @@ TEST_F(WheelDialog, ExitWithTheDialogOpenStoresWhatItHolds) {
     typeInto(d, 4, "25");
     click("cmdExit");
     ASSERT_FALSE(d->isVisible());
-    EXPECT_FLOAT_EQ(env.settings.wheelCanHeight, 25);
+    EXPECT_FLOAT_EQ(env.settings["waterwheel"]["wheelCanHeight"], 25);
 }
 
 TEST_F(WheelDialog, TornDownWithABoxInFocusItStoresNothingOnTheWay) {
@@ -187,7 +187,7 @@ TEST_F(WheelDialog, TornDownWithABoxInFocusItStoresNothingOnTheWay) {
     ASSERT_TRUE(height->hasFocus());
     // Tearing the dialog down takes the focus from the box; its rows are gone by then.
     window.reset();
-    EXPECT_FLOAT_EQ(env.settings.wheelCanHeight, 10);
+    EXPECT_FLOAT_EQ(env.settings["waterwheel"]["wheelCanHeight"], 10);
 }
 
 TEST_F(WheelDialog, TheWheelsCloseBoxClosesTheDialogAndStaysClosed) {
@@ -214,7 +214,7 @@ class WheelDialogKeepsWork : public WheelDialog,
 
 TEST_P(WheelDialogKeepsWork, StoresTheTypedValueAsLeavingTheBoxWould) {
     const auto& c = GetParam();
-    env.settings.wheelUnits = static_cast<std::int16_t>(c.units);
+    env.settings["waterwheel"]["wheelUnits"] = static_cast<std::int16_t>(c.units);
     auto* d = openDialog();
     QLineEdit* typedBox = box(d, c.row);
     typedBox->setFocus();

@@ -13,16 +13,16 @@ class WheelWindowTest : public WindowTest<WheelWindow> {
   protected:
     void SetUp() override {
         auto& s = env.settings;
-        s.wheelUnits = 1;
-        s.wheelCans = 4;
-        s.wheelStickLength = 100;
-        s.wheelStickMass = 200;
-        s.wheelCanDiameter = 10;
-        s.wheelCanHeight = 10;
-        s.wheelCanMass = 50;
-        s.wheelEmptyTime = 10;
-        s.wheelFillTime = 10;
-        s.wheelFriction = 0.1f;
+        s["waterwheel"]["wheelUnits"] = 1;
+        s["waterwheel"]["wheelCans"] = 4;
+        s["waterwheel"]["wheelStickLength"] = 100;
+        s["waterwheel"]["wheelStickMass"] = 200;
+        s["waterwheel"]["wheelCanDiameter"] = 10;
+        s["waterwheel"]["wheelCanHeight"] = 10;
+        s["waterwheel"]["wheelCanMass"] = 50;
+        s["waterwheel"]["wheelEmptyTime"] = 10;
+        s["waterwheel"]["wheelFillTime"] = 10;
+        s["waterwheel"]["wheelFriction"] = 0.1f;
     }
     PictureBox* picture(const char* name) const { return find<PictureBox>(QLatin1String(name)); }
     const WheelState& wheel() const { return window->model().state(); }

@@ -70,7 +70,7 @@ TEST_F(WheelStates, TheGaugeLabelAndStreamFollowTheFlow) {
 }
 
 TEST_F(WheelStates, UsUnitsShowOuncesPerSecond) {
-    env.settings.wheelUnits = 0;
+    env.settings["waterwheel"]["wheelUnits"] = 0;
     open();
     EXPECT_EQ(text("lblFlow"), "0.0");
     EXPECT_EQ(text("lblUnits"), "oz/s");
@@ -81,12 +81,12 @@ TEST_F(WheelStates, UsUnitsShowOuncesPerSecond) {
 
 TEST_F(WheelStates, AWheelFasterThanTheChartDrawsAFlatTraceAtItsEdge) {
     auto& s = env.settings;
-    s.wheelCans = 2;
-    s.wheelFriction = 0;
-    s.wheelFillTime = 0.1f;
-    s.wheelEmptyTime = 1000;
-    s.wheelStickMass = 30;
-    s.wheelCanMass = 30;
+    s["waterwheel"]["wheelCans"] = 2;
+    s["waterwheel"]["wheelFriction"] = 0;
+    s["waterwheel"]["wheelFillTime"] = 0.1f;
+    s["waterwheel"]["wheelEmptyTime"] = 1000;
+    s["waterwheel"]["wheelStickMass"] = 30;
+    s["waterwheel"]["wheelCanMass"] = 30;
     open();
     click("cmdStart");
     flowUp(20);
@@ -120,10 +120,10 @@ TEST_F(WheelStates, EachTickScrollsTheChartsOnePixelAndGrowsTheZeroLine) {
 }
 
 TEST_F(WheelStates, StoredValuesThatWouldDivideByZeroArePulledInOnOpeningAndStoredOnExit) {
-    env.settings.wheelFillTime = 0;
-    env.settings.wheelEmptyTime = 0;
-    env.settings.wheelCanDiameter = 0;
-    env.settings.wheelStickLength = 0;
+    env.settings["waterwheel"]["wheelFillTime"] = 0;
+    env.settings["waterwheel"]["wheelEmptyTime"] = 0;
+    env.settings["waterwheel"]["wheelCanDiameter"] = 0;
+    env.settings["waterwheel"]["wheelStickLength"] = 0;
     open();
     const WheelSettings& used = window->model().settings();
     EXPECT_FLOAT_EQ(used.fillTime, 0.1f);
@@ -136,12 +136,13 @@ TEST_F(WheelStates, StoredValuesThatWouldDivideByZeroArePulledInOnOpeningAndStor
     EXPECT_TRUE(std::isfinite(wheel().wheelAngle));
     EXPECT_TRUE(std::isfinite(wheel().wheelSpeed));
     click("cmdExit"); // Stop
-    EXPECT_FLOAT_EQ(env.settings.wheelFillTime, 0) << "the store is written when the window closes";
+    EXPECT_FLOAT_EQ(env.settings["waterwheel"]["wheelFillTime"], 0)
+        << "the store is written when the window closes";
     click("cmdExit"); // Exit
-    EXPECT_FLOAT_EQ(env.settings.wheelFillTime, 0.1f);
-    EXPECT_FLOAT_EQ(env.settings.wheelEmptyTime, 0.1f);
-    EXPECT_FLOAT_EQ(env.settings.wheelCanDiameter, 1);
-    EXPECT_FLOAT_EQ(env.settings.wheelStickLength, 10);
+    EXPECT_FLOAT_EQ(env.settings["waterwheel"]["wheelFillTime"], 0.1f);
+    EXPECT_FLOAT_EQ(env.settings["waterwheel"]["wheelEmptyTime"], 0.1f);
+    EXPECT_FLOAT_EQ(env.settings["waterwheel"]["wheelCanDiameter"], 1);
+    EXPECT_FLOAT_EQ(env.settings["waterwheel"]["wheelStickLength"], 10);
 }
 
 TEST_F(WheelStates, HelpShowsTopicThree) {

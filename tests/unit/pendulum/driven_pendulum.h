@@ -31,7 +31,7 @@ class DrivenPendulum {
         : store_(settings), record_(record) {}
 
     void open() {
-        model_.emplace(PendulumSettings::load(store_));
+        model_.emplace(loadSettings<PendulumSettings>(store_["pendulum"]));
         after();
     }
     void chooseUnits(int units) {
@@ -75,7 +75,7 @@ class DrivenPendulum {
 
   private:
     void after() {
-        model_->settings().save(store_);
+        saveSettings(model_->settings(), store_["pendulum"]);
         bool changedRow = false;
         for (const PendulumEffect& e : model_->takeEffects())
             std::visit(Overloaded{[&](const fx::PlaySound&) { ++record_.clicks; },

@@ -20,11 +20,11 @@ constexpr int kFriction = PendulumModel::kFrictionRow;
 class PendulumParams : public ::testing::Test {
   protected:
     PendulumParams() {
-        settings.pendUnits = 1;
-        settings.pendAngle = 30;
-        settings.pendMass = 1000;
-        settings.pendLength = 100;
-        settings.pendFriction = 0.1f;
+        settings["pendulum"]["pendUnits"] = 1;
+        settings["pendulum"]["pendAngle"] = 30;
+        settings["pendulum"]["pendMass"] = 1000;
+        settings["pendulum"]["pendLength"] = 100;
+        settings["pendulum"]["pendFriction"] = 0.1f;
     }
     qx::SettingsStore settings;
     qx::test::PendulumRecord view;
@@ -51,14 +51,14 @@ class LoadingRows : public PendulumParams, public ::testing::WithParamInterface<
 
 TEST_P(LoadingRows, ShowsRoundedClampedValuesAndStoresThemBack) {
     const auto& c = GetParam();
-    settings.pendUnits = static_cast<std::int16_t>(c.units);
-    settings.pendMass = c.mass;
-    settings.pendLength = c.length;
+    settings["pendulum"]["pendUnits"] = static_cast<std::int16_t>(c.units);
+    settings["pendulum"]["pendMass"] = c.mass;
+    settings["pendulum"]["pendLength"] = c.length;
     model.open();
     EXPECT_EQ(view.values[kMass], c.massText);
     EXPECT_EQ(view.values[kLength], c.lengthText);
-    EXPECT_NEAR(settings.pendMass, c.storedMass, 0.01);
-    EXPECT_NEAR(settings.pendLength, c.storedLength, 0.001);
+    EXPECT_NEAR(settings["pendulum"]["pendMass"], c.storedMass, 0.01);
+    EXPECT_NEAR(settings["pendulum"]["pendLength"], c.storedLength, 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +80,7 @@ TEST_F(PendulumParams, SwitchingUnitsChangesCaptionsValuesAndLimitsAtOnce) {
     EXPECT_EQ(model.caption(kMass), "Mass (g)");
     EXPECT_EQ(model.caption(kLength), "Length (cm)");
     model.chooseUnits(0);
-    EXPECT_EQ(settings.pendUnits, 0);
+    EXPECT_EQ(settings["pendulum"]["pendUnits"], 0);
     EXPECT_EQ(model.caption(kMass), "Mass (oz)");
     EXPECT_EQ(model.caption(kLength), "Length (in)");
     EXPECT_EQ(model.caption(kAngle), "Angle (deg)");
@@ -90,11 +90,11 @@ TEST_F(PendulumParams, SwitchingUnitsChangesCaptionsValuesAndLimitsAtOnce) {
     EXPECT_EQ(model.row(kMass).maximum, 200);
     model.stepUp(kLength);
     EXPECT_EQ(view.values[kLength], "40.0");
-    EXPECT_NEAR(settings.pendLength, 101.6, 1e-4);
+    EXPECT_NEAR(settings["pendulum"]["pendLength"], 101.6, 1e-4);
 }
 
 TEST_F(PendulumParams, SteppingAtTheLimitChangesNothing) {
-    settings.pendAngle = 45;
+    settings["pendulum"]["pendAngle"] = 45;
     model.open();
     const auto frames = view.frames.size();
     view.values.clear();
@@ -104,21 +104,21 @@ TEST_F(PendulumParams, SteppingAtTheLimitChangesNothing) {
     EXPECT_EQ(view.frames.size(), frames) << "no redraw";
     model.stepDown(kAngle);
     EXPECT_EQ(view.values[kAngle], "44");
-    EXPECT_EQ(settings.pendAngle, 44);
+    EXPECT_EQ(settings["pendulum"]["pendAngle"], 44);
     EXPECT_EQ(view.frames.size(), frames + 1);
 }
 
 TEST_F(PendulumParams, FrictionStepsStayWithinZeroAndOne) {
-    settings.pendFriction = 0;
+    settings["pendulum"]["pendFriction"] = 0;
     model.open();
     for (int i = 0; i < 150; ++i)
         model.stepUp(kFriction);
     EXPECT_EQ(view.values[kFriction], "1.00");
-    EXPECT_LE(settings.pendFriction, 1.0f);
+    EXPECT_LE(settings["pendulum"]["pendFriction"], 1.0f);
     for (int i = 0; i < 150; ++i)
         model.stepDown(kFriction);
     EXPECT_EQ(view.values[kFriction], "0.00");
-    EXPECT_GE(settings.pendFriction, 0.0f);
+    EXPECT_GE(settings["pendulum"]["pendFriction"], 0.0f);
 }
 
 TEST_F(PendulumParams, MassStepRedrawsTheBobLarger) {
@@ -126,7 +126,7 @@ TEST_F(PendulumParams, MassStepRedrawsTheBobLarger) {
     const int before = view.frames.back().bobRadius;
     for (int i = 0; i < 100; ++i)
         model.stepUp(kMass);
-    EXPECT_EQ(settings.pendMass, 2000);
+    EXPECT_EQ(settings["pendulum"]["pendMass"], 2000);
     EXPECT_EQ(view.frames.back().bobRadius, 13); // round(20 x sqrt(0.4)) = round(12.65)
     EXPECT_GT(view.frames.back().bobRadius, before);
 }
@@ -136,14 +136,14 @@ TEST_F(PendulumParams, InputsAreLockedOutsideTheReadyState) {
     model.startOrReset();
     model.stepUp(kAngle);
     model.chooseUnits(0);
-    EXPECT_EQ(settings.pendAngle, 30);
-    EXPECT_EQ(settings.pendUnits, 1);
+    EXPECT_EQ(settings["pendulum"]["pendAngle"], 30);
+    EXPECT_EQ(settings["pendulum"]["pendUnits"], 1);
     model.stop();
     model.stepDown(kLength);
-    EXPECT_EQ(settings.pendLength, 100);
+    EXPECT_EQ(settings["pendulum"]["pendLength"], 100);
     model.startOrReset(); // Reset
     model.stepDown(kLength);
-    EXPECT_EQ(settings.pendLength, 99);
+    EXPECT_EQ(settings["pendulum"]["pendLength"], 99);
 }
 
 struct StoredCase {
@@ -161,11 +161,11 @@ class OpeningPullsIntoRange : public PendulumParams,
                               public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(OpeningPullsIntoRange, AngleAndFriction) {
-    settings.pendAngle = GetParam().angle;
-    settings.pendFriction = GetParam().friction;
+    settings["pendulum"]["pendAngle"] = GetParam().angle;
+    settings["pendulum"]["pendFriction"] = GetParam().friction;
     model.open();
-    EXPECT_EQ(settings.pendAngle, GetParam().openAngle);
-    EXPECT_EQ(settings.pendFriction, GetParam().openFriction);
+    EXPECT_EQ(settings["pendulum"]["pendAngle"], GetParam().openAngle);
+    EXPECT_EQ(settings["pendulum"]["pendFriction"], GetParam().openFriction);
     model.startOrReset();
     EXPECT_GT(view.angleRange, 0);
     EXPECT_GT(view.phaseRange, 0);
@@ -184,9 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PendulumParams, UnknownUnitSystemOpensMetric) {
-    settings.pendUnits = 7;
+    settings["pendulum"]["pendUnits"] = 7;
     model.open();
-    EXPECT_EQ(settings.pendUnits, 1);
+    EXPECT_EQ(settings["pendulum"]["pendUnits"], 1);
     EXPECT_EQ(model.caption(kMass), "Mass (g)");
 }
 

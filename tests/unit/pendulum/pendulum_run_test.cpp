@@ -18,11 +18,11 @@ using PendulumRunState = qx::RunState;
 class PendulumRun : public ::testing::Test {
   protected:
     void open(float angle, float length, float friction, float mass = 1000) {
-        settings.pendUnits = 1;
-        settings.pendAngle = angle;
-        settings.pendLength = length;
-        settings.pendFriction = friction;
-        settings.pendMass = mass;
+        settings["pendulum"]["pendUnits"] = 1;
+        settings["pendulum"]["pendAngle"] = angle;
+        settings["pendulum"]["pendLength"] = length;
+        settings["pendulum"]["pendFriction"] = friction;
+        settings["pendulum"]["pendMass"] = mass;
         model.open();
     }
     void ticks(int n) {
@@ -38,7 +38,8 @@ class PendulumRun : public ::testing::Test {
         return a;
     }
     float period() const {
-        return static_cast<float>(2 * M_PI * std::sqrt(settings.pendLength / 980.0));
+        return static_cast<float>(
+            2 * M_PI * std::sqrt(*settings.section("pendulum").get("pendLength") / 980.0));
     }
 
     qx::SettingsStore settings;
@@ -148,7 +149,7 @@ TEST_F(PendulumRun, MassChangesOnlyTheBobSize) {
 
     qx::test::PendulumRecord otherView;
     qx::test::DrivenPendulum heavy(settings, otherView);
-    settings.pendMass = 5000;
+    settings["pendulum"]["pendMass"] = 5000;
     heavy.open();
     heavy.startOrReset();
     for (int i = 0; i < 201; ++i)
@@ -205,10 +206,10 @@ TEST_F(PendulumRun, RepaintAngleIsTheLastSample) {
 
 TEST(PendulumPicture, BobHangsAtTheRoundedStringEnd) {
     qx::SettingsStore settings{};
-    settings.pendUnits = 1;
-    settings.pendAngle = 30;
-    settings.pendLength = 100;
-    settings.pendMass = 1250;
+    settings["pendulum"]["pendUnits"] = 1;
+    settings["pendulum"]["pendAngle"] = 30;
+    settings["pendulum"]["pendLength"] = 100;
+    settings["pendulum"]["pendMass"] = 1250;
     qx::test::PendulumRecord view;
     qx::test::DrivenPendulum model(settings, view);
     model.open();

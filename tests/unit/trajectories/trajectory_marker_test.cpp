@@ -148,23 +148,23 @@ TEST(AngleIndicator, FreeEndFollowsTheAngleInAPictureWhoseYGrowsDown) {
 
 TEST(Settings, StoredValuesArePulledIntoRangeAndTheMarkerSnapped) {
     qx::SettingsStore store;
-    store.arrowAngle = 120;
-    store.arrowSpeed = -4;
-    store.arrowTargetX = 1203;
-    store.arrowTargetY = 245;
-    TrajectorySettings s = TrajectorySettings::load(store);
+    store["trajectories"]["arrowAngle"] = 120;
+    store["trajectories"]["arrowSpeed"] = -4;
+    store["trajectories"]["arrowTargetX"] = 1203;
+    store["trajectories"]["arrowTargetY"] = 245;
+    TrajectorySettings s = loadSettings<TrajectorySettings>(store["trajectories"]);
     EXPECT_EQ(s, (TrajectorySettings{90, 0, 1000, 250}));
 
-    store.arrowAngle = -1;
-    store.arrowSpeed = 301;
-    store.arrowTargetX = -7;
-    store.arrowTargetY = 501;
-    s = TrajectorySettings::load(store);
+    store["trajectories"]["arrowAngle"] = -1;
+    store["trajectories"]["arrowSpeed"] = 301;
+    store["trajectories"]["arrowTargetX"] = -7;
+    store["trajectories"]["arrowTargetY"] = 501;
+    s = loadSettings<TrajectorySettings>(store["trajectories"]);
     EXPECT_EQ(s, (TrajectorySettings{0, 300, 0, 500}));
 
     s = {37, 150, 640, 120};
-    s.save(store);
-    EXPECT_EQ(TrajectorySettings::load(store), s);
+    saveSettings(s, store["trajectories"]);
+    EXPECT_EQ(loadSettings<TrajectorySettings>(store["trajectories"]), s);
 }
 
 } // namespace

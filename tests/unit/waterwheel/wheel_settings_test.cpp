@@ -10,8 +10,12 @@
 namespace {
 
 TEST(WheelSettingsLoad, ValuesThatWouldDivideByZeroArePulledIntoTheDialogsLimits) {
-    qx::SettingsStore store; // all zero, as a settings file without wheel values
-    const auto s = qx::WheelSettings::load(store);
+    qx::SettingsStore store; // a settings file holding zero in every wheel value
+    for (const char* field :
+         {"wheelUnits", "wheelCans", "wheelStickLength", "wheelStickMass", "wheelCanDiameter",
+          "wheelCanHeight", "wheelCanMass", "wheelEmptyTime", "wheelFillTime", "wheelFriction"})
+        store["waterwheel"][field] = 0;
+    const auto s = qx::loadSettings<qx::WheelSettings>(store["waterwheel"]);
     EXPECT_EQ(s.units, 0);
     EXPECT_EQ(s.cans, 2);
     EXPECT_FLOAT_EQ(s.stickLength, 10);
@@ -26,13 +30,13 @@ TEST(WheelSettingsLoad, ValuesThatWouldDivideByZeroArePulledIntoTheDialogsLimits
 TEST(WheelSettingsLoad, NotANumberIsTheMinimumAndTooMuchTheMaximum) {
     qx::SettingsStore store;
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    store.wheelUnits = 7;
-    store.wheelCans = 40;
-    store.wheelFillTime = nan;
-    store.wheelFriction = nan;
-    store.wheelStickLength = 1e9f;
-    store.wheelCanMass = nan;
-    const auto s = qx::WheelSettings::load(store);
+    store["waterwheel"]["wheelUnits"] = 7;
+    store["waterwheel"]["wheelCans"] = 40;
+    store["waterwheel"]["wheelFillTime"] = nan;
+    store["waterwheel"]["wheelFriction"] = nan;
+    store["waterwheel"]["wheelStickLength"] = 1e9f;
+    store["waterwheel"]["wheelCanMass"] = nan;
+    const auto s = qx::loadSettings<qx::WheelSettings>(store["waterwheel"]);
     EXPECT_EQ(s.units, 1);
     EXPECT_EQ(s.cans, 6);
     EXPECT_FLOAT_EQ(s.fillTime, 0.1f);
@@ -54,8 +58,8 @@ TEST(WheelSettingsLoad, ValuesInRangeComeBackUnchanged) {
     s.fillTime = 0.1f;
     s.friction = 1;
     qx::SettingsStore store;
-    s.save(store);
-    EXPECT_EQ(qx::WheelSettings::load(store), s);
+    saveSettings(s, store["waterwheel"]);
+    EXPECT_EQ(qx::loadSettings<qx::WheelSettings>(store["waterwheel"]), s);
 }
 
 } // namespace
