@@ -28,7 +28,6 @@ ArmSettings pathSettings() {
 
 void BM_ArmMoveTick(benchmark::State& state) {
     ArmModel model(pathSettings());
-    model.open();
     model.toggleMove();
     for (auto _ : state) {
         if (!model.moving()) model.toggleMove();

@@ -42,8 +42,9 @@ struct DrawPathLine {
     bool operator==(const DrawPathLine&) const = default;
 };
 
-using ArmEffect =
-    std::variant<fx::PlaySound, fx::ShowMessage, RedrawGrid, DrawArm, EraseEndMarker, DrawPathLine>;
+// fx::Timer runs the move timer, one joint step every ArmModel::kMoveTickMs while moving.
+using ArmEffect = std::variant<fx::PlaySound, fx::ShowMessage, fx::Timer, RedrawGrid, DrawArm,
+                               EraseEndMarker, DrawPathLine>;
 
 // One place the tip has been, as a mark on the grid shows it.
 struct PathPoint {

@@ -30,9 +30,6 @@ float oneDecimal(float v) {
 
 ArmModel::ArmModel(const ArmSettings& settings) {
     state_.settings = settings;
-}
-
-void ArmModel::open() {
     forwardKinematics();
     setStart();
     postRedrawGrid();
@@ -224,10 +221,10 @@ void ArmModel::toggleMove() {
             refuse();
             return;
         }
-        state_.run = RunState::Running;
+        setMoving(true);
         redrawEverything();
     } else {
-        state_.run = RunState::Ready;
+        setMoving(false);
     }
     if (s().mode == kPath)
         effects_.post(DrawPathLine{s().endX, s().endY, state_.startX, state_.startY});
@@ -278,8 +275,13 @@ void ArmModel::moveTick() {
     toggleMove();
 }
 
+void ArmModel::setMoving(bool moving) {
+    state_.run = moving ? RunState::Running : RunState::Ready;
+    effects_.post(moving ? fx::Timer{kMoveTickMs} : fx::Timer{});
+}
+
 void ArmModel::returnToStart() {
-    state_.run = RunState::Ready;
+    if (moving()) setMoving(false);
     s().angle = {state_.startA1, state_.startA2};
     redrawEverything();
     postDrawArm();

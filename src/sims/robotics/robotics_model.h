@@ -20,10 +20,9 @@ class ArmModel {
     static constexpr const char* kRefusalTitle = "Invalid Parameters";
     static constexpr const char* kRefusalText = "Robot arm cannot reach desired end point";
 
+    // What the window does when it opens: the settings taken (already pulled into range),
+    // the arm placed, the start recorded, the grid drawn.
     explicit ArmModel(const ArmSettings& settings);
-
-    // The window opened: arm placed, start recorded, grid drawn.
-    void open();
 
     // Option buttons.
     void setMode(int mode);
@@ -66,6 +65,8 @@ class ArmModel {
     void stepJoint(int joint, bool up);
     void turnJoint(int joint, int difference);
     bool solveGoal();
+    // Moving starts or ends: the run state and the move timer together.
+    void setMoving(bool moving);
     void setPathGoal();
     void refuse();
     void sound(const char* file);

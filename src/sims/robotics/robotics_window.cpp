@@ -7,7 +7,6 @@
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "report.h"
-#include "settings_store.h"
 #include "sims/robotics/robotics_export.h"
 #include "sims/robotics/robotics_report.h"
 #include "spin_button.h"
@@ -20,8 +19,7 @@
 namespace qx {
 
 RoboticsWindow::RoboticsWindow(const SimContext& context)
-    : SimulationWindow(context, "robotics", kWidthTwips, kHeightTwips),
-      model_(ArmSettings::load(*context.settings)) {
+    : Base(context, "robotics", kWidthTwips, kHeightTwips) {
     setObjectName(QStringLiteral("frmRobot"));
     buildTitle();
     makeHelpButton(this, 3600, 120, 1095, 495);
@@ -40,16 +38,12 @@ RoboticsWindow::RoboticsWindow(const SimContext& context)
     buildModeOptions();
     buildArmPanel();
     buildModeFrames();
-    timer1_ = makeTimer(QStringLiteral("Timer1"), ArmModel::kMoveTickMs, [this] {
-        model_.moveTick();
-        refresh();
-    });
+    runTimer()->setObjectName(QStringLiteral("Timer1"));
     for (const char* file : {"tada.wav", "ding.wav", "uhoh.wav"})
         sound(QString::fromLatin1(file));
 
     Surface& grid = picGrid_->surface();
     grid.setFont(arialFont(8, true));
-    model_.open();
     drawing_.attach(grid, model_.state().pose);
     refresh();
 }
@@ -64,23 +58,19 @@ CsvTable RoboticsWindow::csvTable() const {
     return pathTable(model_.state());
 }
 
-void RoboticsWindow::refresh() {
-    const ArmSettings& s = model_.settings();
+void RoboticsWindow::showState(const ArmState& state) {
+    const ArmSettings& s = state.settings;
     optMode_.select(s.mode);
     optA1Dir_.select(s.direction[0]);
     optA2Dir_.select(s.direction[1]);
     optFirst_.select(s.moveOrder);
     optElbow_.select(s.elbow);
-    showMode();
-    showLabels();
-    showMoveState();
-    for (const ArmEffect& e : model_.takeEffects())
-        apply(e);
-    s.save(settings());
+    showMode(s.mode);
+    showLabels(state);
+    showMoveState(state.run);
 }
 
-void RoboticsWindow::showLabels() {
-    const ArmState& st = model_.state();
+void RoboticsWindow::showLabels(const ArmState& st) {
     const ArmSettings& s = st.settings;
     for (int j = 0; j < 2; ++j) {
         lblA_[j]->setValue(masked(s.angle[static_cast<size_t>(j)], "###0"));
@@ -97,8 +87,7 @@ void RoboticsWindow::showLabels() {
     lblNSteps_->setValue(masked(s.pathSteps, "##"));
 }
 
-void RoboticsWindow::showMode() {
-    const int mode = model_.settings().mode;
+void RoboticsWindow::showMode(int mode) {
     fraForward_->setVisible(mode == kForward);
     fraInverse_->setVisible(mode != kForward);
     fraInverse_->setTitle(mode == kPath ? tr("Path") : tr("Inverse"));
@@ -108,26 +97,33 @@ void RoboticsWindow::showMode() {
     spnNSteps_->setVisible(path);
 }
 
-void RoboticsWindow::showMoveState() {
-    const bool moving = model_.moving();
+void RoboticsWindow::showMoveState(RunState run) {
+    const bool moving = run == RunState::Running;
     cmdMove_->setText(moving ? tr("&Stop") : tr("&Move"));
     for (SpinButton* spin :
          {spnA_[0], spnA_[1], spnARes_[0], spnARes_[1], spnL1_, spnL2_, spnNSteps_})
         spin->setEnabled(!moving);
-    if (moving && !timer1_->isActive()) timer1_->start();
-    if (!moving && timer1_->isActive()) timer1_->stop();
 }
 
-void RoboticsWindow::apply(const ArmEffect& effect) {
-    Surface& grid = picGrid_->surface();
-    std::visit(Overloaded{[&](const RedrawGrid& e) { drawing_.redrawGrid(grid, e.scene); },
-                          [&](const DrawArm& e) { drawing_.drawArm(grid, e.scene, e.trail); },
-                          [&](const EraseEndMarker& e) { drawing_.eraseEndMarker(grid, e.x, e.y); },
-                          [&](const DrawPathLine& e) {
-                              drawing_.drawPathLine(grid, e.x1, e.y1, e.x2, e.y2);
-                          },
-                          [this](const auto& shared) { SimulationWindow::apply(shared); }},
-               effect);
+void RoboticsWindow::showEffect(const RedrawGrid& e) {
+    drawing_.redrawGrid(picGrid_->surface(), e.scene);
+}
+
+void RoboticsWindow::showEffect(const DrawArm& e) {
+    drawing_.drawArm(picGrid_->surface(), e.scene, e.trail);
+}
+
+void RoboticsWindow::showEffect(const EraseEndMarker& e) {
+    drawing_.eraseEndMarker(picGrid_->surface(), e.x, e.y);
+}
+
+void RoboticsWindow::showEffect(const DrawPathLine& e) {
+    drawing_.drawPathLine(picGrid_->surface(), e.x1, e.y1, e.x2, e.y2);
+}
+
+void RoboticsWindow::timer1Tick() {
+    model_.moveTick();
+    refresh();
 }
 
 void RoboticsWindow::picGridMouseDown(Qt::MouseButton button, double x, double y) {
@@ -138,7 +134,7 @@ void RoboticsWindow::picGridMouseDown(Qt::MouseButton button, double x, double y
 
 bool RoboticsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != picGrid_ || event->type() != QEvent::KeyPress)
-        return SimulationWindow::eventFilter(watched, event);
+        return Base::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     const float step = 0.5f; // grid units
     float dx = 0, dy = 0;

@@ -5,9 +5,9 @@
 
 #include "controls.h"
 #include "csv.h"
+#include "model_window.h"
 #include "sims/robotics/robotics_drawing.h"
 #include "sims/robotics/robotics_model.h"
-#include "simulation_window.h"
 
 #include <array>
 
@@ -16,15 +16,16 @@ class QLabel;
 class QPushButton;
 
 namespace qx {
-class PacedTimer;
 class PictureBox;
 class SpinButton;
 } // namespace qx
 
 namespace qx {
 
-class RoboticsWindow : public SimulationWindow {
+class RoboticsWindow : public ModelWindow<RoboticsWindow, ArmModel> {
     Q_OBJECT
+    friend Base;
+
   public:
     static constexpr int kWidthTwips = 9495;
     static constexpr int kHeightTwips = 6975;
@@ -32,7 +33,6 @@ class RoboticsWindow : public SimulationWindow {
     explicit RoboticsWindow(const SimContext& context);
     ~RoboticsWindow() override;
 
-    const ArmModel& model() const { return model_; }
     // The grid's persistent image, as the report prints it.
     const QImage& gridImage() const;
     // What the grid's "Save Data as CSV" writes: the path its marks show.
@@ -45,19 +45,23 @@ class RoboticsWindow : public SimulationWindow {
     void buildModeFrames();
     void buildInverseFrame();
 
-    // Shows the model's state and applies its effects; every handler ends here.
-    void refresh();
-    void showLabels();
-    void showMode();
-    void showMoveState();
-    void apply(const ArmEffect& effect);
+    // The option buttons, the mode's frames, the labels and the move state.
+    void showState(const ArmState& state);
+    void showLabels(const ArmState& state);
+    void showMode(int mode);
+    void showMoveState(RunState run);
+    void showEffect(const RedrawGrid& e);
+    void showEffect(const DrawArm& e);
+    void showEffect(const EraseEndMarker& e);
+    void showEffect(const DrawPathLine& e);
 
+    // Handlers.
+    void timer1Tick();
     void picGridMouseDown(Qt::MouseButton button, double x, double y);
     // The keyboard's way to click the grid: arrows move the end point half a grid unit.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void cmdPrintClick();
 
-    ArmModel model_;
     RoboticsDrawing drawing_;
 
     PictureBox* picGrid_ = nullptr;
@@ -82,7 +86,6 @@ class RoboticsWindow : public SimulationWindow {
     QGroupBox* fraInverse_ = nullptr;
     QPushButton* cmdMove_ = nullptr;
     QPushButton* cmdReturn_ = nullptr;
-    PacedTimer* timer1_ = nullptr;
 
     OptionGroup optMode_;
     OptionGroup optA1Dir_;

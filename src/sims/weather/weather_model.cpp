@@ -19,7 +19,8 @@ bool endsWithWwd(const std::string& name) {
 
 } // namespace
 
-WeatherModel::WeatherModel(WeatherFiles& files) : files_(files) {
+WeatherModel::WeatherModel(const WeatherSettings& settings, WeatherFiles& files)
+    : settings_(settings), files_(files) {
     nameTable(state_.currentFileName);
     listDataFiles();
     resetCursor();

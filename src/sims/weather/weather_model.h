@@ -4,9 +4,11 @@
 #pragma once
 
 #include "effects.h"
+#include "run_state.h"
 #include "sims/weather/weather_encoding.h"
 #include "sims/weather/weather_files.h"
 #include "sims/weather/weather_records.h"
+#include "sims/weather/weather_settings.h"
 #include "sims/weather/weather_stats.h"
 
 #include <string>
@@ -25,6 +27,7 @@ enum class WeatherFileMode { Open = 0, Save = 1 };
 enum class WeatherKey { TabOrEnter, ShiftTab, Down, Up };
 
 struct WeatherState {
+    RunState run = RunState::Ready;                   // always Ready: nothing here runs in time
     DayRecords dayRecords;                            // the table, as typed or read (UTF-8)
     DayRecords storedFields;                          // each field's bytes as last read or written
     WeatherEncoding encoding = WeatherEncoding::Utf8; // what new and edited texts are saved in
@@ -47,12 +50,18 @@ using WeatherEffect = std::variant<fx::ShowMessage>;
 
 class WeatherModel {
   public:
+    using Settings = WeatherSettings;
+    using State = WeatherState;
+    using Effect = WeatherEffect;
+
     static constexpr const char* kTitlePrefix = "Weather Watch, Current File: ";
 
-    // Opens on an empty table named "NEW" with the folder's data files listed.
-    explicit WeatherModel(WeatherFiles& files);
+    // Opens on an empty table named "NEW" with the folder's data files listed. `files` is
+    // only used by the commands, not when the model is destroyed.
+    WeatherModel(const WeatherSettings& settings, WeatherFiles& files);
 
     const WeatherState& state() const { return state_; }
+    const WeatherSettings& settings() const { return settings_; }
     std::vector<WeatherEffect> takeEffects() { return effects_.take(); }
 
     // The editor's text changed (typing): it goes into the current cell.
@@ -94,6 +103,7 @@ class WeatherModel {
     void fail(const char* title, const std::string& error);
     void nameTable(const std::string& name);
 
+    WeatherSettings settings_;
     WeatherFiles& files_;
     WeatherState state_;
     EffectQueue<WeatherEffect> effects_;

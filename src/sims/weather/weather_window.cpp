@@ -43,9 +43,13 @@ std::string folderOf(const QString& base) {
 
 } // namespace
 
-WeatherWindow::WeatherWindow(const SimContext& context, QWidget* parent)
-    : SimulationWindow(context, "weather", 9480, 6900, parent), folder_(folderOf(BasePath())),
-      model_(folder_) {
+WeatherWindow::WeatherWindow(const SimContext& context)
+    : WeatherWindow(context, std::make_unique<WeatherDiskFolder>(folderOf(BasePath()))) {}
+
+// The folder is made before the base builds the model on it; the window's own members
+// only come after the base.
+WeatherWindow::WeatherWindow(const SimContext& context, std::unique_ptr<WeatherDiskFolder> folder)
+    : Base(context, "weather", 9480, 6900, *folder), folder_(std::move(folder)) {
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
     for (QWidget*& page : pages_) {
@@ -125,6 +129,7 @@ bool WeatherWindow::agreeToQuit() {
 }
 
 void WeatherWindow::keepWork(QuitReason reason) {
+    Base::keepWork(reason);
     // No box and no event loop here, and no refresh(), which shows the model's messages.
     if (reason == QuitReason::ChildAsked) {
         dropRecovery(); // the child agreed to lose what was not saved
@@ -140,8 +145,7 @@ void WeatherWindow::keepWork(QuitReason reason) {
                  qPrintable(recoveryPath()), qPrintable(error));
 }
 
-void WeatherWindow::refresh() {
-    const WeatherState& st = model_.state();
+void WeatherWindow::showState(const WeatherState& st) {
     setWindowTitle(qs(st.title));
     if (st.dataSaved) dropRecovery();
     bulkUpdate_ = true;
@@ -180,16 +184,6 @@ void WeatherWindow::refresh() {
             label->setText(text);
     }
     bulkUpdate_ = false;
-
-    bool message = false;
-    for (const WeatherEffect& e : model_.takeEffects()) {
-        std::visit(Overloaded{[&](const fx::ShowMessage& m) {
-                       apply(m);
-                       message = true;
-                   }},
-                   e);
-    }
-    if (message) focusEditor();
 }
 
 void WeatherWindow::placeEditor() {
@@ -448,10 +442,12 @@ void WeatherWindow::closeEvent(QCloseEvent* event) {
     if (!leaving_) showLauncher(context().launcher);
     leaving_ = true;
     dropRecovery();
-    SimulationWindow::closeEvent(event);
+    Base::closeEvent(event);
 }
 
 } // namespace qx
+
+static_assert(qx::SimulationModel<qx::WeatherModel>);
 
 QX_REGISTER_SIMULATION(qx::WeatherWindow, .id = "weather", .caption = "Weather Watch",
                        .windowTitle = "Weather Watch, Current File: NEW", .helpTopic = 5,

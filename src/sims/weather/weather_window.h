@@ -4,13 +4,14 @@
 #pragma once
 
 #include "csv.h"
+#include "model_window.h"
 #include "sims/weather/weather_disk_folder.h"
 #include "sims/weather/weather_model.h"
 #include "sims/weather/weather_report.h"
-#include "simulation_window.h"
 
 #include <QString>
 #include <array>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -25,15 +26,14 @@ namespace qx {
 class PictureBox;
 class ValueLabel;
 
-class WeatherWindow : public SimulationWindow {
+class WeatherWindow : public ModelWindow<WeatherWindow, WeatherModel> {
     Q_OBJECT
+    friend Base;
+
   public:
-    explicit WeatherWindow(const SimContext& context, QWidget* parent = nullptr);
+    explicit WeatherWindow(const SimContext& context);
     ~WeatherWindow() override;
 
-    const WeatherModel& model() const { return model_; }
-    // Shows the model's snapshot: title, grid, editor, scroll bar, lists and labels.
-    void refresh();
     // The three plots as the plot page shows them (for the report).
     WeatherPlotPictures plotPictures();
     // What "Save Data as CSV" writes from the grid or any plot: the days and statistics.
@@ -54,6 +54,14 @@ class WeatherWindow : public SimulationWindow {
     void firstShown() override;
 
   private:
+    // The model is built, in the base, on `folder`, which the window then keeps.
+    WeatherWindow(const SimContext& context, std::unique_ptr<WeatherDiskFolder> folder);
+
+    // The model's snapshot: title, grid, editor, scroll bar, lists and labels.
+    void showState(const WeatherState& state);
+    // A message the model showed gives the keys back to the editor.
+    void showEffect(const fx::ShowMessage&) { focusEditor(); }
+
     void buildRecordPage(QWidget* page);
     void buildFilePanel(QWidget* page);
     void buildPlotPage(QWidget* page);
@@ -84,11 +92,10 @@ class WeatherWindow : public SimulationWindow {
     void showFilePanel(WeatherFileMode mode);
     void setFileControlsEnabled(bool on);
 
-    WeatherDiskFolder folder_;
-    WeatherModel model_;
-    bool bulkUpdate_ = false;     // the program itself is moving the grid and editor
-    bool leaving_ = false;        // Exit has asked already; the close goes ahead
-    bool recoveryOnDisk_ = false; // the recovery file holds this table's unsaved data
+    std::unique_ptr<WeatherDiskFolder> folder_; // the data files the model reads and writes
+    bool bulkUpdate_ = false;                   // the program itself is moving the grid and editor
+    bool leaving_ = false;                      // Exit has asked already; the close goes ahead
+    bool recoveryOnDisk_ = false;               // the recovery file holds this table's unsaved data
 
     QTabBar* SSTab1_ = nullptr;
     std::array<QWidget*, 2> pages_{};

@@ -1,6 +1,7 @@
 // The Robotics window on fake services: frames per mode, grid clicks, a timed move,
 // stored values pulled into range, and what the report prints.
 #include "data_export.h"
+#include "paced_timer.h"
 #include "picture_box.h"
 #include "sims/robotics/robotics_window.h"
 #include "sound_buffer.h"
@@ -79,7 +80,7 @@ TEST_F(RoboticsWindowTest, FramesFollowTheMode) {
     EXPECT_EQ(find<QGroupBox>(QStringLiteral("fraInverse"))->title(), QStringLiteral("Path"));
     EXPECT_TRUE(visible(QStringLiteral("spnNSteps")));
     EXPECT_TRUE(visible(QStringLiteral("lblSteps")));
-    EXPECT_EQ(env.settings.robotMode, kPath);
+    EXPECT_EQ(window->model().settings().mode, kPath);
 
     choose(QStringLiteral("optMode_0"));
     EXPECT_TRUE(visible(QStringLiteral("fraForward")));
@@ -130,23 +131,53 @@ TEST_F(RoboticsWindowTest, ClickedPointIsReachedByATimedMove) {
     EXPECT_TRUE(find<SpinButton>(QStringLiteral("spnA_0"))->isEnabled());
     EXPECT_EQ(text(QStringLiteral("lblY")), QStringLiteral("10.00"));
     EXPECT_EQ(env.sound.played.back().sound, LoadSoundBuffer(QStringLiteral("tada.wav")));
-    EXPECT_EQ(env.settings.robotAngle[0], 90);
+    EXPECT_EQ(window->model().settings().angle[0], 90);
 
     click(QStringLiteral("cmdReturn"));
     EXPECT_EQ(text(QStringLiteral("lblA_0")), QStringLiteral("0"));
-    EXPECT_EQ(env.settings.robotAngle[0], 0);
+    EXPECT_EQ(window->model().settings().angle[0], 0);
 }
 
-TEST_F(RoboticsWindowTest, SpinButtonsStepAndStore) {
+TEST_F(RoboticsWindowTest, TheMoveTimerRunsOnlyWhileTheArmMoves) {
+    env.settings.robotMode = kInverse;
+    env.settings.robotResolution = {0, 0}; // 1 degree a step: a long move
+    open();
+    auto* timer = find<PacedTimer>(QStringLiteral("Timer1"));
+    EXPECT_FALSE(timer->isActive());
+    clickGrid(0, 10);
+    click(QStringLiteral("cmdMove"));
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->period(), 50);
+    tick(QStringLiteral("Timer1"), 3);
+    EXPECT_EQ(text(QStringLiteral("lblA_0")), QStringLiteral("3"));
+    click(QStringLiteral("cmdMove")); // Stop
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(button(QStringLiteral("cmdMove"))->text(), QStringLiteral("&Move"));
+
+    click(QStringLiteral("cmdMove"));
+    tick(QStringLiteral("Timer1"));
+    click(QStringLiteral("cmdReturn")); // Return during a move ends it
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(text(QStringLiteral("lblA_0")), QStringLiteral("0"));
+    EXPECT_TRUE(find<SpinButton>(QStringLiteral("spnA_0"))->isEnabled());
+}
+
+TEST_F(RoboticsWindowTest, SpinButtonsStepAndAreStoredOnExit) {
     open();
     find<SpinButton>(QStringLiteral("spnA_1"))->upButton()->click();
     EXPECT_EQ(text(QStringLiteral("lblA_1")), QStringLiteral("90"));
-    EXPECT_EQ(env.settings.robotAngle[1], 90);
+    EXPECT_EQ(window->model().settings().angle[1], 90);
     find<SpinButton>(QStringLiteral("spnL2"))->upButton()->click();
     EXPECT_EQ(text(QStringLiteral("lblL1")), QStringLiteral("4"));
     EXPECT_EQ(text(QStringLiteral("lblL2")), QStringLiteral("6"));
-    EXPECT_EQ(env.settings.robotL2, 6);
+    EXPECT_EQ(window->model().settings().l2, 6);
     EXPECT_EQ(env.sound.played.back().sound, LoadSoundBuffer(QStringLiteral("ding.wav")));
+    // The store is written once, when the window closes, not on every step.
+    EXPECT_EQ(env.settings.robotAngle[1], 0);
+    click(QStringLiteral("cmdExit"));
+    EXPECT_EQ(env.settings.robotAngle[1], 90);
+    EXPECT_EQ(env.settings.robotL1, 4);
+    EXPECT_EQ(env.settings.robotL2, 6);
 }
 
 TEST_F(RoboticsWindowTest, StoredValuesOutOfRangeArePulledInWhenTheWindowOpens) {
@@ -159,15 +190,22 @@ TEST_F(RoboticsWindowTest, StoredValuesOutOfRangeArePulledInWhenTheWindowOpens) 
     st.robotPathSteps = 80;
     st.robotEndX = std::numeric_limits<float>::quiet_NaN();
     open();
-    EXPECT_EQ(st.robotMode, kPath);
-    EXPECT_EQ(st.robotAngle, (std::array<std::int16_t, 2>{180, 0}));
-    EXPECT_EQ(st.robotResolution, (std::array<std::int16_t, 2>{0, 15}));
-    EXPECT_EQ(st.robotL1, 1);
-    EXPECT_EQ(st.robotL2, 9);
-    EXPECT_EQ(st.robotPathSteps, 50);
-    EXPECT_EQ(st.robotEndX, -10);
+    const ArmSettings& s = window->model().settings();
+    EXPECT_EQ(s.mode, kPath);
+    EXPECT_EQ(s.angle, (std::array<std::int16_t, 2>{180, 0}));
+    EXPECT_EQ(s.resolution, (std::array<std::int16_t, 2>{0, 15}));
+    EXPECT_EQ(s.l1, 1);
+    EXPECT_EQ(s.l2, 9);
+    EXPECT_EQ(s.pathSteps, 50);
+    EXPECT_EQ(s.endX, -10);
     EXPECT_TRUE(find<QRadioButton>(QStringLiteral("optMode_2"))->isChecked());
     EXPECT_EQ(text(QStringLiteral("lblNSteps")), QStringLiteral("50"));
+    // and stored in range when the window closes
+    click(QStringLiteral("cmdExit"));
+    EXPECT_EQ(st.robotMode, kPath);
+    EXPECT_EQ(st.robotAngle, (std::array<std::int16_t, 2>{180, 0}));
+    EXPECT_EQ(st.robotL2, 9);
+    EXPECT_EQ(st.robotEndX, -10);
 }
 
 TEST_F(RoboticsWindowTest, ForwardReportHasNoMoveLines) {

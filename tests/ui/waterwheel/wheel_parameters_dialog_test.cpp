@@ -210,7 +210,13 @@ struct KeepWorkCase {
 };
 
 class WheelDialogKeepsWork : public WheelDialog,
-                             public ::testing::WithParamInterface<KeepWorkCase> {};
+                             public ::testing::WithParamInterface<KeepWorkCase> {
+  protected:
+    // Parameter row `row` as the settings store holds it, metric.
+    float storedRow(int row) const {
+        return wheelParameter(loadSettings<WheelSettings>(env.settings.section("waterwheel")), row);
+    }
+};
 
 TEST_P(WheelDialogKeepsWork, StoresTheTypedValueAsLeavingTheBoxWould) {
     const auto& c = GetParam();
@@ -222,12 +228,12 @@ TEST_P(WheelDialogKeepsWork, StoresTheTypedValueAsLeavingTheBoxWould) {
     QTest::keyClicks(typedBox, c.typed);
     window->keepWork(c.reason);
     EXPECT_EQ(typedBox->text(), c.shown);
-    EXPECT_FLOAT_EQ(wheelField(env.settings, c.row), c.stored);
+    EXPECT_FLOAT_EQ(storedRow(c.row), c.stored);
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(env.dialogs.shown.empty());
     // A box left untouched keeps its value as stored, not as rounded for showing.
     const int other = c.row == 3 ? 4 : 3;
-    EXPECT_FLOAT_EQ(wheelField(env.settings, other), 10) << "row " << other;
+    EXPECT_FLOAT_EQ(storedRow(other), 10) << "row " << other;
 }
 
 INSTANTIATE_TEST_SUITE_P(

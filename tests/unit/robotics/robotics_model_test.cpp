@@ -67,7 +67,6 @@ TEST_P(JointStep, WrapsAtHalfTurn) {
     s.resolution = {static_cast<std::int16_t>(c.resIndex), 0};
     s.angle = {static_cast<std::int16_t>(c.from), 0};
     ArmModel m(s);
-    m.open();
     m.takeEffects();
     if (c.up)
         m.stepJointUp(0);
@@ -118,7 +117,6 @@ TEST_P(ResolutionChange, QuantisesTheAngleTiesToEven) {
     s.resolution = {static_cast<std::int16_t>(c.toIndex - 1), 0};
     s.angle = {static_cast<std::int16_t>(c.angle), 0};
     ArmModel m(s);
-    m.open();
     m.takeEffects();
     m.changeResolution(0, +1);
     EXPECT_EQ(m.settings().angle[0], c.expected);
@@ -160,7 +158,6 @@ class ParameterLimits : public ::testing::TestWithParam<LimitCase> {};
 TEST_P(ParameterLimits, DingWhenChangedSilentAtTheLimit) {
     const auto& c = GetParam();
     ArmModel m(c.settings);
-    m.open();
     m.takeEffects();
     const ArmSettings before = m.settings();
     c.act(m);
@@ -202,7 +199,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LinkChange, RecordsTheNewTipAsStart) {
     ArmModel m(fiveAndFive());
-    m.open();
     m.changeLinks(1, +1);
     EXPECT_EQ(m.settings().l1, 4);
     EXPECT_EQ(m.settings().l2, 6);
@@ -220,7 +216,6 @@ class EndPoint : public ::testing::Test {
         s.endX = 5;
         s.endY = 5;
         m = ArmModel(s);
-        m.open();
         m.takeEffects();
     }
     ArmModel m{ArmSettings{}};
@@ -279,7 +274,6 @@ class InverseMove : public ::testing::Test {
         s.endX = 0;
         s.endY = -10;
         ArmModel m(s);
-        m.open();
         return m;
     }
 };
@@ -324,6 +318,103 @@ TEST_F(InverseMove, StopKeepsTheArmWhereItIsAndReturnGoesBack) {
     EXPECT_FLOAT_EQ(m.state().pose.tipX, 10);
 }
 
+// The move timer runs exactly while the arm moves: each start and each end of a move asks
+// for it once, in that order.
+struct TimerCase {
+    const char* name;
+    ArmSettings settings;
+    void (*act)(ArmModel&);
+    std::vector<int> periods; // of the fx::Timer effects, ms (0: stopped)
+};
+void PrintTo(const TimerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Inverse from A1 = 0 to (0, 10), 90 degrees a step: one step, then the arrival.
+ArmSettings oneStepMove() {
+    ArmSettings s = fiveAndFive();
+    s.mode = kInverse;
+    s.resolution = {15, 15};
+    s.direction = {kShortest, kShortest};
+    s.endX = 0;
+    s.endY = 10;
+    return s;
+}
+
+class MoveTimer : public ::testing::TestWithParam<TimerCase> {};
+
+TEST_P(MoveTimer, RunsWhileTheArmMoves) {
+    const auto& c = GetParam();
+    ArmModel m(c.settings);
+    c.act(m);
+    std::vector<int> periods;
+    for (const auto& e : m.takeEffects())
+        if (const auto* t = std::get_if<fx::Timer>(&e)) periods.push_back(t->periodMs);
+    EXPECT_EQ(periods, c.periods);
+    EXPECT_EQ(m.moving(), !periods.empty() && periods.back() != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MoveTimer,
+    ::testing::Values(
+        TimerCase{
+            "MoveStartsItEveryFiftyMs", oneStepMove(), [](ArmModel& m) { m.toggleMove(); }, {50}},
+        TimerCase{"StopStopsIt",
+                  oneStepMove(),
+                  [](ArmModel& m) {
+                      m.toggleMove();
+                      m.toggleMove();
+                  },
+                  {50, 0}},
+        TimerCase{"ArrivalStopsIt",
+                  oneStepMove(),
+                  [](ArmModel& m) {
+                      m.toggleMove();
+                      runMove(m);
+                  },
+                  {50, 0}},
+        TimerCase{"ReturnDuringAMoveStopsIt",
+                  oneStepMove(),
+                  [](ArmModel& m) {
+                      m.toggleMove();
+                      m.moveTick();
+                      m.returnToStart();
+                  },
+                  {50, 0}},
+        TimerCase{"ReturnWhenStillLeavesItAlone",
+                  oneStepMove(),
+                  [](ArmModel& m) { m.returnToStart(); },
+                  {}},
+        TimerCase{"ForwardModeHasNoMove", fiveAndFive(), [](ArmModel& m) { m.toggleMove(); }, {}},
+        TimerCase{"RefusedMoveNeverStartsIt",
+                  with([](ArmSettings& s) {
+                      s.l1 = 3;
+                      s.l2 = 7;
+                      s.mode = kInverse;
+                      s.endX = 0.5f;
+                      s.endY = 0;
+                  }),
+                  [](ArmModel& m) { m.toggleMove(); },
+                  {}},
+        TimerCase{"PathPointInTheHoleStopsIt",
+                  with([](ArmSettings& s) {
+                      // (0, 10) -> (0, -10) in 4 points: (0, 0) cannot be reached.
+                      s.l1 = 3;
+                      s.l2 = 7;
+                      s.mode = kPath;
+                      s.pathSteps = 4;
+                      s.direction = {kShortest, kShortest};
+                      s.angle = {90, 0};
+                      s.endX = 0;
+                      s.endY = -10;
+                  }),
+                  [](ArmModel& m) {
+                      m.toggleMove();
+                      runMove(m);
+                  },
+                  {50, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Goal A1 = 90, A2 = 0 from A1 = 0, A2 = 90, resolution 90: one step each.
 TEST(MoveOrder, TogetherTurnsBothJointsInOneTick) {
     ArmSettings s = fiveAndFive();
@@ -335,14 +426,12 @@ TEST(MoveOrder, TogetherTurnsBothJointsInOneTick) {
     s.endY = 10;
     s.moveOrder = kTogether;
     ArmModel together(s);
-    together.open();
     together.toggleMove();
     together.moveTick();
     EXPECT_EQ(together.settings().angle, (std::array<std::int16_t, 2>{90, 0}));
 
     s.moveOrder = kA1First;
     ArmModel a1First(s);
-    a1First.open();
     a1First.toggleMove();
     a1First.moveTick();
     EXPECT_EQ(a1First.settings().angle, (std::array<std::int16_t, 2>{90, 90}));
@@ -351,7 +440,6 @@ TEST(MoveOrder, TogetherTurnsBothJointsInOneTick) {
 
     s.moveOrder = kA2First;
     ArmModel a2First(s);
-    a2First.open();
     a2First.toggleMove();
     a2First.moveTick();
     EXPECT_EQ(a2First.settings().angle, (std::array<std::int16_t, 2>{0, 0}));
@@ -365,7 +453,6 @@ TEST(TurningRule, ClockwiseGoesTheLongWayRound) {
     s.endX = 0;
     s.endY = 10; // A1 0 -> 90
     ArmModel m(s);
-    m.open();
     m.toggleMove();
     m.moveTick();
     EXPECT_EQ(m.settings().angle[0], -90);
@@ -386,7 +473,6 @@ TEST(PathMove, OneStepGoesStraightToTheEndPointAndStops) {
     s.endX = 0;
     s.endY = 10;
     ArmModel m(s);
-    m.open();
     m.takeEffects();
     m.toggleMove();
     EXPECT_EQ(m.state().pathIndex, 1);
@@ -415,7 +501,6 @@ TEST(PathMove, VisitsEveryPointOfTheLine) {
     s.endX = -3;
     s.endY = 5;
     ArmModel m(s);
-    m.open();
     m.toggleMove();
     std::vector<float> goalsX{m.state().goalX};
     for (int t = 0; t < 2000 && m.moving(); ++t) {
@@ -443,8 +528,7 @@ TEST(PathMove, PointInsideTheHoleStopsTheMoveWithTheRefusal) {
     s.direction = {kShortest, kShortest};
     s.endX = -5;
     s.endY = 0;
-    ArmModel m(s);
-    m.open(); // tip at (10, 0): the first point is (2.5, 0), unreachable
+    ArmModel m(s); // tip at (10, 0): the first point is (2.5, 0), unreachable
     m.takeEffects();
     m.toggleMove();
     EXPECT_FALSE(m.moving());
@@ -466,7 +550,6 @@ TEST(PathMove, PointInsideTheHoleMidwayStopsTheMoveWithTheRefusal) {
     s.endX = 0;
     s.endY = -10;
     ArmModel m(s);
-    m.open();
     m.toggleMove();
     ASSERT_TRUE(m.moving());
     m.takeEffects();
@@ -486,7 +569,6 @@ TEST(EndPointAfterLinkChange, RefusesToStartTheMove) {
     s.endX = 0.5f;
     s.endY = 0;
     ArmModel m(s);
-    m.open();
     m.changeLinks(0, +1); // 6 + 4: nothing nearer than 2 is reachable
     m.takeEffects();
     m.toggleMove();
@@ -504,7 +586,6 @@ TEST(PathRecord, HoldsTheTipPositionsTheGridShows) {
     s.resolution = {15, 15}; // 90 degrees a step
     s.direction = {kShortest, kShortest};
     ArmModel m(s);
-    m.open();
     ASSERT_EQ(m.state().path.size(), 1u);
     EXPECT_EQ(m.state().path[0], (PathPoint{0, 0, 10, 0}));
 

@@ -58,7 +58,7 @@ class WeatherModelTest : public ::testing::Test {
         model.selectCell(day, field);
     }
     MemoryFolder folder;
-    WeatherModel model{folder};
+    WeatherModel model{{}, folder};
 };
 
 TEST_F(WeatherModelTest, OpensOnAnEmptyTableNamedNew) {

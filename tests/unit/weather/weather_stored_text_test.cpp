@@ -156,7 +156,7 @@ TEST(RecoveryFile, BringsBackTheTableItsFileAndItsCodePage) {
     qx::DayRecords day1;
     day1[0] = {"Caf\xE9", "72", "", "", "", ""};
     folder.text = qx::formatDataFile(day1);
-    qx::WeatherModel model(folder);
+    qx::WeatherModel model({}, folder);
     model.loadDataFile("JUNE");
     model.selectCell(2, qx::kComment);
     model.editText("\xC3\xA0 demain");
@@ -166,7 +166,7 @@ TEST(RecoveryFile, BringsBackTheTableItsFileAndItsCodePage) {
 
     OneFile empty;
     empty.text = qx::formatDataFile({});
-    qx::WeatherModel next(empty);
+    qx::WeatherModel next({}, empty);
     ASSERT_TRUE(next.restoreRecovery(kept));
     const qx::WeatherState& s = next.state();
     EXPECT_FALSE(s.dataSaved);
@@ -183,7 +183,7 @@ TEST(RecoveryFile, BringsBackTheTableItsFileAndItsCodePage) {
 
 TEST(RecoveryFile, OtherTextIsNotARecovery) {
     OneFile folder;
-    qx::WeatherModel model(folder);
+    qx::WeatherModel model({}, folder);
     for (const char* text : {"", "notes", "\"Weather Watch\",\"JUNE\",\"UTF-8\"\r\n"})
         EXPECT_FALSE(model.restoreRecovery(text)) << text;
     EXPECT_TRUE(model.state().dataSaved);
