@@ -39,7 +39,7 @@ BENCHMARK(BM_ArmMoveTick)->Unit(benchmark::kMicrosecond);
 
 void BM_RoboticsWindowTick(benchmark::State& state) {
     qx::test::FakeEnvironment env;
-    pathSettings().save(env.settings);
+    saveSettings(pathSettings(), env.settings["robotics"]);
     RoboticsWindow window(env.context());
     window.show();
     QApplication::processEvents();

@@ -26,17 +26,20 @@ class RoboticsWindowTest : public test::WindowTest<RoboticsWindow> {
   protected:
     RoboticsWindowTest() {
         auto& st = env.settings;
-        st.robotMode = kForward;
-        st.robotAngle = {0, 0};
-        st.robotResolution = {15, 15}; // 90 degrees a step
-        st.robotL1 = 5;
-        st.robotL2 = 5;
-        st.robotMoveOrder = kTogether;
-        st.robotDirection = {kShortest, kShortest};
-        st.robotElbow = kElbowUp;
-        st.robotEndX = 5;
-        st.robotEndY = 5;
-        st.robotPathSteps = 3;
+        st["robotics"]["robotMode"] = kForward;
+        st["robotics"]["robotAngle1"] = 0;
+        st["robotics"]["robotAngle2"] = 0;
+        st["robotics"]["robotResolution1"] = 15;
+        st["robotics"]["robotResolution2"] = 15; // 90 degrees a step
+        st["robotics"]["robotL1"] = 5;
+        st["robotics"]["robotL2"] = 5;
+        st["robotics"]["robotMoveOrder"] = kTogether;
+        st["robotics"]["robotDirection1"] = kShortest;
+        st["robotics"]["robotDirection2"] = kShortest;
+        st["robotics"]["robotElbow"] = kElbowUp;
+        st["robotics"]["robotEndX"] = 5;
+        st["robotics"]["robotEndY"] = 5;
+        st["robotics"]["robotPathSteps"] = 3;
     }
     void choose(const QString& option) { find<QRadioButton>(option)->click(); }
     void clickGrid(double x, double y) {
@@ -88,7 +91,7 @@ TEST_F(RoboticsWindowTest, FramesFollowTheMode) {
 }
 
 TEST_F(RoboticsWindowTest, UnreachableClickShowsTheCriticalMessageAndPlaysUhOh) {
-    env.settings.robotMode = kInverse;
+    env.settings["robotics"]["robotMode"] = kInverse;
     open();
     clickGrid(10.6, 0);
     ASSERT_EQ(env.dialogs.shown.size(), 1u);
@@ -103,7 +106,7 @@ TEST_F(RoboticsWindowTest, UnreachableClickShowsTheCriticalMessageAndPlaysUhOh) 
 }
 
 TEST_F(RoboticsWindowTest, ArrowKeysOnTheGridMoveTheEndPoint) {
-    env.settings.robotMode = kInverse;
+    env.settings["robotics"]["robotMode"] = kInverse;
     open();
     auto* grid = find<PictureBox>(QStringLiteral("picGrid"));
     QTest::keyClick(grid, Qt::Key_Left);
@@ -114,7 +117,7 @@ TEST_F(RoboticsWindowTest, ArrowKeysOnTheGridMoveTheEndPoint) {
 }
 
 TEST_F(RoboticsWindowTest, ClickedPointIsReachedByATimedMove) {
-    env.settings.robotMode = kInverse;
+    env.settings["robotics"]["robotMode"] = kInverse;
     open();
     clickGrid(0.04, 10.02); // rounds to (0.0, 10.0): A1 = 90, A2 = 0
     EXPECT_EQ(text(QStringLiteral("lblXInv")), QStringLiteral("0.0"));
@@ -139,8 +142,9 @@ TEST_F(RoboticsWindowTest, ClickedPointIsReachedByATimedMove) {
 }
 
 TEST_F(RoboticsWindowTest, TheMoveTimerRunsOnlyWhileTheArmMoves) {
-    env.settings.robotMode = kInverse;
-    env.settings.robotResolution = {0, 0}; // 1 degree a step: a long move
+    env.settings["robotics"]["robotMode"] = kInverse;
+    env.settings["robotics"]["robotResolution1"] = 0;
+    env.settings["robotics"]["robotResolution2"] = 0; // 1 degree a step: a long move
     open();
     auto* timer = find<PacedTimer>(QStringLiteral("Timer1"));
     EXPECT_FALSE(timer->isActive());
@@ -173,22 +177,24 @@ TEST_F(RoboticsWindowTest, SpinButtonsStepAndAreStoredOnExit) {
     EXPECT_EQ(window->model().settings().l2, 6);
     EXPECT_EQ(env.sound.played.back().sound, LoadSoundBuffer(QStringLiteral("ding.wav")));
     // The store is written once, when the window closes, not on every step.
-    EXPECT_EQ(env.settings.robotAngle[1], 0);
+    EXPECT_EQ(env.settings["robotics"]["robotAngle2"], 0);
     click(QStringLiteral("cmdExit"));
-    EXPECT_EQ(env.settings.robotAngle[1], 90);
-    EXPECT_EQ(env.settings.robotL1, 4);
-    EXPECT_EQ(env.settings.robotL2, 6);
+    EXPECT_EQ(env.settings["robotics"]["robotAngle2"], 90);
+    EXPECT_EQ(env.settings["robotics"]["robotL1"], 4);
+    EXPECT_EQ(env.settings["robotics"]["robotL2"], 6);
 }
 
 TEST_F(RoboticsWindowTest, StoredValuesOutOfRangeArePulledInWhenTheWindowOpens) {
     auto& st = env.settings;
-    st.robotMode = 9;
-    st.robotAngle = {500, 7};
-    st.robotResolution = {-1, 40};
-    st.robotL1 = 0;
-    st.robotL2 = 0;
-    st.robotPathSteps = 80;
-    st.robotEndX = std::numeric_limits<float>::quiet_NaN();
+    st["robotics"]["robotMode"] = 9;
+    st["robotics"]["robotAngle1"] = 500;
+    st["robotics"]["robotAngle2"] = 7;
+    st["robotics"]["robotResolution1"] = -1;
+    st["robotics"]["robotResolution2"] = 40;
+    st["robotics"]["robotL1"] = 0;
+    st["robotics"]["robotL2"] = 0;
+    st["robotics"]["robotPathSteps"] = 80;
+    st["robotics"]["robotEndX"] = std::numeric_limits<float>::quiet_NaN();
     open();
     const ArmSettings& s = window->model().settings();
     EXPECT_EQ(s.mode, kPath);
@@ -202,10 +208,11 @@ TEST_F(RoboticsWindowTest, StoredValuesOutOfRangeArePulledInWhenTheWindowOpens) 
     EXPECT_EQ(text(QStringLiteral("lblNSteps")), QStringLiteral("50"));
     // and stored in range when the window closes
     click(QStringLiteral("cmdExit"));
-    EXPECT_EQ(st.robotMode, kPath);
-    EXPECT_EQ(st.robotAngle, (std::array<std::int16_t, 2>{180, 0}));
-    EXPECT_EQ(st.robotL2, 9);
-    EXPECT_EQ(st.robotEndX, -10);
+    EXPECT_EQ(st["robotics"]["robotMode"], kPath);
+    EXPECT_EQ(st["robotics"]["robotAngle1"], 180);
+    EXPECT_EQ(st["robotics"]["robotAngle2"], 0);
+    EXPECT_EQ(st["robotics"]["robotL2"], 9);
+    EXPECT_EQ(st["robotics"]["robotEndX"], -10);
 }
 
 TEST_F(RoboticsWindowTest, ForwardReportHasNoMoveLines) {
@@ -234,11 +241,13 @@ TEST_F(RoboticsWindowTest, ForwardReportHasNoMoveLines) {
 
 TEST_F(RoboticsWindowTest, PathReportNamesTheRules) {
     auto& st = env.settings;
-    st.robotMode = kPath;
-    st.robotMoveOrder = kA2First;
-    st.robotElbow = kElbowDown;
-    st.robotDirection = {kCounterClockwise, kClockwise};
-    st.robotAngle = {-90, 0};
+    st["robotics"]["robotMode"] = kPath;
+    st["robotics"]["robotMoveOrder"] = kA2First;
+    st["robotics"]["robotElbow"] = kElbowDown;
+    st["robotics"]["robotDirection1"] = kCounterClockwise;
+    st["robotics"]["robotDirection2"] = kClockwise;
+    st["robotics"]["robotAngle1"] = -90;
+    st["robotics"]["robotAngle2"] = 0;
     open();
     click(QStringLiteral("cmdPrint"));
     const auto texts = printedTexts();
@@ -260,7 +269,7 @@ TEST_F(RoboticsWindowTest, CancelledPrintPrintsNothing) {
 }
 
 TEST_F(RoboticsWindowTest, TheRightButtonOpensTheGridsMenuAndSetsNoPoint) {
-    env.settings.robotMode = kInverse;
+    env.settings["robotics"]["robotMode"] = kInverse;
     open();
     auto* grid = find<PictureBox>(QStringLiteral("picGrid"));
     EXPECT_EQ(grid->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -271,7 +280,7 @@ TEST_F(RoboticsWindowTest, TheRightButtonOpensTheGridsMenuAndSetsNoPoint) {
 }
 
 TEST_F(RoboticsWindowTest, TabRunsDownTheRightHandSideAsItIsLaidOut) {
-    env.settings.robotMode = kPath;
+    env.settings["robotics"]["robotMode"] = kPath;
     open();
     std::vector<QString> order;
     for (QWidget* w = window->nextInFocusChain(); w != window.get(); w = w->nextInFocusChain())
@@ -287,7 +296,7 @@ TEST_F(RoboticsWindowTest, TabRunsDownTheRightHandSideAsItIsLaidOut) {
 
 // The grid's table for a short fixed move: the start and the one step to (0, 10).
 TEST_F(RoboticsWindowTest, TheGridsCsvHoldsThePathOfTheMove) {
-    env.settings.robotMode = kInverse;
+    env.settings["robotics"]["robotMode"] = kInverse;
     QLocale::setDefault(QLocale(QLocale::German)); // a decimal comma must not get in
     open();
     clickGrid(0, 10);

@@ -12,24 +12,27 @@ using namespace qx;
 
 qx::SettingsStore goodStore() {
     qx::SettingsStore st;
-    st.robotMode = 2;
-    st.robotAngle = {45, -90};
-    st.robotResolution = {13, 15};
-    st.robotL1 = 4;
-    st.robotL2 = 6;
-    st.robotMoveOrder = 1;
-    st.robotDirection = {1, 2};
-    st.robotElbow = 1;
-    st.robotEndX = 3.5f;
-    st.robotEndY = -2.1f;
-    st.robotPathSteps = 12;
+    st["robotics"]["robotMode"] = 2;
+    st["robotics"]["robotAngle1"] = 45;
+    st["robotics"]["robotAngle2"] = -90;
+    st["robotics"]["robotResolution1"] = 13;
+    st["robotics"]["robotResolution2"] = 15;
+    st["robotics"]["robotL1"] = 4;
+    st["robotics"]["robotL2"] = 6;
+    st["robotics"]["robotMoveOrder"] = 1;
+    st["robotics"]["robotDirection1"] = 1;
+    st["robotics"]["robotDirection2"] = 2;
+    st["robotics"]["robotElbow"] = 1;
+    st["robotics"]["robotEndX"] = 3.5f;
+    st["robotics"]["robotEndY"] = -2.1f;
+    st["robotics"]["robotPathSteps"] = 12;
     return st;
 }
 
 TEST(ArmSettings, InRangeValuesRoundTrip) {
-    const auto st = goodStore();
+    auto st = goodStore();
     qx::SettingsStore out;
-    ArmSettings::load(st).save(out);
+    saveSettings(loadSettings<ArmSettings>(st["robotics"]), out["robotics"]);
     EXPECT_EQ(out, st);
 }
 
@@ -47,18 +50,19 @@ class OutOfRange : public ::testing::TestWithParam<PullCase> {};
 TEST_P(OutOfRange, IsPulledIn) {
     auto st = goodStore();
     GetParam().spoil(st);
-    GetParam().check(ArmSettings::load(st));
+    GetParam().check(loadSettings<ArmSettings>(st["robotics"]));
 }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OutOfRange,
-    ::testing::Values(PullCase{"Mode", [](auto& st) { st.robotMode = 7; },
+    ::testing::Values(PullCase{"Mode", [](auto& st) { st["robotics"]["robotMode"] = 7; },
                                [](const ArmSettings& s) { EXPECT_EQ(s.mode, kPath); }},
                       PullCase{"Resolution",
                                [](auto& st) {
-                                   st.robotResolution = {-3, 99};
+                                   st["robotics"]["robotResolution1"] = -3;
+                                   st["robotics"]["robotResolution2"] = 99;
                                },
                                [](const ArmSettings& s) {
                                    EXPECT_EQ(s.resolution[0], 0);
@@ -66,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       PullCase{"AngleBeyondHalfTurn",
                                [](auto& st) {
-                                   st.robotAngle = {400, -999};
+                                   st["robotics"]["robotAngle1"] = 400;
+                                   st["robotics"]["robotAngle2"] = -999;
                                },
                                [](const ArmSettings& s) {
                                    EXPECT_EQ(s.angle[0],
@@ -75,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       PullCase{"AngleOffTheJointGrid",
                                [](auto& st) {
-                                   st.robotAngle = {50, 100};
+                                   st["robotics"]["robotAngle1"] = 50;
+                                   st["robotics"]["robotAngle2"] = 100;
                                },
                                [](const ArmSettings& s) {
                                    EXPECT_EQ(s.angle[0], 45);
@@ -83,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       PullCase{"LengthsNotSummingToTen",
                                [](auto& st) {
-                                   st.robotL1 = 3;
-                                   st.robotL2 = 3;
+                                   st["robotics"]["robotL1"] = 3;
+                                   st["robotics"]["robotL2"] = 3;
                                },
                                [](const ArmSettings& s) {
                                    EXPECT_EQ(s.l1, 3);
@@ -92,23 +98,24 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       PullCase{"LengthZero",
                                [](auto& st) {
-                                   st.robotL1 = 0;
-                                   st.robotL2 = 0;
+                                   st["robotics"]["robotL1"] = 0;
+                                   st["robotics"]["robotL2"] = 0;
                                },
                                [](const ArmSettings& s) {
                                    EXPECT_EQ(s.l1, 1);
                                    EXPECT_EQ(s.l2, 9);
                                }},
-                      PullCase{"LengthTooLong", [](auto& st) { st.robotL1 = 12; },
+                      PullCase{"LengthTooLong", [](auto& st) { st["robotics"]["robotL1"] = 12; },
                                [](const ArmSettings& s) {
                                    EXPECT_EQ(s.l1, 9);
                                    EXPECT_EQ(s.l2, 1);
                                }},
                       PullCase{"Rules",
                                [](auto& st) {
-                                   st.robotMoveOrder = -1;
-                                   st.robotDirection = {3, -2};
-                                   st.robotElbow = 5;
+                                   st["robotics"]["robotMoveOrder"] = -1;
+                                   st["robotics"]["robotDirection1"] = 3;
+                                   st["robotics"]["robotDirection2"] = -2;
+                                   st["robotics"]["robotElbow"] = 5;
                                },
                                [](const ArmSettings& s) {
                                    EXPECT_EQ(s.moveOrder, kA1First);
@@ -118,16 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       PullCase{"EndPointNaNAndFarAway",
                                [](auto& st) {
-                                   st.robotEndX = kNaN;
-                                   st.robotEndY = 1e9f;
+                                   st["robotics"]["robotEndX"] = kNaN;
+                                   st["robotics"]["robotEndY"] = 1e9f;
                                },
                                [](const ArmSettings& s) {
                                    EXPECT_EQ(s.endX, -10);
                                    EXPECT_EQ(s.endY, 10);
                                }},
-                      PullCase{"PathSteps", [](auto& st) { st.robotPathSteps = 0; },
+                      PullCase{"PathSteps", [](auto& st) { st["robotics"]["robotPathSteps"] = 0; },
                                [](const ArmSettings& s) { EXPECT_EQ(s.pathSteps, 1); }},
-                      PullCase{"PathStepsTooMany", [](auto& st) { st.robotPathSteps = 51; },
+                      PullCase{"PathStepsTooMany", [](auto& st) { st["robotics"]["robotPathSteps"] = 51; },
                                [](const ArmSettings& s) { EXPECT_EQ(s.pathSteps, 50); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
