@@ -257,12 +257,14 @@ TEST_F(LanderFlight, FlamesAreHandedOutOnlyWhileFlying) {
     EXPECT_TRUE(model.state().firedUp); // kept for the next frame in flight
     model.resumeFlight();
     model.stepFlight();
-    const LanderFrame* frame = test::lastOf<LanderFrame>(model.takeEffects());
+    const std::vector<LanderEffect> drawn = model.takeEffects();
+    const LanderFrame* frame = test::lastOf<LanderFrame>(drawn);
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->flameUp);
     EXPECT_FALSE(model.state().firedUp);
     model.stepFlight();
-    frame = test::lastOf<LanderFrame>(model.takeEffects());
+    const std::vector<LanderEffect> next = model.takeEffects();
+    frame = test::lastOf<LanderFrame>(next);
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(frame->flameUp);
 }
