@@ -27,7 +27,7 @@ void fillBoard(qx::SettingsStore& s) {
 void BM_CircuitsToggleSolve(benchmark::State& state) {
     qx::SettingsStore settings;
     fillBoard(settings);
-    qx::CircuitsModel model(settings);
+    qx::CircuitsModel model(qx::CircuitsSettings::load(settings));
     model.simulate();
     for (auto _ : state) {
         model.clickBoard(posX[4] + 24, posY[4] + 20);
@@ -40,7 +40,7 @@ BENCHMARK(BM_CircuitsToggleSolve)->Unit(benchmark::kMicrosecond);
 void BM_CircuitsPrepareAndSolve(benchmark::State& state) {
     qx::SettingsStore settings;
     fillBoard(settings);
-    qx::CircuitsModel model(settings);
+    qx::CircuitsModel model(qx::CircuitsSettings::load(settings));
     for (auto _ : state) {
         model.simulate();
         model.stop();

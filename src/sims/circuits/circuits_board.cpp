@@ -1,7 +1,5 @@
-// Hit-testing the position boxes and loading the stored board.
+// Hit-testing the position boxes.
 #include "sims/circuits/circuits_board.h"
-
-#include "settings_store.h"
 
 namespace qx {
 namespace circuit {
@@ -16,19 +14,4 @@ int positionAt(double x, double y) {
 }
 
 } // namespace circuit
-
-CircuitsSettings CircuitsSettings::load(const SettingsStore& store) {
-    CircuitsSettings s;
-    s.circuitGrid = store.circuitGrid;
-    for (int k = 1; k <= circuit::kPositions; ++k) {
-        auto& code = s.circuitGrid[static_cast<std::size_t>(k)];
-        if (!circuit::isKnownCode(code)) code = circuit::kEmpty;
-    }
-    return s;
-}
-
-void CircuitsSettings::save(SettingsStore& store) const {
-    store.circuitGrid = circuitGrid;
-}
-
 } // namespace qx

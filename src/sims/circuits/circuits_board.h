@@ -1,14 +1,11 @@
 // The fixed nine-position circuit board: element codes, their resistances, the board
-// limits, the position boxes in board units, and the stored board with its load rules.
+// limits and the position boxes in board units.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 namespace qx {
-
-struct SettingsStore;
-
 namespace circuit {
 
 inline constexpr int kPositions = 9; // positions 1..9; odd ones upright, even ones on top
@@ -69,15 +66,4 @@ int positionAt(double x, double y);
 using Grid = std::array<std::int16_t, 10>; // codes of positions 1..9 (index 0 unused)
 
 } // namespace circuit
-
-// The board as the settings store keeps it (`circuitGrid`).
-struct CircuitsSettings {
-    circuit::Grid circuitGrid{};
-
-    // Codes outside the table become empty positions; burnt lamps and closed switches
-    // stay as they were left.
-    static CircuitsSettings load(const SettingsStore& store);
-    void save(SettingsStore& store) const;
-};
-
 } // namespace qx

@@ -1,9 +1,8 @@
 // Building and simulating the board: the palette rules, the mode changes and the
-// solver calls, each board change stored in the settings at once.
+// solver calls.
 #include "sims/circuits/circuits_model.h"
 
 #include "format.h"
-#include "settings_store.h"
 
 namespace qx {
 
@@ -13,8 +12,8 @@ namespace {
 constexpr const char* kVoltMask = "0.#0 V";
 } // namespace
 
-CircuitsModel::CircuitsModel(SettingsStore& store) : store_(store) {
-    state_.grid = CircuitsSettings::load(store).circuitGrid;
+CircuitsModel::CircuitsModel(const CircuitsSettings& settings) {
+    state_.grid = settings.circuitGrid;
     recount();
     updatePaletteButtons();
     for (auto& t : state_.voltText)
@@ -23,10 +22,6 @@ CircuitsModel::CircuitsModel(SettingsStore& store) : store_(store) {
 
 void CircuitsModel::play(const char* file) {
     effects_.post(fx::PlaySound{file, fx::SoundMode::Asynchronous});
-}
-
-void CircuitsModel::store() {
-    CircuitsSettings{state_.grid}.save(store_);
 }
 
 void CircuitsModel::recount() {
@@ -57,7 +52,6 @@ void CircuitsModel::clickBoard(double x, double y) {
             // The element goes at once; the palette then offers its replacement.
             code(k) = kEmpty;
             recount();
-            store();
         }
         updatePaletteButtons();
         state_.paletteVisible = true;
@@ -94,7 +88,6 @@ void CircuitsModel::chooseElement(int button) {
     }
     recount();
     updatePaletteButtons();
-    store();
     state_.paletteVisible = false;
 }
 
@@ -133,7 +126,6 @@ void CircuitsModel::toggleElement(int k) {
     if (code(k) == kLamp) ohms = LampResistance;
     if (code(k) == kClosedSwitch) ohms = WireResistance;
     equations_.setResistance(k, ohms);
-    store();
     solveCircuit();
 }
 
@@ -146,7 +138,6 @@ bool CircuitsModel::stop() {
         if (code(k) == kClosedSwitch) code(k) = kOpenSwitch;
     }
     state_.solution = {};
-    store();
     return true;
 }
 
@@ -157,7 +148,6 @@ void CircuitsModel::clearCircuit() {
         code(k) = kEmpty;
     recount();
     updatePaletteButtons();
-    store();
 }
 
 } // namespace qx

@@ -1,8 +1,9 @@
 // The Circuits board in use: building it through the element palette, simulating it,
-// toggling lamps and switches while simulating, stopping and clearing. The board lives
-// in the settings store and every change is written there at once.
+// toggling lamps and switches while simulating, stopping and clearing. The board in
+// use is the settings: every change to it is one to keep.
 #pragma once
 
+#include "sims/circuits/circuits_settings.h"
 #include "sims/circuits/circuits_solver.h"
 #include "sims/circuits/circuits_state.h"
 
@@ -10,16 +11,17 @@
 
 namespace qx {
 
-struct SettingsStore;
-
 class CircuitsModel {
   public:
+    using Settings = CircuitsSettings;
+    using State = CircuitsState;
+    using Effect = CircuitsEffect;
+
     static constexpr const char* kDingSound = "ding.wav";
     static constexpr const char* kUhOhSound = "uhoh.wav";
 
-    // Loads the board from `store` (codes outside the table become empty) and keeps
-    // writing it back there.
-    explicit CircuitsModel(SettingsStore& store);
+    // Starts building on the stored board (already loaded: no unknown codes).
+    explicit CircuitsModel(const CircuitsSettings& settings);
 
     // A mouse press on the board at board units (x 0..319, y 0..120).
     void clickBoard(double x, double y);
@@ -36,6 +38,8 @@ class CircuitsModel {
     void clearCircuit();
 
     const CircuitsState& state() const { return state_; }
+    // The board as it stands, burnt lamps and closed switches too while simulating.
+    CircuitsSettings settings() const { return {state_.grid}; }
     std::vector<CircuitsEffect> takeEffects() { return effects_.take(); }
 
   private:
@@ -43,11 +47,9 @@ class CircuitsModel {
     void updatePaletteButtons();
     void solveCircuit();
     void toggleElement(int position);
-    void store();
     std::int16_t& code(int position) { return state_.grid[static_cast<std::size_t>(position)]; }
     void play(const char* file);
 
-    SettingsStore& store_;
     CircuitsState state_;
     CircuitEquations equations_;
     EffectQueue<CircuitsEffect> effects_;

@@ -7,7 +7,6 @@
 #include "picture_box.h"
 #include "picture_button.h"
 #include "report.h"
-#include "settings_store.h"
 #include "sims/circuits/circuits_drawing.h"
 #include "sims/circuits/circuits_export.h"
 #include "sims/circuits/circuits_report.h"
@@ -24,8 +23,7 @@ namespace qx {
 using namespace circuit;
 namespace draw = circuits_drawing;
 
-CircuitsWindow::CircuitsWindow(const SimContext& context, QWidget* parent)
-    : SimulationWindow(context, "circuits", 8625, 6825, parent), model_(*context.settings) {
+CircuitsWindow::CircuitsWindow(const SimContext& context) : Base(context, "circuits", 8625, 6825) {
     setObjectName(QStringLiteral("frmCircuit"));
     buildControls();
     // The picture as shown: the voltage labels and arrows lie on the board as controls.
@@ -43,8 +41,7 @@ CsvTable CircuitsWindow::csvTable() const {
     return circuitTable(model_.state());
 }
 
-void CircuitsWindow::redrawBoard() {
-    const CircuitsState& st = model_.state();
+void CircuitsWindow::redrawBoard(const CircuitsState& st) {
     Surface& s = picCirc_->surface();
     s.cls();
     draw::BoardInk ink;
@@ -55,8 +52,7 @@ void CircuitsWindow::redrawBoard() {
     if (!st.buildMode()) draw::drawMarks(s, st.grid, st.solution, ink);
 }
 
-void CircuitsWindow::showPalette() {
-    const CircuitsState& st = model_.state();
+void CircuitsWindow::showPalette(const CircuitsState& st) {
     if (!st.paletteVisible) {
         fraElement_->hide();
         return;
@@ -89,11 +85,10 @@ void CircuitsWindow::showPalette() {
     fraElement_->raise();
 }
 
-void CircuitsWindow::refresh() {
-    const CircuitsState& st = model_.state();
+void CircuitsWindow::showState(const CircuitsState& st) {
     const bool building = st.buildMode();
-    redrawBoard();
-    showPalette();
+    redrawBoard(st);
+    showPalette(st);
     for (std::size_t i = 0; i < 5; ++i) {
         lblVolt_[i]->setText(QString::fromStdString(st.voltText[i]));
         lblVolt_[i]->setVisible(!building);
@@ -106,8 +101,6 @@ void CircuitsWindow::refresh() {
     cmdPrint_->setEnabled(!building);
     cmdExit_->setText(building ? tr("E&xit") : tr("&Stop"));
     cmdExit_->setAccessibleName(building ? tr("Exit") : tr("Stop"));
-    for (const CircuitsEffect& e : model_.takeEffects())
-        std::visit(Overloaded{[this](const fx::PlaySound& s) { apply(s); }}, e);
 }
 
 bool CircuitsWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -185,6 +178,8 @@ void CircuitsWindow::onExit() {
 }
 
 } // namespace qx
+
+static_assert(qx::SimulationModel<qx::CircuitsModel>);
 
 QX_REGISTER_SIMULATION(qx::CircuitsWindow, .id = "circuits", .caption = "Circuits",
                        .windowTitle = "Circuits", .helpTopic = 6, .launcherPlace = 6)

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "csv.h"
+#include "model_window.h"
 #include "sims/circuits/circuits_model.h"
-#include "simulation_window.h"
 
 #include <QPixmap>
 #include <array>
@@ -20,15 +20,14 @@ namespace qx {
 class PictureBox;
 class PictureButton;
 
-class CircuitsWindow : public SimulationWindow {
+class CircuitsWindow : public ModelWindow<CircuitsWindow, CircuitsModel> {
     Q_OBJECT
+    friend Base;
+
   public:
-    explicit CircuitsWindow(const SimContext& context, QWidget* parent = nullptr);
+    explicit CircuitsWindow(const SimContext& context);
     ~CircuitsWindow() override;
 
-    const CircuitsModel& model() const { return model_; }
-    // Shows the model's state on the controls and redraws the board.
-    void refresh();
     // What the board's "Save Data as CSV" writes: each position's element, voltage and
     // current.
     CsvTable csvTable() const;
@@ -41,8 +40,10 @@ class CircuitsWindow : public SimulationWindow {
     void buildControls();
     void buildPalette();
     void placeVoltLabels();
-    void redrawBoard();
-    void showPalette();
+    // The board redrawn and every control set from the state.
+    void showState(const CircuitsState& state);
+    void redrawBoard(const CircuitsState& state);
+    void showPalette(const CircuitsState& state);
 
     // Handlers.
     void picCircMouseDown(double x, double y);
@@ -52,7 +53,6 @@ class CircuitsWindow : public SimulationWindow {
     void cmdClearClick();
     void cmdPrintClick();
 
-    CircuitsModel model_;
     PictureBox* picCirc_ = nullptr;
     QFrame* fraElement_ = nullptr;
     std::array<PictureButton*, 5> cmdElement_{};

@@ -1,5 +1,6 @@
 // What a model call asks the window to do, in the order it happened: sounds to play,
-// the crash text, the end of the flight, label texts, trajectory points and redraws.
+// the run timer, the crash text, the end of the flight, label texts, the trajectory plot
+// and the frames to draw.
 #pragma once
 
 #include "effects.h"
@@ -37,14 +38,33 @@ struct PanelTexts {
 struct TrajectoryPoint {
     int x = 0, y = 0;
 };
-// The crash text becomes visible.
+// A new flight's plot: nothing of the last flight on it.
+struct ClearTrajectory {};
+// The reference line from the flight's start (x, y) to the pad at (0, 0), px.
+struct ReferenceLine {
+    int x = 0, y = 0;
+};
+// The crash text has come up: it is on the screen before the crash sound plays.
 struct ShowCrash {};
-// The flight ended (touchdown): the window goes back to its idle look.
+// The flight ended (touchdown or Stop): the plot is cleared, and the crash text, if up,
+// stays for the rest of the crash sound's length.
 struct FlightStopped {};
-// Compose the view and move the scanner markers.
-struct Redraw {};
 
-using LanderEffect = std::variant<fx::PlaySound, fx::Beep, FuelGauge, PanelTexts, TrajectoryPoint,
-                                  ShowCrash, FlightStopped, Redraw>;
+// A frame to compose in the view, with the scanner markers, in surface pixels.
+struct LanderFrame {
+    int viewLeft = 0, viewTop = 0; // surface part shown in the viewer
+    int padX = 0, padY = 0;        // pad sprite top-left
+    int landerX = 0, landerY = 0;  // lander sprite top-left
+    bool withPad = false;          // a flight has placed the pad (before, none is drawn)
+    bool flameLeft = false;        // flames to draw in this frame
+    bool flameRight = false;
+    bool flameUp = false;
+    double scannerLander = 0; // craft centre as a fraction of the surface width
+    double scannerPad = 0;    // pad centre as a fraction of the surface width
+};
+
+using LanderEffect =
+    std::variant<fx::PlaySound, fx::Beep, fx::Timer, FuelGauge, PanelTexts, TrajectoryPoint,
+                 ClearTrajectory, ReferenceLine, ShowCrash, FlightStopped, LanderFrame>;
 
 } // namespace qx

@@ -45,14 +45,17 @@ double landerUpBurst(int level, float velY, RandomSource& random) {
     return 0.9;
 }
 
-LanderModel::LanderModel(RandomSource& random, const LanderGeometry& geometry)
+LanderModel::LanderModel(const LanderSettings& settings, RandomSource& random,
+                         const LanderGeometry& geometry)
     : random_(random), geometry_(geometry),
       viewMarginX_((geometry.viewerWidth - geometry.landerWidth) / 2),
       viewMarginY_((geometry.viewerHeight - geometry.landerHeight) / 2) {
     state_.landerX = toInt16(viewMarginX_);
     state_.landerY = 5;
     state_.fuel = kFuelStart;
-    setLanderLevel(0);
+    setLanderLevel(settings.level);
+    setLanderUnits(settings.units);
+    postFrame();
 }
 
 // Out of line: GCC 12 takes the inlined move of a variant holding a string for a read
@@ -62,13 +65,15 @@ LanderModel::LanderModel(RandomSource& random, const LanderGeometry& geometry)
 }
 
 void LanderModel::setLanderLevel(int index) {
-    level_ = std::clamp(index, 0, kLanderLevelCount - 1);
-    sideFuelCost_ = qx::landerLevel(level_).sideFuelCost;
-    upFuelCost_ = qx::landerLevel(level_).upFuelCost;
+    settings_.level = std::clamp(index, 0, kLanderLevelCount - 1);
+    sideFuelCost_ = qx::landerLevel(settings_.level).sideFuelCost;
+    upFuelCost_ = qx::landerLevel(settings_.level).upFuelCost;
 }
 
 void LanderModel::setLanderUnits(int index) {
-    units_ = std::clamp(index, 0, 1);
+    settings_.units = std::clamp(index, 0, 1);
+    // The last values shown follow the headings into the new units.
+    if (!record_.empty()) post(PanelTexts{readout()});
 }
 
 int LanderModel::altitude() const {
@@ -87,21 +92,38 @@ int LanderModel::fuelPercent() const {
 }
 
 LanderReadout LanderModel::readout() const {
-    return landerReadout(units_, shown_.simTime, shown_.altitude, shown_.lateralOffset, shown_.velX,
-                         shown_.velY);
+    return landerReadout(settings_.units, shown_.simTime, shown_.altitude, shown_.lateralOffset,
+                         shown_.velX, shown_.velY);
 }
 
 void LanderModel::placePad() {
     const float r = random_.next();
     state_.padX = toInt16(
         toSingle(static_cast<double>(geometry_.backgroundWidth - geometry_.landerWidth) * r));
-    if (qx::landerLevel(level_).padBelowStart)
+    if (qx::landerLevel(settings_.level).padBelowStart)
         state_.padX = toInt16(-geometry_.padWidth / 2 + state_.landerX + geometry_.landerWidth / 2);
     state_.padY = toInt16(geometry_.backgroundHeight - geometry_.padHeight);
+    state_.padPlaced = true;
+}
+
+void LanderModel::startPauseOrResume() {
+    switch (state_.run) {
+    case RunState::Ready:
+    case RunState::Done:
+        startFlight();
+        break;
+    case RunState::Running:
+        pauseFlight();
+        break;
+    case RunState::Paused:
+        resumeFlight();
+        break;
+    }
 }
 
 void LanderModel::startFlight() {
     if (state_.run != RunState::Ready) return;
+    post(ClearTrajectory{}); // no point of the last flight's final step stays on the plot
     state_ = LanderState{};
     state_.landerX = toInt16(viewMarginX_);
     state_.landerY = 5;
@@ -116,6 +138,9 @@ void LanderModel::startFlight() {
     showValues(alt, lat);
     record_.clear();
     recordShown();
+    post(ReferenceLine{state_.trajStartX, state_.trajStartY});
+    postFrame();
+    post(fx::Timer{kStepMs});
 }
 
 void LanderModel::recordShown() {
@@ -124,15 +149,35 @@ void LanderModel::recordShown() {
 }
 
 void LanderModel::pauseFlight() {
-    if (state_.run == RunState::Running) state_.run = RunState::Paused;
+    if (state_.run != RunState::Running) return;
+    state_.run = RunState::Paused;
+    post(fx::Timer{});
 }
 
 void LanderModel::resumeFlight() {
-    if (state_.run == RunState::Paused) state_.run = RunState::Running;
+    if (state_.run != RunState::Paused) return;
+    state_.run = RunState::Running;
+    post(fx::Timer{kStepMs});
+}
+
+void LanderModel::endFlight() {
+    state_.run = RunState::Ready;
+    post(fx::Timer{});
 }
 
 void LanderModel::stopFlight() {
-    state_.run = RunState::Ready;
+    endFlight();
+    post(FlightStopped{});
+}
+
+bool LanderModel::stop() {
+    if (state_.run == RunState::Ready) return false;
+    stopFlight();
+    return true;
+}
+
+void LanderModel::crashSounded() {
+    state_.crashShown = false;
 }
 
 void LanderModel::showValues(int alt, int lat) {
@@ -142,7 +187,7 @@ void LanderModel::showValues(int alt, int lat) {
 }
 
 void LanderModel::fuelStep() {
-    if (qx::landerLevel(level_).randomThrust && random_.next() < 0.3f)
+    if (qx::landerLevel(settings_.level).randomThrust && random_.next() < 0.3f)
         state_.fuel = toInt16(state_.fuel - 1);
     const int percent = fuelPercent();
     post(FuelGauge{percent});
@@ -150,15 +195,18 @@ void LanderModel::fuelStep() {
 }
 
 void LanderModel::touchdown() {
+    // The timer stops before the landing sound holds the window, so no step comes due
+    // while it sounds.
+    endFlight();
     // Only the vertical speed decides; the offset from the pad, the lateral speed and
     // the fuel do not.
     if (landerLandsSafely(state_.velY)) {
         post(fx::PlaySound{kLandOkSound, fx::SoundMode::Synchronous});
     } else {
+        state_.crashShown = true;
         post(ShowCrash{});
         post(fx::PlaySound{kLandBadSound, fx::SoundMode::Synchronous});
     }
-    stopFlight();
     post(FlightStopped{});
 }
 
@@ -172,7 +220,7 @@ void LanderModel::stepFlight() {
     showValues(alt, lat);
     if (alt <= 0) touchdown();
 
-    const LanderLevel& level = qx::landerLevel(level_);
+    const LanderLevel& level = qx::landerLevel(settings_.level);
     if (level.autoVertical && autoPilotWantsUp(alt, state_.velY)) fireUp();
     if (level.autoLateral) {
         switch (autoPilotSideBurst(alt, lat, state_.velX, state_.trajStartX, state_.trajStartY)) {
@@ -200,7 +248,7 @@ void LanderModel::stepFlight() {
     if (viewMarginY_ < state_.landerY &&
         state_.landerY < g.backgroundHeight - g.landerHeight - viewMarginY_)
         state_.viewTop = toInt16(state_.landerY - viewMarginY_);
-    post(Redraw{});
+    postFrame();
 }
 
 void LanderModel::sideBurst(bool pushRight) {
@@ -208,7 +256,7 @@ void LanderModel::sideBurst(bool pushRight) {
     post(fx::PlaySound{kSideThrustSound, fx::SoundMode::Mixed});
     (pushRight ? state_.firedLeft : state_.firedRight) = true;
     double dv = 0.4;
-    if (qx::landerLevel(level_).randomThrust) dv = 0.4 * random_.next() + 0.2;
+    if (qx::landerLevel(settings_.level).randomThrust) dv = 0.4 * random_.next() + 0.2;
     state_.velX = addVelocity(state_.velX, pushRight ? dv : -dv);
     state_.fuel = toInt16(state_.fuel - sideFuelCost_);
 }
@@ -224,11 +272,11 @@ void LanderModel::fireUp() {
     if (state_.fuel <= 0) return;
     post(fx::PlaySound{kUpThrustSound, fx::SoundMode::Mixed});
     state_.firedUp = true;
-    state_.velY = addVelocity(state_.velY, -landerUpBurst(level_, state_.velY, random_));
+    state_.velY = addVelocity(state_.velY, -landerUpBurst(settings_.level, state_.velY, random_));
     state_.fuel = toInt16(state_.fuel - upFuelCost_);
 }
 
-LanderFrame LanderModel::takeFrame() {
+void LanderModel::postFrame() {
     LanderFrame f;
     f.viewLeft = state_.viewLeft;
     f.viewTop = state_.viewTop;
@@ -236,6 +284,7 @@ LanderFrame LanderModel::takeFrame() {
     f.padY = state_.padY;
     f.landerX = state_.landerX;
     f.landerY = state_.landerY;
+    f.withPad = state_.padPlaced;
     if (state_.run == RunState::Running) {
         f.flameLeft = std::exchange(state_.firedLeft, false);
         f.flameRight = std::exchange(state_.firedRight, false);
@@ -244,7 +293,7 @@ LanderFrame LanderModel::takeFrame() {
     const double w = geometry_.backgroundWidth;
     f.scannerLander = (state_.landerX + geometry_.landerWidth / 2) / w;
     f.scannerPad = (state_.padX + geometry_.padWidth / 2) / w;
-    return f;
+    post(f);
 }
 
 } // namespace qx

@@ -1,43 +1,18 @@
 // The lunar descent game: per-step flight rules in whole pixels, thruster bursts, the
-// pad, the touchdown test and the camera. The window drives it once per 500 ms tick and
-// acts on the events each call leaves behind.
+// pad, the touchdown test and the camera, and the flight's run control (Start, Pause,
+// Resume, Stop). The window's run timer drives it once per 500 ms tick and acts on the
+// effects each call leaves behind.
 #pragma once
 
-#include "clamp.h"
 #include "random_source.h"
-#include "settings_store.h"
 #include "sims/lander/lander_effects.h"
+#include "sims/lander/lander_settings.h"
 #include "sims/lander/lander_state.h"
 #include "simulation_model.h"
 
 #include <vector>
 
 namespace qx {
-
-// What the window draws for one frame, in surface pixels.
-struct LanderFrame {
-    int viewLeft = 0, viewTop = 0; // surface part shown in the viewer
-    int padX = 0, padY = 0;        // pad sprite top-left
-    int landerX = 0, landerY = 0;  // lander sprite top-left
-    bool flameLeft = false;        // flames to draw this frame
-    bool flameRight = false;
-    bool flameUp = false;
-    double scannerLander = 0; // craft centre as a fraction of the surface width
-    double scannerPad = 0;    // pad centre as a fraction of the surface width
-};
-
-// The stored choices: the level index 0..5 and the units (0 US, 1 Metric).
-struct LanderSettings {
-    int level = 0;
-    int units = 0;
-    static LanderSettings load(const SettingsStore& s) {
-        return {clampIndex(s.landerLevel, 0, 5), clampIndex(s.landerUnits, 0, 1)};
-    }
-    void save(SettingsStore& s) const {
-        s.landerLevel = static_cast<std::int16_t>(level);
-        s.landerUnits = static_cast<std::int16_t>(units);
-    }
-};
 
 // The touchdown rule: a good landing when the vertical speed, rounded, is below 3.5 px
 // per step; otherwise a crash.
@@ -61,29 +36,44 @@ class LanderModel {
 
     static constexpr int kFuelStart = 200;      // fuel units at the start of a flight
     static constexpr float kStepSeconds = 0.5f; // flight time per step, s
+    static constexpr int kStepMs = 500;         // real time per step, ms
 
-    explicit LanderModel(RandomSource& random, const LanderGeometry& geometry = {});
+    // What the window does when it opens: the stored level and units taken, and the
+    // view drawn before any flight (no pad yet).
+    LanderModel(const LanderSettings& settings, RandomSource& random,
+                const LanderGeometry& geometry = {});
 
     // Settings: the level also sets the fuel costs. Out-of-range indexes are pulled in.
+    // A change of units shows the last values again in the new units.
     void setLanderLevel(int index);
     void setLanderUnits(int index);
-    int landerLevel() const { return level_; }
-    int landerUnits() const { return units_; }
-    LanderSettings settings() const { return {level_, units_}; }
+    int landerLevel() const { return settings_.level; }
+    int landerUnits() const { return settings_.units; }
+    const LanderSettings& settings() const { return settings_; }
     int sideFuelCost() const { return sideFuelCost_; }
     int upFuelCost() const { return upFuelCost_; }
 
-    // Flight control. Start works from idle only; pause and resume switch the run state.
+    // The Start button: Start from idle, Pause while flying, Resume when paused.
+    void startPauseOrResume();
+    // Flight control. Start works from idle only; pause and resume switch the run state
+    // and the run timer.
     void startFlight();
     void pauseFlight();
     void resumeFlight();
+    // Ends the flight (the user's Stop): back to idle, the timer stopped, FlightStopped.
     void stopFlight();
-    // One 0.5 s step (also after a touchdown, the rest of the step runs once).
+    // The Exit button: Stop during a flight, paused or not. False when idle: the caller
+    // then closes the window instead.
+    bool stop();
+    // One 0.5 s step (also after a touchdown, the rest of the step runs once). It ends
+    // with the frame to draw.
     void stepFlight();
     // One burst each; refused without fuel.
     void fireLeft();
     void fireRight();
     void fireUp();
+    // The crash sound has had its length: the crash text goes.
+    void crashSounded();
 
     // Queries, in px and px per step.
     int altitude() const;
@@ -99,9 +89,6 @@ class LanderModel {
     // The flight so far (the last flight after it ended): the start and every step.
     const std::vector<LanderRecordRow>& record() const { return record_; }
 
-    // The frame to draw now. While the craft flies (timer running) the flame flags are
-    // handed out and cleared; otherwise no flame is drawn and the flags stay.
-    LanderFrame takeFrame();
     // The effects since the last call, oldest first.
     std::vector<LanderEffect> takeEffects() { return effects_.take(); }
 
@@ -112,14 +99,17 @@ class LanderModel {
     void placePad();
     void fuelStep();
     void touchdown();
+    void endFlight();
     void sideBurst(bool pushRight);
+    // Posts the frame to draw now. While the craft flies the flame flags are handed out
+    // and cleared; otherwise no flame is drawn and the flags stay.
+    void postFrame();
 
     RandomSource& random_;
     LanderGeometry geometry_;
     int viewMarginX_; // lander centred in the viewer: sprite left edge offset, px
     int viewMarginY_;
-    int level_ = 0;
-    int units_ = 0;
+    LanderSettings settings_;
     int sideFuelCost_ = 1; // fuel units per side burst
     int upFuelCost_ = 2;   // fuel units per up burst
     LanderState state_;

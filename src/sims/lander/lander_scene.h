@@ -3,7 +3,8 @@
 #pragma once
 
 #include "sims/lander/lander_artwork.h"
-#include "sims/lander/lander_model.h"
+#include "sims/lander/lander_effects.h"
+#include "sims/lander/lander_state.h"
 
 #include <QImage>
 

@@ -39,6 +39,8 @@ struct LanderState {
     bool firedLeft = false;      // a burst since the last drawn frame (flame to draw)
     bool firedRight = false;
     bool firedUp = false;
+    bool padPlaced = false;         // a flight has placed the pad (the view shows it)
+    bool crashShown = false;        // the crash text is up, from a crash until it has sounded
     RunState run = RunState::Ready; // Ready (idle), Running (flying) or Paused
 
     bool operator==(const LanderState&) const = default;

@@ -1,5 +1,6 @@
-// The Moon Lander window's handlers: flight control, thrusters, and acting on what the
-// flight model reports after each call.
+// The Moon Lander window's behaviour: every handler calls one model command and then
+// refresh(), which shows the flight state on the controls and then draws what the model
+// asked for (the panel, the plot, the view, the crash text's time).
 #include "sims/lander/lander_window.h"
 
 #include "controls.h"
@@ -9,7 +10,6 @@
 #include "palette.h"
 #include "picture_box.h"
 #include "picture_button.h"
-#include "settings_store.h"
 #include "sims/lander/lander_display.h"
 #include "sims/lander/lander_levels.h"
 #include "sims/lander/lander_sound_length.h"
@@ -29,80 +29,82 @@
 namespace qx {
 namespace {
 
-constexpr int kStepMs = 500;  // one flight step every 500 ms
 constexpr int kSettleMs = 20; // a display server's answer to a repaint, ms
 // The viewer's inner area: its twips size less a one-pixel border on each side.
 const QSize kViewerInner(tw(3615) - 2, tw(5115) - 2);
 
 } // namespace
 
-LanderWindow::LanderWindow(const SimContext& context, QWidget* parent)
-    : SimulationWindow(context, "lander", 8130, 6450, parent),
-      scene_(std::make_unique<LanderScene>(LanderArtwork::draw(), kViewerInner)),
-      model_(*context.services.random, scene_->geometry()) {
+LanderWindow::LanderWindow(const SimContext& context)
+    : LanderWindow(context, std::make_unique<LanderScene>(LanderArtwork::draw(), kViewerInner)) {}
+
+LanderWindow::LanderWindow(const SimContext& context, std::unique_ptr<LanderScene> scene)
+    : Base(context, "lander", 8130, 6450, *context.services.random, scene->geometry()),
+      scene_(std::move(scene)) {
     setObjectName(QStringLiteral("frmLander"));
     setFont(arialFont(9));
     buildView();
     buildOptions();
     buildControlPanel();
     buildButtons();
-    timer_ = makeTimer(QStringLiteral("Timer1"), kStepMs, [this] { timer1Tick(); });
-    crashTimer_ = makeTimer(QStringLiteral("tmrCrash"), kStepMs, [this] {
-        crashTimer_->stop();
-        txtCrash_->hide();
-    });
+    crashTimer_ =
+        makeTimer(QStringLiteral("tmrCrash"), LanderModel::kStepMs, [this] { tmrCrashTick(); });
     buildThrusterKeys();
     attachDataExport(picTrajectory_, services(),
                      {QStringLiteral("Moon Lander"), [this] { return flightTable(); }, {}});
-
-    setThrustersEnabled(false);
-    const LanderSettings s = LanderSettings::load(settings());
-    mode_->select(s.level);
-    units_->select(s.units);
-    optModeClick(s.level);
-    optUnitsClick(s.units);
     // The thruster sounds play from memory: loaded now, not at the first burst.
     sound(QString::fromLatin1(kUpThrustSound));
     sound(QString::fromLatin1(kSideThrustSound));
-    redraw();
+    refresh();
 }
 
 LanderWindow::~LanderWindow() = default;
 
 void LanderWindow::optModeClick(int index) {
     model_.setLanderLevel(index);
-    model_.settings().save(settings());
-    fraControl_->setTitle(QString::fromStdString(landerLevelCaption(index)));
+    refresh();
 }
 
 void LanderWindow::optUnitsClick(int index) {
     model_.setLanderUnits(index);
-    model_.settings().save(settings());
-    lblVUnits_->setText(QString::fromStdString(landerValueHeading(index)));
-    lblSUnits_->setText(QString::fromStdString(landerSpeedHeading(index)));
-    const QString value = lblVUnits_->text(), speed = lblSUnits_->text();
-    lblTime_->setCaption(tr("Time"));
-    lblElevation_->setCaption(tr("Altitude %1").arg(value));
-    lblDescent_->setCaption(tr("Altitude %1").arg(speed));
-    lblTargetLoc_->setCaption(tr("Position %1").arg(value));
-    lblLateral_->setCaption(tr("Position %1").arg(speed));
-    // The last values shown follow the headings into the new units.
-    if (valuesShown_) showReadout(model_.readout());
+    refresh();
 }
 
 void LanderWindow::btnStartClick() {
-    switch (model_.state().run) {
-    case RunState::Ready:
-    case RunState::Done:
-        startAction();
+    model_.startPauseOrResume();
+    refresh();
+}
+
+void LanderWindow::btnLeftClick() {
+    model_.fireLeft();
+    refresh();
+}
+
+void LanderWindow::btnUpClick() {
+    model_.fireUp();
+    refresh();
+}
+
+void LanderWindow::btnRightClick() {
+    model_.fireRight();
+    refresh();
+}
+
+void LanderWindow::tmrCrashTick() {
+    model_.crashSounded();
+    refresh();
+}
+
+void LanderWindow::onExit() {
+    if (model_.stop()) {
+        refresh();
         return;
-    case RunState::Running:
-        model_.pauseFlight();
-        break;
-    case RunState::Paused:
-        model_.resumeFlight();
-        break;
     }
+    exitToLauncher();
+}
+
+void LanderWindow::timer1Tick() {
+    model_.stepFlight();
     refresh();
 }
 
@@ -124,27 +126,6 @@ void LanderWindow::pressThruster(PictureButton* button) {
     if (button->isVisible() && button->isEnabled()) button->click();
 }
 
-void LanderWindow::showCrash() {
-    txtCrash_->show();
-    txtCrash_->raise();
-    crashTimer_->stop();
-    putOnScreen();
-    crashShownAt_ = services().clock->msecs();
-}
-
-void LanderWindow::hideCrashWhenSounded() {
-    if (txtCrash_->isHidden()) return;
-    const std::int64_t shown = services().clock->msecs() - crashShownAt_;
-    const std::int64_t left =
-        landerSoundLengthMs(sound(QString::fromLatin1(kLandBadSound))) - shown;
-    if (left <= 0) {
-        txtCrash_->hide();
-        return;
-    }
-    crashTimer_->setPeriod(static_cast<int>(left));
-    crashTimer_->start();
-}
-
 void LanderWindow::putOnScreen() {
     // On an X display a repaint reaches the screen only after the event loop has twice
     // answered the server, a moment apart; the synchronous landing sound that follows
@@ -157,93 +138,73 @@ void LanderWindow::putOnScreen() {
     }
 }
 
-void LanderWindow::startAction() {
-    crashTimer_->stop();
-    txtCrash_->hide();
-    clearPlot(); // no point of the last flight's final step stays on the new plot
-    model_.startFlight();
-    padPlaced_ = true;
-    fraMode_->hide();
-    fraUnits_->hide();
-    fraTrajectory_->show();
-    cmdExit_->setText(tr("&Stop"));
-    const LanderLevel& level = landerLevel(model_.landerLevel());
-    lblThrust_->setVisible(level.showThrustLabel);
-    btnLeft_->setVisible(level.showLeftRight);
-    btnRight_->setVisible(level.showLeftRight);
-    btnUp_->setVisible(level.showUp);
-    refresh();
-    Surface& plot = picTrajectory_->surface();
-    plot.setDrawWidth(2);
-    plot.line(model_.state().trajStartX, model_.state().trajStartY, 0, 0, qbColor(12));
-    redraw();
-}
-
-void LanderWindow::stopAction() {
-    model_.stopFlight();
-    hideCrashWhenSounded();
-    lblThrust_->show();
-    for (PictureButton* b : {btnLeft_, btnUp_, btnRight_})
-        b->show();
-    clearPlot();
-    fraTrajectory_->hide();
-    fraMode_->show();
-    fraUnits_->show();
-    cmdExit_->setText(tr("E&xit"));
-    refresh();
-}
-
-void LanderWindow::onExit() {
-    if (model_.state().run != RunState::Ready) {
-        stopAction();
-        return;
+void LanderWindow::showState(const LanderState& state) {
+    const bool idle = state.run == RunState::Ready;
+    const bool flying = state.run == RunState::Running;
+    if (idle) { // the options cannot change during a flight
+        const LanderSettings& s = model_.settings();
+        mode_->select(s.level);
+        units_->select(s.units);
+        fraControl_->setTitle(QString::fromStdString(landerLevelCaption(s.level)));
+        showUnits(s.units);
     }
-    exitToLauncher();
-}
-
-void LanderWindow::thruster(void (LanderModel::*fire)()) {
-    (model_.*fire)();
-    refresh();
-}
-
-void LanderWindow::timer1Tick() {
-    model_.stepFlight();
-    refresh();
-}
-
-void LanderWindow::setThrustersEnabled(bool on) {
+    fraMode_->setVisible(idle);
+    fraUnits_->setVisible(idle);
+    fraTrajectory_->setVisible(!idle);
+    // In a flight the level shows only its own thrusters; between flights all of them.
+    const LanderLevel& level = landerLevel(model_.landerLevel());
+    lblThrust_->setVisible(idle || level.showThrustLabel);
+    btnLeft_->setVisible(idle || level.showLeftRight);
+    btnRight_->setVisible(idle || level.showLeftRight);
+    btnUp_->setVisible(idle || level.showUp);
     for (PictureButton* b : {btnLeft_, btnUp_, btnRight_})
-        b->setEnabled(on);
-}
-
-void LanderWindow::refresh() {
-    const RunState run = model_.state().run;
-    const bool flying = run == RunState::Running;
-    setThrustersEnabled(flying);
+        b->setEnabled(flying);
     for (QShortcut* key : thrustKeys_)
         key->setEnabled(flying);
-    btnStart_->setText(run == RunState::Ready    ? tr("&Start")
-                       : run == RunState::Paused ? tr("&Resume")
-                                                 : tr("&Pause"));
-    if (flying && !timer_->isActive())
-        timer_->start();
-    else if (!flying && timer_->isActive())
-        timer_->stop();
-
-    for (const LanderEffect& e : model_.takeEffects())
-        std::visit(Overloaded{[this](const fx::PlaySound& s) { apply(s); },
-                              [this](const fx::Beep& b) { apply(b); },
-                              [this](const FuelGauge& g) { showFuel(g.percent); },
-                              [this](const PanelTexts& t) { showReadout(t.readout); },
-                              [this](const TrajectoryPoint& p) { plotPoint(p.x, p.y); },
-                              [this](const ShowCrash&) { showCrash(); },
-                              [this](const FlightStopped&) { stopAction(); },
-                              [this](const Redraw&) { redraw(); }},
-                   e);
+    btnStart_->setText(idle                            ? tr("&Start")
+                       : state.run == RunState::Paused ? tr("&Resume")
+                                                       : tr("&Pause"));
+    cmdExit_->setText(idle ? tr("E&xit") : tr("&Stop"));
+    txtCrash_->setVisible(state.crashShown);
+    if (state.crashShown)
+        txtCrash_->raise();
+    else
+        crashTimer_->stop();
+    shpPad_->setVisible(state.padPlaced);
 }
 
-void LanderWindow::showReadout(const LanderReadout& r) {
-    valuesShown_ = true;
+void LanderWindow::showUnits(int units) {
+    lblVUnits_->setText(QString::fromStdString(landerValueHeading(units)));
+    lblSUnits_->setText(QString::fromStdString(landerSpeedHeading(units)));
+    const QString value = lblVUnits_->text(), speed = lblSUnits_->text();
+    lblTime_->setCaption(tr("Time"));
+    lblElevation_->setCaption(tr("Altitude %1").arg(value));
+    lblDescent_->setCaption(tr("Altitude %1").arg(speed));
+    lblTargetLoc_->setCaption(tr("Position %1").arg(value));
+    lblLateral_->setCaption(tr("Position %1").arg(speed));
+}
+
+void LanderWindow::showEffect(const ShowCrash&) {
+    putOnScreen();
+    crashShownAt_ = services().clock->msecs();
+}
+
+void LanderWindow::showEffect(const FlightStopped&) {
+    picTrajectory_->surface().cls();
+    if (!model_.state().crashShown) return;
+    const std::int64_t shown = services().clock->msecs() - crashShownAt_;
+    const std::int64_t left =
+        landerSoundLengthMs(sound(QString::fromLatin1(kLandBadSound))) - shown;
+    if (left <= 0) {
+        tmrCrashTick();
+        return;
+    }
+    crashTimer_->setPeriod(static_cast<int>(left));
+    crashTimer_->start();
+}
+
+void LanderWindow::showEffect(const PanelTexts& texts) {
+    const LanderReadout& r = texts.readout;
     lblTime_->setValue(QString::fromStdString(r.time));
     lblElevation_->setValue(QString::fromStdString(r.elevation));
     lblDescent_->setValue(QString::fromStdString(r.descent));
@@ -271,33 +232,37 @@ CsvTable LanderWindow::flightTable() const {
     return t;
 }
 
-void LanderWindow::showFuel(int percent) {
-    if (percent == panFuel_->floodPercent()) return;
-    panFuel_->setFloodPercent(percent);
+void LanderWindow::showEffect(const FuelGauge& gauge) {
+    if (gauge.percent == panFuel_->floodPercent()) return;
+    panFuel_->setFloodPercent(gauge.percent);
     QAccessibleValueChangeEvent changed(panFuel_, panFuel_->floodPercent());
     QAccessible::updateAccessibility(&changed);
 }
 
-void LanderWindow::plotPoint(int x, int y) {
+void LanderWindow::showEffect(const TrajectoryPoint& point) {
     // A point as wide as the plot's line width: two pixels.
     Surface& plot = picTrajectory_->surface();
-    plot.box(x, y, x + plot.deviceToUserX(1), y + plot.deviceToUserY(1), qbColor(10),
-             BoxMode::Filled);
+    plot.box(point.x, point.y, point.x + plot.deviceToUserX(1), point.y + plot.deviceToUserY(1),
+             qbColor(10), BoxMode::Filled);
 }
 
-void LanderWindow::clearPlot() {
+void LanderWindow::showEffect(const ClearTrajectory&) {
     picTrajectory_->surface().cls();
 }
 
-void LanderWindow::redraw() {
-    const LanderFrame frame = model_.takeFrame();
-    scene_->compose(frame, padPlaced_, picViewer_->image());
+void LanderWindow::showEffect(const ReferenceLine& line) {
+    Surface& plot = picTrajectory_->surface();
+    plot.setDrawWidth(2);
+    plot.line(line.x, line.y, 0, 0, qbColor(12));
+}
+
+void LanderWindow::showEffect(const LanderFrame& frame) {
+    scene_->compose(frame, frame.withPad, picViewer_->image());
     picViewer_->surface().notifyChanged();
     // Scanner markers: the centre's share of the surface width, in the strip's width.
     const int inner = picScanner_->width();
     shpLander_->move(static_cast<int>(frame.scannerLander * inner), shpLander_->y());
     shpPad_->move(static_cast<int>(frame.scannerPad * inner), shpPad_->y());
-    shpPad_->setVisible(padPlaced_);
 }
 
 } // namespace qx

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "csv.h"
+#include "model_window.h"
 #include "sims/lander/lander_model.h"
 #include "sims/lander/lander_scene.h"
-#include "simulation_window.h"
 
 #include <array>
 #include <cstdint>
@@ -25,14 +25,15 @@ class PictureButton;
 class ValueLabel;
 struct OptionGroup;
 
-class LanderWindow : public SimulationWindow {
+class LanderWindow : public ModelWindow<LanderWindow, LanderModel> {
     Q_OBJECT
+    friend Base;
+
   public:
-    explicit LanderWindow(const SimContext& context, QWidget* parent = nullptr);
+    explicit LanderWindow(const SimContext& context);
     ~LanderWindow() override;
 
-    const LanderModel& model() const { return model_; }
-    // One tick of Timer1.
+    // One tick of Timer1: one flight step.
     void timer1Tick();
     // The flight so far as a spreadsheet table, in the units shown.
     CsvTable flightTable() const;
@@ -42,41 +43,44 @@ class LanderWindow : public SimulationWindow {
     void onExit() override;
 
   private:
+    // The scene is made first: the model is measured in its pictures.
+    LanderWindow(const SimContext& context, std::unique_ptr<LanderScene> scene);
+
     void buildView();
     void buildOptions();
     void buildControlPanel();
     void buildButtons();
 
+    // Handlers.
     void optModeClick(int index);
     void optUnitsClick(int index);
     void btnStartClick();
-    void thruster(void (LanderModel::*fire)());
+    void btnLeftClick();
+    void btnUpClick();
+    void btnRightClick();
+    void tmrCrashTick();
 
     // Left, Up and Right fire the thrusters while a flight runs, as their buttons do.
     void buildThrusterKeys();
     void pressThruster(PictureButton* button);
-    void showCrash();
-    // Hides the crash text once the crash sound has had its length (at once when the
-    // sound held the window that long).
-    void hideCrashWhenSounded();
+    // Puts what is drawn on the screen before a synchronous sound holds the window.
     void putOnScreen();
 
-    void startAction();
-    void stopAction();
-    void setThrustersEnabled(bool on);
-    // Shows the run state and applies the model's effects.
-    void refresh();
-    void showReadout(const LanderReadout& r);
-    void showFuel(int percent);
-    void plotPoint(int x, int y);
-    void clearPlot();
-    void redraw();
+    // The options, the panel headings, the buttons and what shows in a flight.
+    void showState(const LanderState& state);
+    void showEffect(const FuelGauge& gauge);
+    void showEffect(const PanelTexts& texts);
+    void showEffect(const TrajectoryPoint& point);
+    void showEffect(const ClearTrajectory&);
+    void showEffect(const ReferenceLine& line);
+    void showEffect(const ShowCrash&);
+    // Clears the plot; the crash text goes once the crash sound has had its length (at
+    // once when the sound held the window that long).
+    void showEffect(const FlightStopped&);
+    void showEffect(const LanderFrame& frame);
+    void showUnits(int units);
 
     std::unique_ptr<LanderScene> scene_;
-    LanderModel model_;
-    PacedTimer* timer_ = nullptr;
-    bool padPlaced_ = false; // a flight has placed the pad (the view draws it)
-    bool valuesShown_ = false;
     PacedTimer* crashTimer_ = nullptr; // ends the crash text's time on the screen
     std::int64_t crashShownAt_ = 0;    // clock time the crash text appeared, ms
     std::array<QShortcut*, 3> thrustKeys_{};

@@ -179,9 +179,9 @@ void LanderWindow::buildControlPanel() {
         *b.button = button;
         left += 720;
     }
-    connect(btnLeft_, &QPushButton::clicked, this, [this] { thruster(&LanderModel::fireLeft); });
-    connect(btnUp_, &QPushButton::clicked, this, [this] { thruster(&LanderModel::fireUp); });
-    connect(btnRight_, &QPushButton::clicked, this, [this] { thruster(&LanderModel::fireRight); });
+    connect(btnLeft_, &QPushButton::clicked, this, &LanderWindow::btnLeftClick);
+    connect(btnUp_, &QPushButton::clicked, this, &LanderWindow::btnUpClick);
+    connect(btnRight_, &QPushButton::clicked, this, &LanderWindow::btnRightClick);
 }
 
 void LanderWindow::buildButtons() {
@@ -189,6 +189,7 @@ void LanderWindow::buildButtons() {
     connect(btnStart_, &QPushButton::clicked, this, &LanderWindow::btnStartClick);
     cmdHelp_ = makeHelpButton(this, 5760, 5880, 975, 435);
     cmdExit_ = makeExitButton(this, 6840, 5880, 975, 435);
+    runTimer()->setObjectName(QStringLiteral("Timer1"));
 }
 
 } // namespace qx

@@ -51,8 +51,9 @@ class CircuitsWindowTest : public test::WindowTest<CircuitsWindow> {
             if (p.sound == wanted && p.flags == 1) ++n;
         return n;
     }
+    // The board the window keeps, as it stands now.
     std::int16_t stored(int k) const {
-        return env.settings.circuitGrid[static_cast<std::size_t>(k)];
+        return window->model().settings().circuitGrid[static_cast<std::size_t>(k)];
     }
 };
 
@@ -83,6 +84,19 @@ TEST_F(CircuitsWindowTest, AClickOnAnOccupiedPositionRemovesItsElementAtOnce) {
     click("cmdElement_4");
     EXPECT_EQ(stored(3), kWire);
     EXPECT_FALSE(paletteShown());
+}
+
+TEST_F(CircuitsWindowTest, TheBoardIsStoredWhenTheWindowCloses) {
+    openWith({{1, kBatteryUp}, {3, kLamp}});
+    clickPosition(3);
+    click("cmdElement_4");
+    EXPECT_EQ(stored(3), kWire);
+    // The store is written once, when the window closes, not on every edit.
+    EXPECT_EQ(env.settings.circuitGrid[3], kLamp);
+    click("cmdExit");
+    ASSERT_FALSE(window->isVisible());
+    EXPECT_EQ(env.settings.circuitGrid[1], kBatteryUp);
+    EXPECT_EQ(env.settings.circuitGrid[3], kWire);
 }
 
 TEST_F(CircuitsWindowTest, WithTwoBatteriesBothBatteryButtonsAreDisabled) {

@@ -169,8 +169,8 @@ class LanderStoredSettings : public LanderWindowTest,
 TEST_P(LanderStoredSettings, PulledIntoRangeWhenOpened) {
     const StoredCase& c = GetParam();
     open(c.level, c.units);
-    EXPECT_EQ(env.settings.landerLevel, c.expectedLevel);
-    EXPECT_EQ(env.settings.landerUnits, c.expectedUnits);
+    EXPECT_EQ(window->model().settings().level, c.expectedLevel);
+    EXPECT_EQ(window->model().settings().units, c.expectedUnits);
     EXPECT_TRUE(child<QRadioButton>(QStringLiteral("optMode_%1").arg(c.expectedLevel).toLatin1())
                     ->isChecked());
     EXPECT_EQ(child<QGroupBox>("fraControl")->title(), c.caption);
@@ -184,16 +184,23 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"Negative", -3, -1, 0, 0, "Auto-Pilot Level", "Value (ft)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LanderWindowTest, OptionsAreStoredAtOnce) {
+TEST_F(LanderWindowTest, OptionsTakeEffectAtOnceAndAreStoredOnExit) {
     open(LevelAutoPilot, 0);
     click("optMode_3");
-    EXPECT_EQ(env.settings.landerLevel, 3);
+    EXPECT_EQ(window->model().settings().level, 3);
     EXPECT_EQ(child<QGroupBox>("fraControl")->title(), "Junior Level");
     EXPECT_EQ(window->model().sideFuelCost(), 0);
     click("optUnits_1");
-    EXPECT_EQ(env.settings.landerUnits, 1);
+    EXPECT_EQ(window->model().settings().units, 1);
     EXPECT_EQ(child<QLabel>("lblVUnits")->text(), "Value (m)");
     EXPECT_EQ(child<QLabel>("lblSUnits")->text(), "Speed (m/s)");
+    // The store is written once, when the window closes, not at every choice.
+    EXPECT_EQ(env.settings.landerLevel, LevelAutoPilot);
+    EXPECT_EQ(env.settings.landerUnits, 0);
+    click("cmdExit");
+    ASSERT_FALSE(window->isVisible());
+    EXPECT_EQ(env.settings.landerLevel, 3);
+    EXPECT_EQ(env.settings.landerUnits, 1);
 }
 
 TEST_F(LanderWindowTest, UnitChangeConvertsTheShownValues) {

@@ -33,7 +33,7 @@ class Building : public ::testing::Test {
         model().chooseElement(button);
     }
     CircuitsModel& model() {
-        if (!model_) model_.emplace(store);
+        if (!model_) model_.emplace(CircuitsSettings::load(store));
         return *model_;
     }
     std::vector<std::string> sounds() {
@@ -56,7 +56,7 @@ TEST_F(Building, PaletteButtonsPlaceElementsInTheOrientationOfThePosition) {
     const Grid want{0,      kBatteryUp,  kEmpty, kBatteryDown, kLamp,
                     kEmpty, kOpenSwitch, kEmpty, kWire,        kEmpty};
     EXPECT_EQ(model().state().grid, want);
-    EXPECT_EQ(store.circuitGrid, want) << "the stored board changes with every edit";
+    EXPECT_EQ(model().settings().circuitGrid, want) << "the board to keep changes with every edit";
     EXPECT_EQ(model().state().batteryCount, 2);
     EXPECT_FALSE(model().state().paletteVisible);
 }
@@ -76,7 +76,7 @@ TEST_F(Building, ClickingAnOccupiedPositionRemovesItsElementAtOnce) {
     place(3, kButtonLamp);
     click(3);
     EXPECT_EQ(model().state().grid[3], kEmpty);
-    EXPECT_EQ(store.circuitGrid[3], kEmpty);
+    EXPECT_EQ(model().settings().circuitGrid[3], kEmpty);
     EXPECT_EQ(model().state().lampCount, 0);
     EXPECT_TRUE(model().state().paletteVisible);
     model().hidePalette(); // Delete leaves it empty
@@ -122,7 +122,7 @@ TEST_F(Building, ClearEmptiesEveryPosition) {
     place(3, kButtonLamp);
     model().clearCircuit();
     for (int k = 1; k <= kPositions; ++k)
-        EXPECT_EQ(store.circuitGrid[static_cast<std::size_t>(k)], kEmpty);
+        EXPECT_EQ(model().settings().circuitGrid[static_cast<std::size_t>(k)], kEmpty);
     EXPECT_EQ(model().state().batteryCount + model().state().lampCount, 0);
 }
 
@@ -171,8 +171,8 @@ TEST_F(Simulating, StopRepairsLampsAndReopensSwitches) {
     click(3);
     EXPECT_TRUE(model().stop());
     EXPECT_TRUE(model().state().buildMode());
-    EXPECT_EQ(store.circuitGrid[2], kOpenSwitch);
-    EXPECT_EQ(store.circuitGrid[3], kLamp);
+    EXPECT_EQ(model().settings().circuitGrid[2], kOpenSwitch);
+    EXPECT_EQ(model().settings().circuitGrid[3], kLamp);
     EXPECT_FALSE(model().stop()) << "in build mode Exit closes the window";
 }
 
@@ -192,7 +192,7 @@ TEST(StoredBoard, CodesOutsideTheTableAreEmptyAndBurntLampsStayUntilStop) {
     const auto s = CircuitsSettings::load(store);
     const Grid want{7, 1, kEmpty, -2, 3, kEmpty, kEmpty, 4, kEmpty, kEmpty};
     EXPECT_EQ(s.circuitGrid, want);
-    CircuitsModel model(store);
+    CircuitsModel model(s);
     EXPECT_EQ(model.state().lampCount, 1);
     EXPECT_EQ(model.state().switchCount, 1);
     EXPECT_EQ(model.state().grid[3], kBurntLamp);
@@ -201,7 +201,7 @@ TEST(StoredBoard, CodesOutsideTheTableAreEmptyAndBurntLampsStayUntilStop) {
 TEST(StoredBoard, MoreBatteriesThanNodesSolveToNothingWithoutFailing) {
     SettingsStore store;
     store.circuitGrid = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    CircuitsModel model(store);
+    CircuitsModel model(CircuitsSettings::load(store));
     model.simulate();
     for (const auto& t : model.state().voltText)
         EXPECT_EQ(t, "0.00 V");

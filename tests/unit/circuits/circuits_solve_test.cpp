@@ -47,7 +47,7 @@ TEST_P(SimulatingABoard, ShowsTheWorkedResult) {
     const BoardCase& c = GetParam();
     SettingsStore store;
     store.circuitGrid = boardOf(c.elements);
-    CircuitsModel model(store);
+    CircuitsModel model(CircuitsSettings::load(store));
     model.simulate();
     const CircuitsState& s = model.state();
     const CircuitSolution& sol = s.solution;
@@ -149,7 +149,7 @@ TEST(ShortCircuit, LeavesLampsDarkAndMarksOnlyTheConductorsOverTenAmps) {
     // The lamp at 5 would carry 1.5 A through the wire at 4 beside the short loop.
     SettingsStore store;
     store.circuitGrid = boardOf({{1, 1}, {2, 4}, {3, 4}, {4, 4}, {5, 2}});
-    CircuitsModel model(store);
+    CircuitsModel model(CircuitsSettings::load(store));
     model.simulate();
     const CircuitSolution& sol = model.state().solution;
     ASSERT_TRUE(sol.shortCircuit);

@@ -88,7 +88,7 @@ TEST_P(AutoPilotAtHundred, SteersAboveAndBelowButNotAtHundred) {
     random.values = {0.0f};
     LanderGeometry geometry;
     geometry.backgroundHeight = 132 + GetParam().altitude + 1;
-    LanderModel model(random, geometry);
+    LanderModel model(LanderSettings{}, random, geometry);
     model.setLanderLevel(LevelAutoPilot);
     model.startFlight();
     for (int i = 0; i < 10; ++i)
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Flights, AutoPilotAtHundred,
 // numbers (which follow the seeded random pad place).
 TEST(AutoPilotFlight, SeededFlightLandsSlowlyOnThePadWithFuelToSpare) {
     SeededRandom random(2024);
-    LanderModel model(random);
+    LanderModel model(LanderSettings{}, random);
     model.setLanderLevel(LevelAutoPilot);
     model.setLanderUnits(1); // metres: one pixel is one metre on the panel
     model.startFlight();

@@ -14,9 +14,12 @@ enum class LanderKind {
     SideThrustSound,
     UpThrustSound,
     LowFuelBeep,
+    RunTimer,
     FuelGauge,
     Labels,
     TrajectoryPoint,
+    ClearTrajectory,
+    ReferenceLine,
     ShowCrash,
     LandOkSound,
     LandBadSound,
@@ -35,12 +38,15 @@ inline LanderKind kindOf(const LanderEffect& e) {
                                      return LanderKind::OtherSound;
                                  },
                                  [](const fx::Beep&) { return LanderKind::LowFuelBeep; },
+                                 [](const fx::Timer&) { return LanderKind::RunTimer; },
                                  [](const FuelGauge&) { return LanderKind::FuelGauge; },
                                  [](const PanelTexts&) { return LanderKind::Labels; },
                                  [](const TrajectoryPoint&) { return LanderKind::TrajectoryPoint; },
+                                 [](const ClearTrajectory&) { return LanderKind::ClearTrajectory; },
+                                 [](const ReferenceLine&) { return LanderKind::ReferenceLine; },
                                  [](const ShowCrash&) { return LanderKind::ShowCrash; },
                                  [](const FlightStopped&) { return LanderKind::FlightStopped; },
-                                 [](const Redraw&) { return LanderKind::Redraw; }},
+                                 [](const LanderFrame&) { return LanderKind::Redraw; }},
                       e);
 }
 

@@ -31,7 +31,7 @@ class LanderFlight : public ::testing::Test {
         model.takeEffects();
     }
     test::ScriptedRandom random = test::withFallback(0.5f);
-    LanderModel model{random};
+    LanderModel model{LanderSettings{}, random};
 };
 
 TEST_F(LanderFlight, HandsOffJuniorFlightFallsFasterAndCrashes) {
@@ -150,7 +150,8 @@ TEST_F(LanderFlight, NoBurstWithoutFuel) {
     for (int i = 0; i < 3; ++i)
         model.stepFlight(); // falling at 1.62 px per step: an up burst would take 1.0
     burnAllFuel();
-    model.takeFrame(); // the flames of the bursts drawn, their flags cleared
+    model.stepFlight(); // the flames of the bursts drawn, their flags cleared
+    model.takeEffects();
     const LanderState s = model.state();
     ASSERT_GT(s.velY, 0.8f);
     model.fireUp();
@@ -252,11 +253,20 @@ TEST_F(LanderFlight, FlamesAreHandedOutOnlyWhileFlying) {
     startAt(LevelJunior);
     model.fireUp();
     model.pauseFlight();
-    EXPECT_FALSE(model.takeFrame().flameUp);
+    EXPECT_EQ(test::firstOf<LanderFrame>(model.takeEffects()), nullptr); // no frame paused
     EXPECT_TRUE(model.state().firedUp); // kept for the next frame in flight
     model.resumeFlight();
-    EXPECT_TRUE(model.takeFrame().flameUp);
-    EXPECT_FALSE(model.takeFrame().flameUp);
+    model.stepFlight();
+    const std::vector<LanderEffect> drawn = model.takeEffects();
+    const LanderFrame* frame = test::lastOf<LanderFrame>(drawn);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->flameUp);
+    EXPECT_FALSE(model.state().firedUp);
+    model.stepFlight();
+    const std::vector<LanderEffect> next = model.takeEffects();
+    frame = test::lastOf<LanderFrame>(next);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->flameUp);
 }
 
 TEST_F(LanderFlight, StartOnlyFromIdleAndResetsTheFlight) {

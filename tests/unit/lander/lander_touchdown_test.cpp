@@ -47,7 +47,7 @@ class LanderTouchdown : public ::testing::Test {
     void flyToGround(int level, int startAltitude, bool emptyTank = false) {
         LanderGeometry geometry;
         geometry.backgroundHeight = 132 + startAltitude;
-        model = std::make_unique<LanderModel>(random, geometry);
+        model = std::make_unique<LanderModel>(LanderSettings{}, random, geometry);
         model->setLanderLevel(level);
         model->startFlight();
         ASSERT_EQ(model->altitude(), startAltitude);
@@ -73,11 +73,12 @@ TEST_F(LanderTouchdown, CrashShowsTextPlaysSoundStopsAndFinishesTheStep) {
     const std::int16_t landerY = model->state().landerY;
     model->stepFlight();
     using E = test::LanderKind;
-    EXPECT_EQ(
-        kinds(model->takeEffects()),
-        (std::vector<E>{E::FuelGauge, E::Labels, E::TrajectoryPoint, E::ShowCrash, E::LandBadSound,
-                        E::FlightStopped, E::Labels, E::TrajectoryPoint, E::Redraw}));
+    EXPECT_EQ(kinds(model->takeEffects()),
+              (std::vector<E>{E::FuelGauge, E::Labels, E::TrajectoryPoint, E::RunTimer,
+                              E::ShowCrash, E::LandBadSound, E::FlightStopped, E::Labels,
+                              E::TrajectoryPoint, E::Redraw}));
     EXPECT_EQ(model->state().run, RunState::Ready);
+    EXPECT_TRUE(model->state().crashShown);
     EXPECT_EQ(model->state().landerY, landerY + 4); // the move still happens: round(3.6)
 }
 
@@ -102,14 +103,17 @@ TEST_F(LanderTouchdown, AutoPilotMayStillBurnInTheLastStep) {
     flyToGround(LevelBeginner, 9);
     ASSERT_GT(landerFall(model->state().velY), 2.0f) << "no burst wanted at the ground";
     model->stepFlight(); // faster than 2 + 0 at the ground: the up burst comes after the verdict
-    const std::vector<test::LanderKind> list = kinds(model->takeEffects());
+    const std::vector<LanderEffect> effects = model->takeEffects();
+    const std::vector<test::LanderKind> list = kinds(effects);
     const auto landed =
         std::min(indexOf(list, LanderEvent::LandOkSound), indexOf(list, LanderEvent::LandBadSound));
     ASSERT_LT(landed, static_cast<std::ptrdiff_t>(list.size()));
     EXPECT_GT(indexOf(list, LanderEvent::UpThrustSound), landed);
     EXPECT_LT(indexOf(list, LanderEvent::UpThrustSound), static_cast<std::ptrdiff_t>(list.size()));
     EXPECT_TRUE(model->state().firedUp);
-    EXPECT_FALSE(model->takeFrame().flameUp); // not drawn: the flight has stopped
+    const LanderFrame* frame = test::lastOf<LanderFrame>(effects);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->flameUp); // not drawn: the flight has stopped
 }
 
 TEST_F(LanderTouchdown, ExhaustedAutoPilotCannotBrake) {
