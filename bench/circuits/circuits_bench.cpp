@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <benchmark/benchmark.h>
+#include <string>
 
 namespace {
 
@@ -19,15 +20,17 @@ using namespace qx::circuit;
 // Two batteries in parallel feeding a lamp through a switch, a second lamp at the end:
 // both eliminations and a full nine-position board.
 void fillBoard(qx::SettingsStore& s) {
-    s.circuitGrid = {0,     kBatteryUp, kWire, kBatteryUp, kOpenSwitch,
+    const Grid board{0,     kBatteryUp, kWire, kBatteryUp, kOpenSwitch,
                      kLamp, kWire,      kLamp, kWire,      kEmpty};
+    for (int k = 1; k <= kPositions; ++k)
+        s["circuits"]["circuitGrid" + std::to_string(k)] = board[static_cast<std::size_t>(k)];
 }
 
 // The switch at position 4 toggled: SolveCircuit with the prepared equations.
 void BM_CircuitsToggleSolve(benchmark::State& state) {
     qx::SettingsStore settings;
     fillBoard(settings);
-    qx::CircuitsModel model(qx::CircuitsSettings::load(settings));
+    qx::CircuitsModel model(qx::loadSettings<qx::CircuitsSettings>(settings["circuits"]));
     model.simulate();
     for (auto _ : state) {
         model.clickBoard(posX[4] + 24, posY[4] + 20);
@@ -40,7 +43,7 @@ BENCHMARK(BM_CircuitsToggleSolve)->Unit(benchmark::kMicrosecond);
 void BM_CircuitsPrepareAndSolve(benchmark::State& state) {
     qx::SettingsStore settings;
     fillBoard(settings);
-    qx::CircuitsModel model(qx::CircuitsSettings::load(settings));
+    qx::CircuitsModel model(qx::loadSettings<qx::CircuitsSettings>(settings["circuits"]));
     for (auto _ : state) {
         model.simulate();
         model.stop();

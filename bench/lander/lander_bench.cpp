@@ -12,7 +12,7 @@ namespace {
 void BM_LanderStepWithFrame(benchmark::State& state) {
     qx::test::FakeEnvironment env;
     env.random.reseed(7);
-    env.settings.landerLevel = qx::LevelAutoPilot;
+    env.settings["lander"]["landerLevel"] = qx::LevelAutoPilot;
     qx::LanderWindow window(env.context());
     window.show();
     auto* start = window.findChild<QPushButton*>(QStringLiteral("btnStart"));

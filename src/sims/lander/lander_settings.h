@@ -1,10 +1,7 @@
 // The Moon Lander's stored choices.
 #pragma once
 
-#include "clamp.h"
-#include "settings_store.h"
-
-#include <cstdint>
+#include "settings_fields.h"
 
 namespace qx {
 
@@ -12,12 +9,9 @@ namespace qx {
 struct LanderSettings {
     int level = 0;
     int units = 0;
-    static LanderSettings load(const SettingsStore& s) {
-        return {clampIndex(s.landerLevel, 0, 5), clampIndex(s.landerUnits, 0, 1)};
-    }
-    void save(SettingsStore& s) const {
-        s.landerLevel = static_cast<std::int16_t>(level);
-        s.landerUnits = static_cast<std::int16_t>(units);
+    template <class Self, class Fields> static void fields(Self& s, Fields& f) {
+        f.field(3, "landerUnits", s.units, within(0, 1));
+        f.field(3, "landerLevel", s.level, within(0, 5));
     }
 };
 

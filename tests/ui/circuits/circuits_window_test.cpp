@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace {
@@ -27,9 +28,10 @@ class CircuitsWindowTest : public test::WindowTest<CircuitsWindow> {
   protected:
     void openWith(std::initializer_list<std::pair<int, int>> elements) {
         for (int k = 1; k <= kPositions; ++k)
-            env.settings.circuitGrid[static_cast<std::size_t>(k)] = kEmpty;
+            env.settings["circuits"]["circuitGrid" + std::to_string(k)] = kEmpty;
         for (auto [k, code] : elements)
-            env.settings.circuitGrid[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(code);
+            env.settings["circuits"]["circuitGrid" + std::to_string(k)] =
+                static_cast<std::int16_t>(code);
         open();
     }
     PictureBox* board() const { return find<PictureBox>("picCirc"); }
@@ -92,11 +94,11 @@ TEST_F(CircuitsWindowTest, TheBoardIsStoredWhenTheWindowCloses) {
     click("cmdElement_4");
     EXPECT_EQ(stored(3), kWire);
     // The store is written once, when the window closes, not on every edit.
-    EXPECT_EQ(env.settings.circuitGrid[3], kLamp);
+    EXPECT_EQ(env.settings["circuits"]["circuitGrid3"], kLamp);
     click("cmdExit");
     ASSERT_FALSE(window->isVisible());
-    EXPECT_EQ(env.settings.circuitGrid[1], kBatteryUp);
-    EXPECT_EQ(env.settings.circuitGrid[3], kWire);
+    EXPECT_EQ(env.settings["circuits"]["circuitGrid1"], kBatteryUp);
+    EXPECT_EQ(env.settings["circuits"]["circuitGrid3"], kWire);
 }
 
 TEST_F(CircuitsWindowTest, WithTwoBatteriesBothBatteryButtonsAreDisabled) {

@@ -79,8 +79,8 @@ class LanderAccess : public ::testing::Test {
         setDataPath(dir_.path());
     }
     void open(int level) {
-        env.settings.landerLevel = static_cast<std::int16_t>(level);
-        env.settings.landerUnits = 1;
+        env.settings["lander"]["landerLevel"] = static_cast<std::int16_t>(level);
+        env.settings["lander"]["landerUnits"] = 1;
         SimContext context = env.context();
         context.services.sound = &sound;
         window = std::make_unique<LanderWindow>(context);

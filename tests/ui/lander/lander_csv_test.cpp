@@ -34,8 +34,8 @@ class LanderCsv : public ::testing::TestWithParam<CsvCase> {
 
 TEST_P(LanderCsv, FlightSoFarInTheUnitsShown) {
     const CsvCase& c = GetParam();
-    env.settings.landerLevel = LevelJunior;
-    env.settings.landerUnits = static_cast<std::int16_t>(c.units);
+    env.settings["lander"]["landerLevel"] = LevelJunior;
+    env.settings["lander"]["landerUnits"] = static_cast<std::int16_t>(c.units);
     LanderWindow window(env.context());
     window.show();
     window.findChild<QPushButton*>(QStringLiteral("btnStart"))->click();

@@ -41,8 +41,8 @@ class SoundFolder {
 class LanderWindowTest : public ::testing::Test {
   protected:
     void open(int level, int units = 1) {
-        env.settings.landerLevel = static_cast<std::int16_t>(level);
-        env.settings.landerUnits = static_cast<std::int16_t>(units);
+        env.settings["lander"]["landerLevel"] = static_cast<std::int16_t>(level);
+        env.settings["lander"]["landerUnits"] = static_cast<std::int16_t>(units);
         window = std::make_unique<LanderWindow>(env.context());
         window->show();
         QApplication::processEvents(); // the window appears: sounds play from here on
@@ -195,12 +195,12 @@ TEST_F(LanderWindowTest, OptionsTakeEffectAtOnceAndAreStoredOnExit) {
     EXPECT_EQ(child<QLabel>("lblVUnits")->text(), "Value (m)");
     EXPECT_EQ(child<QLabel>("lblSUnits")->text(), "Speed (m/s)");
     // The store is written once, when the window closes, not at every choice.
-    EXPECT_EQ(env.settings.landerLevel, LevelAutoPilot);
-    EXPECT_EQ(env.settings.landerUnits, 0);
+    EXPECT_EQ(env.settings["lander"]["landerLevel"], LevelAutoPilot);
+    EXPECT_EQ(env.settings["lander"]["landerUnits"], 0);
     click("cmdExit");
     ASSERT_FALSE(window->isVisible());
-    EXPECT_EQ(env.settings.landerLevel, 3);
-    EXPECT_EQ(env.settings.landerUnits, 1);
+    EXPECT_EQ(env.settings["lander"]["landerLevel"], 3);
+    EXPECT_EQ(env.settings["lander"]["landerUnits"], 1);
 }
 
 TEST_F(LanderWindowTest, UnitChangeConvertsTheShownValues) {
@@ -253,7 +253,7 @@ TEST_F(LanderWindowTest, CrashTextStaysUpWhileTheCrashSoundPlays) {
     bool crashShownDuringSound = false;
     SimContext context = env.context();
     context.services.sound = &sound;
-    env.settings.landerLevel = LevelJunior;
+    env.settings["lander"]["landerLevel"] = LevelJunior;
     window = std::make_unique<LanderWindow>(context);
     window->show();
     sound.onSync = [&](const SoundBuffer& s) {

@@ -10,6 +10,12 @@
 
 namespace {
 
+// A board as the settings file holds it, positions 1..9.
+void storeBoard(qx::SettingsStore& store, const qx::circuit::Grid& board) {
+    for (int k = 1; k <= qx::circuit::kPositions; ++k)
+        store["circuits"]["circuitGrid" + std::to_string(k)] = board[static_cast<std::size_t>(k)];
+}
+
 using namespace qx;
 using namespace qx::circuit;
 
@@ -25,7 +31,7 @@ class Building : public ::testing::Test {
   protected:
     Building() {
         for (int k = 1; k <= kPositions; ++k)
-            store.circuitGrid[static_cast<std::size_t>(k)] = kEmpty;
+            store["circuits"]["circuitGrid" + std::to_string(k)] = kEmpty;
     }
     void click(int k) { model().clickBoard(centreX(k), centreY(k)); }
     void place(int k, int button) {
@@ -33,7 +39,7 @@ class Building : public ::testing::Test {
         model().chooseElement(button);
     }
     CircuitsModel& model() {
-        if (!model_) model_.emplace(CircuitsSettings::load(store));
+        if (!model_) model_.emplace(loadSettings<CircuitsSettings>(store["circuits"]));
         return *model_;
     }
     std::vector<std::string> sounds() {
@@ -188,8 +194,8 @@ TEST_F(Simulating, AClickHidesTheShortCircuitNotice) {
 
 TEST(StoredBoard, CodesOutsideTheTableAreEmptyAndBurntLampsStayUntilStop) {
     SettingsStore store;
-    store.circuitGrid = {7, 1, 9, -2, 3, 0, -5, 4, 32767, -32768};
-    const auto s = CircuitsSettings::load(store);
+    storeBoard(store, {7, 1, 9, -2, 3, 0, -5, 4, 32767, -32768});
+    const auto s = loadSettings<CircuitsSettings>(store["circuits"]);
     const Grid want{7, 1, kEmpty, -2, 3, kEmpty, kEmpty, 4, kEmpty, kEmpty};
     EXPECT_EQ(s.circuitGrid, want);
     CircuitsModel model(s);
@@ -200,8 +206,8 @@ TEST(StoredBoard, CodesOutsideTheTableAreEmptyAndBurntLampsStayUntilStop) {
 
 TEST(StoredBoard, MoreBatteriesThanNodesSolveToNothingWithoutFailing) {
     SettingsStore store;
-    store.circuitGrid = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    CircuitsModel model(CircuitsSettings::load(store));
+    storeBoard(store, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    CircuitsModel model(loadSettings<CircuitsSettings>(store["circuits"]));
     model.simulate();
     for (const auto& t : model.state().voltText)
         EXPECT_EQ(t, "0.00 V");

@@ -14,6 +14,12 @@
 
 namespace {
 
+// A board as the settings file holds it, positions 1..9.
+void storeBoard(qx::SettingsStore& store, const qx::circuit::Grid& board) {
+    for (int k = 1; k <= qx::circuit::kPositions; ++k)
+        store["circuits"]["circuitGrid" + std::to_string(k)] = board[static_cast<std::size_t>(k)];
+}
+
 using namespace qx;
 using namespace qx::circuit;
 
@@ -46,8 +52,8 @@ class SimulatingABoard : public ::testing::TestWithParam<BoardCase> {};
 TEST_P(SimulatingABoard, ShowsTheWorkedResult) {
     const BoardCase& c = GetParam();
     SettingsStore store;
-    store.circuitGrid = boardOf(c.elements);
-    CircuitsModel model(CircuitsSettings::load(store));
+    storeBoard(store, boardOf(c.elements));
+    CircuitsModel model(loadSettings<CircuitsSettings>(store["circuits"]));
     model.simulate();
     const CircuitsState& s = model.state();
     const CircuitSolution& sol = s.solution;
@@ -148,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShortCircuit, LeavesLampsDarkAndMarksOnlyTheConductorsOverTenAmps) {
     // The lamp at 5 would carry 1.5 A through the wire at 4 beside the short loop.
     SettingsStore store;
-    store.circuitGrid = boardOf({{1, 1}, {2, 4}, {3, 4}, {4, 4}, {5, 2}});
-    CircuitsModel model(CircuitsSettings::load(store));
+    storeBoard(store, boardOf({{1, 1}, {2, 4}, {3, 4}, {4, 4}, {5, 2}}));
+    CircuitsModel model(loadSettings<CircuitsSettings>(store["circuits"]));
     model.simulate();
     const CircuitSolution& sol = model.state().solution;
     ASSERT_TRUE(sol.shortCircuit);

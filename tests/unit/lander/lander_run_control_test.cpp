@@ -152,15 +152,15 @@ class LanderStoredChoices : public ::testing::TestWithParam<StoredCase> {};
 TEST_P(LanderStoredChoices, PulledIntoRangeAndWrittenBack) {
     const StoredCase& c = GetParam();
     SettingsStore store;
-    store.landerLevel = static_cast<std::int16_t>(c.storedLevel);
-    store.landerUnits = static_cast<std::int16_t>(c.storedUnits);
-    const LanderSettings s = LanderSettings::load(store);
+    store["lander"]["landerLevel"] = static_cast<std::int16_t>(c.storedLevel);
+    store["lander"]["landerUnits"] = static_cast<std::int16_t>(c.storedUnits);
+    const LanderSettings s = loadSettings<LanderSettings>(store["lander"]);
     EXPECT_EQ(s.level, c.level);
     EXPECT_EQ(s.units, c.units);
     SettingsStore saved;
-    s.save(saved);
-    EXPECT_EQ(saved.landerLevel, c.level);
-    EXPECT_EQ(saved.landerUnits, c.units);
+    saveSettings(s, saved["lander"]);
+    EXPECT_EQ(saved["lander"]["landerLevel"], c.level);
+    EXPECT_EQ(saved["lander"]["landerUnits"], c.units);
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, LanderStoredChoices,
