@@ -196,7 +196,8 @@ TEST(StoredBoard, CodesOutsideTheTableAreEmptyAndBurntLampsStayUntilStop) {
     SettingsStore store;
     storeBoard(store, {7, 1, 9, -2, 3, 0, -5, 4, 32767, -32768});
     const auto s = loadSettings<CircuitsSettings>(store["circuits"]);
-    const Grid want{7, 1, kEmpty, -2, 3, kEmpty, kEmpty, 4, kEmpty, kEmpty};
+    // Index 0 is no board position and is not stored.
+    const Grid want{0, 1, kEmpty, -2, 3, kEmpty, kEmpty, 4, kEmpty, kEmpty};
     EXPECT_EQ(s.circuitGrid, want);
     CircuitsModel model(s);
     EXPECT_EQ(model.state().lampCount, 1);
