@@ -21,7 +21,9 @@ class CoinPage : public TallyPage {
     explicit CoinPage(const PageContext& context);
     ~CoinPage() override;
 
-    const CoinExperiment& model() const { return model_; }
+    const CoinExperiment& model() const;
+    // The coins and their table for the snapshot, then the run controls.
+    void show(const TallyState& state);
 
     // Handlers, by the layout's names.
     void setCoinCount(int n) { setPieceCount(n); }
@@ -37,9 +39,7 @@ class CoinPage : public TallyPage {
   private:
     void buildCoins();
     void buildTable();
-    void showPieces() override;
 
-    CoinExperiment model_;
     std::array<CoinShape*, 5> shpCoin_{};
     std::array<QLabel*, 5> lblHorT_{};
     std::array<QLabel*, 6> lblNH_{};

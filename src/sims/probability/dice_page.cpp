@@ -6,7 +6,6 @@
 #include "picture_box.h"
 #include "sims/probability/die_faces.h"
 #include "sims/probability/probability_report.h"
-#include "sims/probability/probability_settings.h"
 #include "sims/probability/tally_export.h"
 #include "twips.h"
 
@@ -16,7 +15,7 @@
 namespace qx {
 
 DicePage::DicePage(const PageContext& context)
-    : TallyPage(context, QStringLiteral("pageDice")), model_(*context.sim.services.random) {
+    : TallyPage(context, QStringLiteral("pageDice"), ProbabilityPageId::Dice) {
     buildDice();
     buildPlot({QStringLiteral("picDice_1"),
                QStringLiteral("picDiceLabel"),
@@ -37,24 +36,25 @@ DicePage::DicePage(const PageContext& context)
                                DiceExperiment::kMaxRolls,
                                10,
                                {}};
-    build(model_, {&ProbabilitySettings::dice, &ProbabilitySettings::rolls},
-          QStringLiteral("timRoll"),
-          {QStringLiteral("Frame2"),
-           {5880, 2880, 3135, 3255},
-           {dice, rolls},
-           QStringLiteral("cmdRollDice"),
-           QStringLiteral("cmdClearDice"),
-           QStringLiteral("cmdPrintDice"),
-           tr("&Roll Dice")});
+    build(QStringLiteral("timRoll"), {QStringLiteral("Frame2"),
+                                      {5880, 2880, 3135, 3255},
+                                      {dice, rolls},
+                                      QStringLiteral("cmdRollDice"),
+                                      QStringLiteral("cmdClearDice"),
+                                      QStringLiteral("cmdPrintDice"),
+                                      tr("&Roll Dice")});
     connect(controls().print(), &QPushButton::clicked, this, &DicePage::printDice);
 
     attachDataExport(plot().picture(), ctx_.sim.services,
                      {tr("Probability Dice"), [this] { return csvTable(); },
                       [this] { return plot().picture()->image(); }});
-    refresh();
 }
 
 DicePage::~DicePage() = default;
+
+const DiceExperiment& DicePage::model() const {
+    return windowModel().dice();
+}
 
 void DicePage::buildDice() {
     const int side = tw(855);
@@ -86,33 +86,29 @@ void DicePage::buildCounts() {
                           {240, 1380, 2655, 420}, arialFont(16, true), Qt::AlignHCenter);
 }
 
-void DicePage::open() {
-    TallyPage::open();
-    model_.randomFaces();
-    refresh();
-}
-
-void DicePage::showPieces() {
-    const DiceState& s = model_.state();
+void DicePage::show(const DiceState& s) {
     for (int place = 0; place < 5; ++place) {
         imgDice_[place]->setVisible(s.used[place]);
-        imgDice_[place]->setPixmap(imgDots_[s.faces[place]]->pixmap());
-        imgDice_[place]->setAccessibleName(tr("Die showing %1").arg(s.faces[place]));
+        const QPixmap face = imgDots_[s.faces[place]]->pixmap();
+        if (imgDice_[place]->pixmap().cacheKey() != face.cacheKey())
+            imgDice_[place]->setPixmap(face);
+        showName(imgDice_[place], tr("Die showing %1").arg(s.faces[place]));
     }
-    lblNRolls_->setText(QString::fromStdString(diceRollsText(s.total)));
-    lblTotal_->setText(QString::fromStdString(diceTotalText(s.lastTotal)));
+    showText(lblNRolls_, QString::fromStdString(diceRollsText(s.total)));
+    showText(lblTotal_, QString::fromStdString(diceTotalText(s.lastTotal)));
+    showControls(s);
 }
 
 CsvTable DicePage::csvTable() const {
-    return tallyCsv(tr("dice total"), tr("rolls"), model_.state());
+    return tallyCsv(tr("dice total"), tr("rolls"), model().state());
 }
 
 void DicePage::printDice() {
     DiceReport r;
-    r.dice = model_.dice();
-    r.rolls = model_.totalRolls();
+    r.dice = model().dice();
+    r.rolls = model().totalRolls();
     const int split = DiceExperiment::reportSplit(r.dice);
-    for (const TallyRow& row : model_.state().rows)
+    for (const TallyRow& row : model().state().rows)
         (row.value <= split ? r.first : r.second).push_back({row.value, row.actual, row.theory});
     r.plot = plot().bufferImage();
     r.axis = plot().axisImage();

@@ -19,10 +19,9 @@ class DicePage : public TallyPage {
     explicit DicePage(const PageContext& context);
     ~DicePage() override;
 
-    // Sets the scroll bars from the stored choices, clears, and gives every die a
-    // random face.
-    void open();
-    const DiceExperiment& model() const { return model_; }
+    const DiceExperiment& model() const;
+    // The dice and the counts for the snapshot, then the run controls.
+    void show(const DiceState& state);
 
     // Handlers, by the layout's names.
     void setDiceCount(int n) { setPieceCount(n); }
@@ -38,9 +37,7 @@ class DicePage : public TallyPage {
   private:
     void buildDice();
     void buildCounts();
-    void showPieces() override;
 
-    DiceExperiment model_;
     std::array<QLabel*, 5> imgDice_{};
     std::array<QLabel*, 7> imgDots_{}; // 1..6, hidden: the faces the dice copy
     QLabel* lblNRolls_ = nullptr;

@@ -56,6 +56,10 @@ class ToothpickDrop {
     // From the drawing area's size in pixels.
     ToothpickDrop(RandomSource& random, int width, int height);
 
+    // The drawing area laid out anew at this size, pixels: the spacing and the lines
+    // follow it, and the board is drawn empty. The counts stay.
+    void setBoardSize(int width, int height);
+
     int spacing() const { return d_; }
     int width() const { return width_; }
     int lineY(int i) const { return lineY_.at(static_cast<size_t>(i)); }
@@ -86,12 +90,13 @@ class ToothpickDrop {
     std::string piText() const;    // lblPI: 2D/C as "0.0000000", "0" without crossings
 
   private:
+    void layLines(int width, int height);
     Toothpick drop();
     void publish();
 
     RandomSource& random_;
-    std::int16_t width_;                       // W, pixels
-    std::int16_t d_;                           // line spacing and toothpick length, pixels
+    std::int16_t width_ = 0;                   // W, pixels
+    std::int16_t d_ = 0;                       // line spacing and toothpick length, pixels
     std::array<std::int16_t, kLines> lineY_{}; // pixels from the top
     ExperimentRun run_{kMaxTotal};
     ToothpickState state_;
