@@ -61,17 +61,13 @@ CoinPage::CoinPage(const PageContext& context)
 
 CoinPage::~CoinPage() = default;
 
-const CoinExperiment& CoinPage::model() const {
-    return windowModel().coins();
-}
-
 void CoinPage::buildCoins() {
     for (int i = 0; i < 5; ++i) {
         shpCoin_[i] = new CoinShape(canvas());
         shpCoin_[i]->setObjectName(QStringLiteral("shpCoin_%1").arg(i));
         placeTw(shpCoin_[i], 360 + 1080 * i, 600, 975, 855);
         lblHorT_[i] =
-            makeLabel(canvas(), QStringLiteral("lblHorT_%1").arg(i), QStringLiteral("H"),
+            makeLabel(canvas(), QStringLiteral("lblHorT_%1").arg(i), QString(),
                       {360 + 1080 * i + 292, 832, 390, 390}, arialFont(14, true), Qt::AlignHCenter);
         lblHorT_[i]->setStyleSheet(
             QStringLiteral("background: white; border-radius: %1px;").arg(tw(390) / 2));
@@ -113,13 +109,15 @@ void CoinPage::show(const TallyState& s) {
         const bool heads = s.faces[place] == static_cast<int>(CoinFace::Heads);
         const QColor colour = heads ? kHeadsColour : kTailsColour;
         shpCoin_[place]->setFillColor(colour);
-        showText(lblHorT_[place], heads ? QStringLiteral("H") : QStringLiteral("T"));
-        if (lblHorT_[place]->palette().color(QPalette::WindowText) != colour) {
-            QPalette pal = lblHorT_[place]->palette();
-            pal.setColor(QPalette::WindowText, colour);
-            lblHorT_[place]->setPalette(pal);
-        }
-        showName(lblHorT_[place], heads ? tr("Heads") : tr("Tails"));
+        // The letter starts blank, so the first showing sets its colour and name too.
+        QLabel* letter = lblHorT_[place];
+        const QString text = heads ? QStringLiteral("H") : QStringLiteral("T");
+        if (letter->text() == text) continue;
+        letter->setText(text);
+        QPalette pal = letter->palette();
+        pal.setColor(QPalette::WindowText, colour);
+        letter->setPalette(pal);
+        letter->setAccessibleName(heads ? tr("Heads") : tr("Tails"));
     }
     fraCoin_->setCaption(QString::fromStdString(coinFrameCaption(s.total)));
     for (int k = 0; k <= 5; ++k) {

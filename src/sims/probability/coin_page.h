@@ -21,16 +21,16 @@ class CoinPage : public TallyPage {
     explicit CoinPage(const PageContext& context);
     ~CoinPage() override;
 
-    const CoinExperiment& model() const;
+    const CoinExperiment& model() const { return windowModel().coins(); }
     // The coins and their table for the snapshot, then the run controls.
     void show(const TallyState& state);
 
     // Handlers, by the layout's names.
     void setCoinCount(int n) { setPieceCount(n); }
     void setFlipCount(int flips) { setPerRun(flips); }
-    void toggleCoinRun() { toggleRun(); }
-    void coinTick() { runTick(); }
-    void clearCoins() { clearTally(); }
+    void toggleCoinRun() { startClick(); }
+    void coinTick() { timerTick(); }
+    void clearCoins() { clearClick(); }
     void printCoins();
 
     // What "Save Data as CSV" writes: the numbers as the page shows them.

@@ -52,10 +52,6 @@ DicePage::DicePage(const PageContext& context)
 
 DicePage::~DicePage() = default;
 
-const DiceExperiment& DicePage::model() const {
-    return windowModel().dice();
-}
-
 void DicePage::buildDice() {
     const int side = tw(855);
     for (int face = 1; face <= 6; ++face) {
@@ -68,7 +64,6 @@ void DicePage::buildDice() {
         imgDice_[i] = new QLabel(canvas());
         imgDice_[i]->setObjectName(QStringLiteral("imgDice_%1").arg(i));
         placeTw(imgDice_[i], 480 + 1080 * i, 480, 855, 855);
-        imgDice_[i]->setPixmap(imgDots_[1]->pixmap());
     }
 }
 
@@ -89,10 +84,11 @@ void DicePage::buildCounts() {
 void DicePage::show(const DiceState& s) {
     for (int place = 0; place < 5; ++place) {
         imgDice_[place]->setVisible(s.used[place]);
+        // A die starts blank, so the first showing names it too.
         const QPixmap face = imgDots_[s.faces[place]]->pixmap();
-        if (imgDice_[place]->pixmap().cacheKey() != face.cacheKey())
-            imgDice_[place]->setPixmap(face);
-        showName(imgDice_[place], tr("Die showing %1").arg(s.faces[place]));
+        if (imgDice_[place]->pixmap().cacheKey() == face.cacheKey()) continue;
+        imgDice_[place]->setPixmap(face);
+        imgDice_[place]->setAccessibleName(tr("Die showing %1").arg(s.faces[place]));
     }
     showText(lblNRolls_, QString::fromStdString(diceRollsText(s.total)));
     showText(lblTotal_, QString::fromStdString(diceTotalText(s.lastTotal)));

@@ -19,16 +19,16 @@ class DicePage : public TallyPage {
     explicit DicePage(const PageContext& context);
     ~DicePage() override;
 
-    const DiceExperiment& model() const;
+    const DiceExperiment& model() const { return windowModel().dice(); }
     // The dice and the counts for the snapshot, then the run controls.
     void show(const DiceState& state);
 
     // Handlers, by the layout's names.
     void setDiceCount(int n) { setPieceCount(n); }
     void setRollCount(int rolls) { setPerRun(rolls); }
-    void toggleDiceRun() { toggleRun(); }
-    void diceTick() { runTick(); }
-    void clearDice() { clearTally(); }
+    void toggleDiceRun() { startClick(); }
+    void diceTick() { timerTick(); }
+    void clearDice() { clearClick(); }
     void printDice();
 
     // What "Save Data as CSV" writes: the numbers as the page shows them.

@@ -23,13 +23,17 @@ class RandomSource;
 struct DrawMarble {
     float col = 0, row = 0;
     int colour = 0;
+    bool operator==(const DrawMarble&) const = default;
 };
 // The same circle in the board's background colour.
 struct EraseMarble {
     float col = 0, row = 0;
+    bool operator==(const EraseMarble&) const = default;
 };
 // The empty board: funnel, walls, floor, pegs and bin numbers.
-struct DrawBoard {};
+struct DrawBoard {
+    bool operator==(const DrawBoard&) const = default;
+};
 
 // The sounds: each step of a falling marble, and a landing.
 inline constexpr const char* kBoingSound = "boing.wav";

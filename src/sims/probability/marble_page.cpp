@@ -20,10 +20,6 @@ MarblePage::MarblePage(const PageContext& context)
 
 MarblePage::~MarblePage() = default;
 
-const MarbleBoard& MarblePage::model() const {
-    return windowModel().marbles();
-}
-
 void MarblePage::buildControls() {
     picTriangle_ = makePicture(canvas(), QStringLiteral("picTriangle"), {600, 600, 4095, 5775},
                                Qt::white, false, tr("Marble board"));

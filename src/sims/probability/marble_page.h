@@ -27,7 +27,7 @@ class MarblePage : public RunPage {
 
     // Computes the lattice and draws the empty board.
     void open();
-    const MarbleBoard& model() const;
+    const MarbleBoard& model() const { return windowModel().marbles(); }
     const MarbleGeometry& geometry() const { return *geometry_; }
     // The totals, the Theory column and the run controls for the snapshot.
     void show(const MarbleState& state);

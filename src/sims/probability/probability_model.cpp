@@ -61,38 +61,19 @@ void ProbabilityModel::setToothpickBoard(int width, int height) {
 }
 
 void ProbabilityModel::toggleRun(Id page) {
-    switch (page) {
-    case Id::Marbles:
-        return onPage(page, [this] { marbles_.toggle(); });
-    case Id::Toothpicks:
-        return onPage(page, [this] { picks_.toggle(); });
-    default:
-        return onPage(page, [this, page] { tally(page).toggleRun(); });
-    }
+    onExperiment(page, Overloaded{[](TallyModel& t) { t.toggleRun(); },
+                                  [](auto& experiment) { experiment.toggle(); }});
 }
 
 void ProbabilityModel::tick(Id page) {
-    switch (page) {
-    case Id::Marbles:
-        return onPage(page, [this] { marbles_.tick(); });
-    case Id::Toothpicks:
-        return onPage(page, [this] { picks_.tick(); });
-    default:
-        return onPage(page, [this, page] {
-            if (tally(page).tick()) post(PlotRedraw{page, false});
-        });
-    }
+    onExperiment(page, Overloaded{[this, page](TallyModel& t) {
+                                      if (t.tick()) post(PlotRedraw{page, false});
+                                  },
+                                  [](auto& experiment) { experiment.tick(); }});
 }
 
 void ProbabilityModel::clear(Id page) {
-    switch (page) {
-    case Id::Marbles:
-        return onPage(page, [this] { marbles_.clear(); });
-    case Id::Toothpicks:
-        return onPage(page, [this] { picks_.clear(); });
-    default:
-        return onPage(page, [this, page] { tally(page).clear(); });
-    }
+    onExperiment(page, [](auto& experiment) { experiment.clear(); });
 }
 
 ProbabilityState ProbabilityModel::state() const {
@@ -118,6 +99,17 @@ bool ProbabilityModel::running(Id page) const {
         return picks_.running();
     default:
         return tally(page).tallyState().run == RunState::Running;
+    }
+}
+
+template <class Command> void ProbabilityModel::onExperiment(Id page, Command&& command) {
+    switch (page) {
+    case Id::Marbles:
+        return onPage(page, [&] { command(marbles_); });
+    case Id::Toothpicks:
+        return onPage(page, [&] { command(picks_); });
+    default:
+        return onPage(page, [&] { command(tally(page)); });
     }
 }
 

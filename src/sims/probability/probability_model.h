@@ -98,6 +98,9 @@ class ProbabilityModel {
     // Runs `command` on the page's experiment, then takes its effects for the page and
     // starts or stops the page's timer if the experiment started or stopped running.
     template <class Command> void onPage(ProbabilityPageId page, Command&& command);
+    // The same with `command` given the page's experiment: the marble board, the
+    // toothpick drop, or the coin or dice experiment as a TallyModel.
+    template <class Command> void onExperiment(ProbabilityPageId page, Command&& command);
     template <class E> void forward(ProbabilityPageId page, const std::vector<E>& effects);
     void post(ProbabilityEffect effect);
 

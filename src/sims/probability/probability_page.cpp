@@ -31,8 +31,4 @@ void showText(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
 }
 
-void showName(QWidget* w, const QString& name) {
-    if (w->accessibleName() != name) w->setAccessibleName(name);
-}
-
 } // namespace qx

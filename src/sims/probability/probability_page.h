@@ -39,8 +39,6 @@ void keepSize(QWidget* label);
 // Gives `label` a new text only when it is new: each change is a repaint and a
 // screen-reader event, and every page is shown after every command of any page.
 void showText(QLabel* label, const QString& text);
-// The same for the name a screen reader reads.
-void showName(QWidget* w, const QString& name);
 
 class ProbabilityPage : public QWidget {
     Q_OBJECT

@@ -21,9 +21,6 @@ class TallyPage : public RunPage {
     // Handlers.
     void setPieceCount(int n);
     void setPerRun(int count);
-    void toggleRun() { startClick(); }
-    void runTick() { timerTick(); }
-    void clearTally() { clearClick(); }
 
     // The plot drawn again, rescaled first when `rescale`.
     void redrawPlot(bool rescale);

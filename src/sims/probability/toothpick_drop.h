@@ -25,6 +25,7 @@ struct Toothpick {
     int colour;            // palette number 9..14
     bool crossed;          // it touched or crossed a line (on its exact heights)
     int linesRedrawn;      // lines 0..linesRedrawn-1 are drawn again over it
+    bool operator==(const Toothpick&) const = default;
 };
 
 struct ToothpickState {
@@ -38,6 +39,7 @@ struct ToothpickState {
 // Draw this toothpick (and the lines it names again over it).
 struct DrawToothpick {
     Toothpick pick;
+    bool operator==(const DrawToothpick&) const = default;
 };
 // An empty board: black, with the six white lines.
 struct ClearBoard {

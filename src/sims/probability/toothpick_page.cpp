@@ -24,10 +24,6 @@ ToothpickPage::ToothpickPage(const PageContext& context)
 
 ToothpickPage::~ToothpickPage() = default;
 
-const ToothpickDrop& ToothpickPage::model() const {
-    return windowModel().toothpicks();
-}
-
 void ToothpickPage::buildControls() {
     picPick_ = makePicture(canvas(), QStringLiteral("picPick"), {480, 735, 5175, 5535}, Qt::black,
                            true, tr("Toothpick board"));

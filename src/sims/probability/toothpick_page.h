@@ -27,7 +27,7 @@ class ToothpickPage : public RunPage {
 
     // The board's size in pixels, from which the model fixes the spacing.
     QSize boardSize() const;
-    const ToothpickDrop& model() const;
+    const ToothpickDrop& model() const { return windowModel().toothpicks(); }
     // The counts, the estimate and the run controls for the snapshot.
     void show(const ToothpickState& state);
     // An empty board: black, with the six white lines.
