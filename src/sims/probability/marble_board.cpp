@@ -24,10 +24,6 @@ MarbleBoard::MarbleBoard(RandomSource& random) : random_(random) {
 }
 
 void MarbleBoard::toggle() {
-    toggleRun();
-}
-
-void MarbleBoard::toggleRun() {
     if (!running()) {
         state_.run = RunState::Running;
         if (state_.batchDone) clear();
@@ -80,7 +76,7 @@ void MarbleBoard::land() {
     startMarble();
     if (state_.marbles == kBatch) {
         state_.batchDone = true;
-        toggleRun();
+        toggle();
         post(RunEnded{});
     }
 }

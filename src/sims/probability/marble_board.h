@@ -99,7 +99,6 @@ class MarbleBoard {
     std::vector<MarbleEffect> takeEffects() { return effects_.take(); }
 
   private:
-    void toggleRun();
     void startMarble();
     void step();
     void land();
