@@ -40,14 +40,14 @@ ProbabilityModel::ProbabilityModel(const ProbabilitySettings& settings, RandomSo
 void ProbabilityModel::setPieceCount(Id page, int n) {
     TallyModel& t = tally(page);
     onPage(page, [&t, n] { t.setPieceCount(n); });
-    auto& stored = page == Id::Coins ? settings_.coins : settings_.dice;
+    auto& stored = page == Id::Dice ? settings_.dice : settings_.coins;
     stored = static_cast<std::int16_t>(t.tallyState().pieces);
 }
 
 void ProbabilityModel::setPerRun(Id page, int count) {
     TallyModel& t = tally(page);
     onPage(page, [&t, count] { t.setPerRun(count); });
-    auto& stored = page == Id::Coins ? settings_.flips : settings_.rolls;
+    auto& stored = page == Id::Dice ? settings_.rolls : settings_.flips;
     stored = static_cast<std::int16_t>(t.tallyState().perRun);
 }
 

@@ -67,8 +67,9 @@ class ProbabilityModel {
     // toothpicks per run, all from the settings (already pulled into range).
     ProbabilityModel(const ProbabilitySettings& settings, RandomSource& random);
 
-    // The coin or dice page's scroll bars: the number of pieces (pulled into 1..5; clears
-    // the totals) and the tosses or rolls per run (pulled into 1..500), both stored.
+    // The coin or dice page's scroll bars (`page` Coins or Dice): the number of pieces
+    // (pulled into 1..5; clears the totals) and the tosses or rolls per run (pulled into
+    // 1..500), both stored.
     void setPieceCount(ProbabilityPageId page, int n);
     void setPerRun(ProbabilityPageId page, int count);
     // Toothpicks per run (pulled into 1..500), stored.
@@ -89,7 +90,7 @@ class ProbabilityModel {
     const DiceExperiment& dice() const { return dice_; }
     const MarbleBoard& marbles() const { return marbles_; }
     const ToothpickDrop& toothpicks() const { return picks_; }
-    // The coin or dice experiment.
+    // The dice experiment for the Dice page, the coin experiment for any other.
     const TallyModel& tally(ProbabilityPageId page) const;
     bool running(ProbabilityPageId page) const;
 
