@@ -18,13 +18,7 @@ using test::ScriptedRandom;
 using Id = ProbabilityPageId;
 
 ProbabilitySettings choices() {
-    ProbabilitySettings s;
-    s.coins = 3;
-    s.flips = 2;
-    s.dice = 4;
-    s.rolls = 7;
-    s.toothpicks = 20;
-    return s;
+    return {.coins = 3, .flips = 2, .dice = 4, .rolls = 7, .toothpicks = 20};
 }
 
 class ProbabilityModelTest : public ::testing::Test {
