@@ -78,7 +78,7 @@ void ProbabilityWindow::showState(const ProbabilityState& state) {
 }
 
 void ProbabilityWindow::showEffect(const PageTimer& t) {
-    page(t.page)->runTimer(t.timer);
+    page(t.page)->timer()->follow(t.timer);
 }
 
 void ProbabilityWindow::showEffect(const PageRunEnded& e) {

@@ -35,15 +35,6 @@ void RunPage::clearClick() {
     if (run_.clearTakesFocus) run_.start->setFocus();
 }
 
-void RunPage::runTimer(const fx::Timer& timer) {
-    if (timer.periodMs > 0) {
-        timer_->setPeriod(timer.periodMs);
-        timer_->start();
-    } else {
-        timer_->stop();
-    }
-}
-
 void RunPage::showRunEnded() {
     focusIfVisible(run_.start);
 }

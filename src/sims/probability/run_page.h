@@ -35,8 +35,8 @@ class RunPage : public ProbabilityPage {
     void timerTick();
     void clearClick();
 
-    // The page's timer ticks every `timer.periodMs`, or stops.
-    void runTimer(const fx::Timer& timer);
+    // The page's run timer, which follows the model's fx::Timer for this page.
+    PacedTimer* timer() const { return timer_; }
     // A run ended by itself: the start button takes the keyboard, but only on the page
     // shown, so a run that ends in the background leaves the keys with the page in use.
     void showRunEnded();
