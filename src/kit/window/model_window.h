@@ -80,20 +80,11 @@ template <class Window, SimulationModel Model> class ModelWindow : public Simula
     Settings storedSettings() const { return loadSettings<Settings>(settings()); }
 
     template <class E> void showOne(Window& window, const E& e) {
-        if constexpr (std::is_same_v<E, fx::Timer>)
-            runTimerFor(e);
-        else if constexpr (requires { apply(e); })
+        if constexpr (std::is_same_v<E, fx::Timer>) {
+            if (e.periodMs > 0 || runTimer_) runTimer()->follow(e);
+        } else if constexpr (requires { apply(e); })
             apply(e);
         if constexpr (requires { window.showEffect(e); }) window.showEffect(e);
-    }
-
-    void runTimerFor(const fx::Timer& timer) {
-        if (timer.periodMs > 0) {
-            runTimer()->setPeriod(timer.periodMs);
-            runTimer()->start();
-        } else if (runTimer_) {
-            runTimer_->stop();
-        }
     }
 
     PacedTimer* runTimer_ = nullptr;

@@ -39,4 +39,13 @@ void PacedTimer::onTimeout() {
     timer_.setInterval(next);
 }
 
+void PacedTimer::follow(const fx::Timer& timer) {
+    if (timer.periodMs > 0) {
+        setPeriod(timer.periodMs);
+        start();
+    } else {
+        stop();
+    }
+}
+
 } // namespace qx

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "clock.h"
+#include "effects.h"
 
 #include <QObject>
 #include <QTimer>
@@ -27,6 +28,8 @@ class PacedTimer : public QObject {
     // Lays a new grid from now; a timer already running starts over.
     void start();
     void stop();
+    // What a model's fx::Timer asks: ticking every periodMs from now, or stopped.
+    void follow(const fx::Timer& timer);
     bool isActive() const { return timer_.isActive(); }
     int period() const { return period_; }
     // Takes effect at start(), or on a running timer after its next tick.

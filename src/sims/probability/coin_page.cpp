@@ -7,7 +7,6 @@
 #include "picture_box.h"
 #include "sims/probability/coin_shape.h"
 #include "sims/probability/probability_report.h"
-#include "sims/probability/probability_settings.h"
 #include "sims/probability/tally_export.h"
 #include "sims/probability/totals_frame.h"
 #include "twips.h"
@@ -23,7 +22,7 @@ const QColor kTailsColour(0, 0, 255);
 } // namespace
 
 CoinPage::CoinPage(const PageContext& context)
-    : TallyPage(context, QStringLiteral("pageCoins")), model_(*context.sim.services.random) {
+    : TallyPage(context, QStringLiteral("pageCoins"), ProbabilityPageId::Coins) {
     buildCoins();
     buildPlot({QStringLiteral("picCoin_1"),
                QStringLiteral("picCoinLabel"),
@@ -44,15 +43,13 @@ CoinPage::CoinPage(const PageContext& context)
                                CoinExperiment::kMaxFlips,
                                10,
                                {}};
-    build(model_, {&ProbabilitySettings::coins, &ProbabilitySettings::flips},
-          QStringLiteral("timFlip"),
-          {QStringLiteral("Frame7"),
-           {6000, 3240, 3135, 3255},
-           {coins, flips},
-           QStringLiteral("cmdFlip"),
-           QStringLiteral("cmdClearCoin"),
-           QStringLiteral("cmdPrintCoin"),
-           tr("&Flip Coins")});
+    build(QStringLiteral("timFlip"), {QStringLiteral("Frame7"),
+                                      {6000, 3240, 3135, 3255},
+                                      {coins, flips},
+                                      QStringLiteral("cmdFlip"),
+                                      QStringLiteral("cmdClearCoin"),
+                                      QStringLiteral("cmdPrintCoin"),
+                                      tr("&Flip Coins")});
     connect(controls().print(), &QPushButton::clicked, this, &CoinPage::printCoins);
 
     const auto table = [this] { return csvTable(); };
@@ -60,7 +57,6 @@ CoinPage::CoinPage(const PageContext& context)
     attachDataExport(plot().picture(), ctx_.sim.services,
                      {name, table, [this] { return plot().picture()->image(); }});
     attachDataExport(fraCoin_, ctx_.sim.services, {name, table, {}});
-    refresh();
 }
 
 CoinPage::~CoinPage() = default;
@@ -71,7 +67,7 @@ void CoinPage::buildCoins() {
         shpCoin_[i]->setObjectName(QStringLiteral("shpCoin_%1").arg(i));
         placeTw(shpCoin_[i], 360 + 1080 * i, 600, 975, 855);
         lblHorT_[i] =
-            makeLabel(canvas(), QStringLiteral("lblHorT_%1").arg(i), QStringLiteral("H"),
+            makeLabel(canvas(), QStringLiteral("lblHorT_%1").arg(i), QString(),
                       {360 + 1080 * i + 292, 832, 390, 390}, arialFont(14, true), Qt::AlignHCenter);
         lblHorT_[i]->setStyleSheet(
             QStringLiteral("background: white; border-radius: %1px;").arg(tw(390) / 2));
@@ -106,19 +102,22 @@ void CoinPage::buildTable() {
     }
 }
 
-void CoinPage::showPieces() {
-    const TallyState& s = model_.state();
+void CoinPage::show(const TallyState& s) {
     for (int place = 0; place < 5; ++place) {
         shpCoin_[place]->setVisible(s.used[place]);
         lblHorT_[place]->setVisible(s.used[place]);
         const bool heads = s.faces[place] == static_cast<int>(CoinFace::Heads);
         const QColor colour = heads ? kHeadsColour : kTailsColour;
         shpCoin_[place]->setFillColor(colour);
-        lblHorT_[place]->setText(heads ? QStringLiteral("H") : QStringLiteral("T"));
-        QPalette pal = lblHorT_[place]->palette();
+        // The letter starts blank, so the first showing sets its colour and name too.
+        QLabel* letter = lblHorT_[place];
+        const QString text = heads ? QStringLiteral("H") : QStringLiteral("T");
+        if (letter->text() == text) continue;
+        letter->setText(text);
+        QPalette pal = letter->palette();
         pal.setColor(QPalette::WindowText, colour);
-        lblHorT_[place]->setPalette(pal);
-        lblHorT_[place]->setAccessibleName(heads ? tr("Heads") : tr("Tails"));
+        letter->setPalette(pal);
+        letter->setAccessibleName(heads ? tr("Heads") : tr("Tails"));
     }
     fraCoin_->setCaption(QString::fromStdString(coinFrameCaption(s.total)));
     for (int k = 0; k <= 5; ++k) {
@@ -127,20 +126,21 @@ void CoinPage::showPieces() {
         lblHA_[k]->setVisible(used);
         lblHT_[k]->setVisible(used);
         if (!used) continue;
-        lblHA_[k]->setText(QString::fromStdString(tallyActualText(s.rows[k].actual)));
-        lblHT_[k]->setText(masked(s.rows[k].theory, "###0"));
+        showText(lblHA_[k], QString::fromStdString(tallyActualText(s.rows[k].actual)));
+        showText(lblHT_[k], masked(s.rows[k].theory, "###0"));
     }
+    showControls(s);
 }
 
 CsvTable CoinPage::csvTable() const {
-    return tallyCsv(tr("heads"), tr("tosses"), model_.state());
+    return tallyCsv(tr("heads"), tr("tosses"), model().state());
 }
 
 void CoinPage::printCoins() {
     CoinReport r;
-    r.coins = model_.coins();
-    r.flips = model_.totalFlips();
-    for (const TallyRow& row : model_.state().rows)
+    r.coins = model().coins();
+    r.flips = model().totalFlips();
+    for (const TallyRow& row : model().state().rows)
         r.rows.push_back({row.value, row.actual, row.theory});
     r.plot = plot().bufferImage();
     r.axis = plot().axisImage();

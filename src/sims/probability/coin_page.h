@@ -21,14 +21,16 @@ class CoinPage : public TallyPage {
     explicit CoinPage(const PageContext& context);
     ~CoinPage() override;
 
-    const CoinExperiment& model() const { return model_; }
+    const CoinExperiment& model() const { return windowModel().coins(); }
+    // The coins and their table for the snapshot, then the run controls.
+    void show(const TallyState& state);
 
     // Handlers, by the layout's names.
     void setCoinCount(int n) { setPieceCount(n); }
     void setFlipCount(int flips) { setPerRun(flips); }
-    void toggleCoinRun() { toggleRun(); }
-    void coinTick() { runTick(); }
-    void clearCoins() { clearTally(); }
+    void toggleCoinRun() { startClick(); }
+    void coinTick() { timerTick(); }
+    void clearCoins() { clearClick(); }
     void printCoins();
 
     // What "Save Data as CSV" writes: the numbers as the page shows them.
@@ -37,9 +39,7 @@ class CoinPage : public TallyPage {
   private:
     void buildCoins();
     void buildTable();
-    void showPieces() override;
 
-    CoinExperiment model_;
     std::array<CoinShape*, 5> shpCoin_{};
     std::array<QLabel*, 5> lblHorT_{};
     std::array<QLabel*, 6> lblNH_{};

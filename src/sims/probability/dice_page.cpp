@@ -6,7 +6,6 @@
 #include "picture_box.h"
 #include "sims/probability/die_faces.h"
 #include "sims/probability/probability_report.h"
-#include "sims/probability/probability_settings.h"
 #include "sims/probability/tally_export.h"
 #include "twips.h"
 
@@ -16,7 +15,7 @@
 namespace qx {
 
 DicePage::DicePage(const PageContext& context)
-    : TallyPage(context, QStringLiteral("pageDice")), model_(*context.sim.services.random) {
+    : TallyPage(context, QStringLiteral("pageDice"), ProbabilityPageId::Dice) {
     buildDice();
     buildPlot({QStringLiteral("picDice_1"),
                QStringLiteral("picDiceLabel"),
@@ -37,21 +36,18 @@ DicePage::DicePage(const PageContext& context)
                                DiceExperiment::kMaxRolls,
                                10,
                                {}};
-    build(model_, {&ProbabilitySettings::dice, &ProbabilitySettings::rolls},
-          QStringLiteral("timRoll"),
-          {QStringLiteral("Frame2"),
-           {5880, 2880, 3135, 3255},
-           {dice, rolls},
-           QStringLiteral("cmdRollDice"),
-           QStringLiteral("cmdClearDice"),
-           QStringLiteral("cmdPrintDice"),
-           tr("&Roll Dice")});
+    build(QStringLiteral("timRoll"), {QStringLiteral("Frame2"),
+                                      {5880, 2880, 3135, 3255},
+                                      {dice, rolls},
+                                      QStringLiteral("cmdRollDice"),
+                                      QStringLiteral("cmdClearDice"),
+                                      QStringLiteral("cmdPrintDice"),
+                                      tr("&Roll Dice")});
     connect(controls().print(), &QPushButton::clicked, this, &DicePage::printDice);
 
     attachDataExport(plot().picture(), ctx_.sim.services,
                      {tr("Probability Dice"), [this] { return csvTable(); },
                       [this] { return plot().picture()->image(); }});
-    refresh();
 }
 
 DicePage::~DicePage() = default;
@@ -68,7 +64,6 @@ void DicePage::buildDice() {
         imgDice_[i] = new QLabel(canvas());
         imgDice_[i]->setObjectName(QStringLiteral("imgDice_%1").arg(i));
         placeTw(imgDice_[i], 480 + 1080 * i, 480, 855, 855);
-        imgDice_[i]->setPixmap(imgDots_[1]->pixmap());
     }
 }
 
@@ -86,33 +81,30 @@ void DicePage::buildCounts() {
                           {240, 1380, 2655, 420}, arialFont(16, true), Qt::AlignHCenter);
 }
 
-void DicePage::open() {
-    TallyPage::open();
-    model_.randomFaces();
-    refresh();
-}
-
-void DicePage::showPieces() {
-    const DiceState& s = model_.state();
+void DicePage::show(const DiceState& s) {
     for (int place = 0; place < 5; ++place) {
         imgDice_[place]->setVisible(s.used[place]);
-        imgDice_[place]->setPixmap(imgDots_[s.faces[place]]->pixmap());
+        // A die starts blank, so the first showing names it too.
+        const QPixmap face = imgDots_[s.faces[place]]->pixmap();
+        if (imgDice_[place]->pixmap().cacheKey() == face.cacheKey()) continue;
+        imgDice_[place]->setPixmap(face);
         imgDice_[place]->setAccessibleName(tr("Die showing %1").arg(s.faces[place]));
     }
-    lblNRolls_->setText(QString::fromStdString(diceRollsText(s.total)));
-    lblTotal_->setText(QString::fromStdString(diceTotalText(s.lastTotal)));
+    showText(lblNRolls_, QString::fromStdString(diceRollsText(s.total)));
+    showText(lblTotal_, QString::fromStdString(diceTotalText(s.lastTotal)));
+    showControls(s);
 }
 
 CsvTable DicePage::csvTable() const {
-    return tallyCsv(tr("dice total"), tr("rolls"), model_.state());
+    return tallyCsv(tr("dice total"), tr("rolls"), model().state());
 }
 
 void DicePage::printDice() {
     DiceReport r;
-    r.dice = model_.dice();
-    r.rolls = model_.totalRolls();
+    r.dice = model().dice();
+    r.rolls = model().totalRolls();
     const int split = DiceExperiment::reportSplit(r.dice);
-    for (const TallyRow& row : model_.state().rows)
+    for (const TallyRow& row : model().state().rows)
         (row.value <= split ? r.first : r.second).push_back({row.value, row.actual, row.theory});
     r.plot = plot().bufferImage();
     r.axis = plot().axisImage();

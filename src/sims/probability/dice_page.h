@@ -19,17 +19,16 @@ class DicePage : public TallyPage {
     explicit DicePage(const PageContext& context);
     ~DicePage() override;
 
-    // Sets the scroll bars from the stored choices, clears, and gives every die a
-    // random face.
-    void open();
-    const DiceExperiment& model() const { return model_; }
+    const DiceExperiment& model() const { return windowModel().dice(); }
+    // The dice and the counts for the snapshot, then the run controls.
+    void show(const DiceState& state);
 
     // Handlers, by the layout's names.
     void setDiceCount(int n) { setPieceCount(n); }
     void setRollCount(int rolls) { setPerRun(rolls); }
-    void toggleDiceRun() { toggleRun(); }
-    void diceTick() { runTick(); }
-    void clearDice() { clearTally(); }
+    void toggleDiceRun() { startClick(); }
+    void diceTick() { timerTick(); }
+    void clearDice() { clearClick(); }
     void printDice();
 
     // What "Save Data as CSV" writes: the numbers as the page shows them.
@@ -38,9 +37,7 @@ class DicePage : public TallyPage {
   private:
     void buildDice();
     void buildCounts();
-    void showPieces() override;
 
-    DiceExperiment model_;
     std::array<QLabel*, 5> imgDice_{};
     std::array<QLabel*, 7> imgDots_{}; // 1..6, hidden: the faces the dice copy
     QLabel* lblNRolls_ = nullptr;

@@ -14,7 +14,7 @@ std::string marbleCountText(int count) {
 }
 
 MarbleBoard::MarbleBoard(RandomSource& random) : random_(random) {
-    publish();
+    showCount();
 }
 
 // Out of line: GCC 12 takes the inlined move of a variant holding a string for a read
@@ -24,86 +24,78 @@ MarbleBoard::MarbleBoard(RandomSource& random) : random_(random) {
 }
 
 void MarbleBoard::toggle() {
-    toggleRun();
-    publish();
-}
-
-void MarbleBoard::toggleRun() {
-    if (!marbleRunning_) {
-        marbleRunning_ = true;
-        if (batchDone_) clear();
+    if (!running()) {
+        state_.run = RunState::Running;
+        if (state_.batchDone) clear();
         startMarble();
         return;
     }
     // A marble resting in its bin has landed: it is counted before the pause.
-    if (landing_) {
+    if (state_.landing) {
         land();
-        if (!marbleRunning_) return; // that was the 32nd: the batch ended by itself
+        if (!running()) return; // that was the 32nd: the batch ended by itself
     }
-    marbleRunning_ = false;
-    if (marbleRow_ < 7) erase();
+    state_.run = RunState::Ready;
+    if (state_.marbleRow < 7) erase();
 }
 
 void MarbleBoard::startMarble() {
-    marbleCol_ = kStartCol;
-    marbleRow_ = kStartRow;
-    marbleColor_ = static_cast<std::int16_t>(randomBelow(random_, 5));
+    state_.marbleCol = kStartCol;
+    state_.marbleRow = kStartRow;
+    state_.marbleColor = static_cast<std::int16_t>(randomBelow(random_, 5));
     draw();
 }
 
 void MarbleBoard::tick() {
-    if (!marbleRunning_) return;
-    if (landing_) land();
-    if (marbleRunning_) step();
-    publish();
+    if (!running()) return;
+    if (state_.landing) land();
+    if (running()) step();
 }
 
 void MarbleBoard::step() {
     post(fx::PlaySound{kBoingSound, fx::SoundMode::Asynchronous});
     erase();
-    marbleRow_ += 1;
-    if (marbleRow_ > 2) marbleCol_ += 1.0f - 2.0f * static_cast<float>(randomBelow(random_, 2));
+    state_.marbleRow += 1;
+    if (state_.marbleRow > 2)
+        state_.marbleCol += 1.0f - 2.0f * static_cast<float>(randomBelow(random_, 2));
     draw();
-    if (marbleRow_ >= 6) landing_ = true;
+    if (state_.marbleRow >= 6) state_.landing = true;
 }
 
 void MarbleBoard::land() {
-    landing_ = false;
-    const int bin = static_cast<int>(std::floor(marbleCol_ / 2));
+    state_.landing = false;
+    const int bin = static_cast<int>(std::floor(state_.marbleCol / 2));
     post(fx::PlaySound{kDingSound, fx::SoundMode::Asynchronous});
-    auto& count = binCount_[static_cast<size_t>(bin)];
+    auto& count = state_.bins[static_cast<size_t>(bin)];
     ++count;
-    ++marbleCount_;
-    state_.caption = "Totals For" + numberText(static_cast<int>(marbleCount_)) + " Marbles";
+    ++state_.marbles;
+    showCount();
     erase();
-    marbleRow_ = 27.5f - static_cast<float>(count);
+    state_.marbleRow = 27.5f - static_cast<float>(count);
     draw();
     startMarble();
-    if (marbleCount_ == kBatch) {
-        batchDone_ = true;
-        toggleRun();
+    if (state_.marbles == kBatch) {
+        state_.batchDone = true;
+        toggle();
         post(RunEnded{});
     }
 }
 
 void MarbleBoard::clear() {
-    batchDone_ = false;
-    landing_ = false;
-    marbleCount_ = 0;
-    state_.caption = "Totals for 0 Marbles";
-    binCount_.fill(0);
+    state_.batchDone = false;
+    state_.landing = false;
+    state_.marbles = 0;
+    state_.bins.fill(0);
+    showCount();
     post(DrawBoard{});
-    publish();
 }
 
-void MarbleBoard::publish() {
-    state_.run = marbleRunning_ ? RunState::Running : RunState::Ready;
-    state_.marbles = marbleCount_;
-    state_.batchDone = batchDone_;
-    for (int b = 0; b < kBins; ++b) {
-        state_.bins[static_cast<size_t>(b)] = binCount_[static_cast<size_t>(b)];
+void MarbleBoard::showCount() {
+    state_.caption = state_.marbles == 0
+                         ? "Totals for 0 Marbles"
+                         : "Totals For" + numberText(static_cast<int>(state_.marbles)) + " Marbles";
+    for (int b = 0; b < kBins; ++b)
         state_.theory[static_cast<size_t>(b)] = theoryCount(b);
-    }
 }
 
 std::string MarbleBoard::binText(int bin) const {
@@ -117,7 +109,7 @@ std::string MarbleBoard::theoryText(int bin) const {
 int MarbleBoard::theoryCount(int bin) const {
     // 1, 5, 10, 10, 5, 1 in 32: the number of paths into each bin.
     static constexpr int kWays[kBins] = {1, 5, 10, 10, 5, 1};
-    return expectedCount(kWays[bin < 0 || bin >= kBins ? 0 : bin], marbleCount_, kBatch);
+    return expectedCount(kWays[bin < 0 || bin >= kBins ? 0 : bin], state_.marbles, kBatch);
 }
 
 } // namespace qx

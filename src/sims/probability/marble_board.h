@@ -23,13 +23,17 @@ class RandomSource;
 struct DrawMarble {
     float col = 0, row = 0;
     int colour = 0;
+    bool operator==(const DrawMarble&) const = default;
 };
 // The same circle in the board's background colour.
 struct EraseMarble {
     float col = 0, row = 0;
+    bool operator==(const EraseMarble&) const = default;
 };
 // The empty board: funnel, walls, floor, pegs and bin numbers.
-struct DrawBoard {};
+struct DrawBoard {
+    bool operator==(const DrawBoard&) const = default;
+};
 
 // The sounds: each step of a falling marble, and a landing.
 inline constexpr const char* kBoingSound = "boing.wav";
@@ -38,10 +42,15 @@ inline constexpr const char* kDingSound = "ding.wav";
 // The batch's last marble has landed (RunEnded): the page hands the keyboard to Drop.
 using MarbleEffect = std::variant<fx::PlaySound, DrawMarble, EraseMarble, DrawBoard, RunEnded>;
 
+// The board as it stands: the run, the falling marble, the bins and the table.
 struct MarbleState {
-    RunState run = RunState::Ready;
-    int marbles = 0;                              // landed in this batch, 0..32
-    std::array<int, 6> bins{};                    // marbles per bin
+    RunState run = RunState::Ready;               // Running: dropping (marbleRunning)
+    bool landing = false;                         // the marble rests in its bin until the next tick
+    float marbleRow = 0.5f;                       // lattice row of the falling marble
+    float marbleCol = 6.5f;                       // lattice column of the falling marble
+    std::int16_t marbleColor = 0;                 // index into MarbleBoard::kMarbleColors
+    std::int16_t marbles = 0;                     // landed in this batch, 0..32 (marbleCount)
+    std::array<std::int16_t, 6> bins{};           // marbles per bin (binCount)
     std::array<int, 6> theory{};                  // the rounded binomial share per bin
     bool batchDone = false;                       // the 32nd has landed
     std::string caption = "Totals for 0 Marbles"; // fraMarbles
@@ -71,15 +80,15 @@ class MarbleBoard {
     void clear();
 
     const MarbleState& state() const { return state_; }
-    bool running() const { return marbleRunning_; }
-    bool batchDone() const { return batchDone_; }
+    bool running() const { return state_.run == RunState::Running; }
+    bool batchDone() const { return state_.batchDone; }
     // A marble rests in its bin, to be counted at the next tick.
-    bool landing() const { return landing_; }
-    int marbleCount() const { return marbleCount_; }
-    int binCount(int bin) const { return binCount_.at(static_cast<size_t>(bin)); }
-    float marbleRow() const { return marbleRow_; }
-    float marbleCol() const { return marbleCol_; }
-    int marbleColor() const { return marbleColor_; }
+    bool landing() const { return state_.landing; }
+    int marbleCount() const { return state_.marbles; }
+    int binCount(int bin) const { return state_.bins.at(static_cast<size_t>(bin)); }
+    float marbleRow() const { return state_.marbleRow; }
+    float marbleCol() const { return state_.marbleCol; }
+    int marbleColor() const { return state_.marbleColor; }
 
     std::string caption() const { return state_.caption; } // fraMarbles
     std::string binText(int bin) const;                    // lblBin(b), "#0"
@@ -90,27 +99,20 @@ class MarbleBoard {
     std::vector<MarbleEffect> takeEffects() { return effects_.take(); }
 
   private:
-    void toggleRun();
     void startMarble();
     void step();
     void land();
     void post(MarbleEffect effect);
-    void publish();
+    // The caption and the Theory column for the marbles landed so far.
+    void showCount();
     void draw() {
-        post(DrawMarble{marbleCol_, marbleRow_, kMarbleColors[static_cast<size_t>(marbleColor_)]});
+        post(DrawMarble{state_.marbleCol, state_.marbleRow,
+                        kMarbleColors[static_cast<size_t>(state_.marbleColor)]});
     }
-    void erase() { post(EraseMarble{marbleCol_, marbleRow_}); }
+    void erase() { post(EraseMarble{state_.marbleCol, state_.marbleRow}); }
 
     RandomSource& random_;
     EffectQueue<MarbleEffect> effects_;
-    bool landing_ = false;         // the marble rests in its bin until the next tick
-    float marbleRow_ = kStartRow;  // lattice row of the falling marble
-    float marbleCol_ = kStartCol;  // lattice column of the falling marble
-    std::int16_t marbleColor_ = 0; // index into kMarbleColors
-    std::int16_t marbleCount_ = 0; // marbles landed in this batch, 0..32
-    bool marbleRunning_ = false;
-    bool batchDone_ = false;                     // the 32nd marble has landed
-    std::array<std::int16_t, kBins> binCount_{}; // marbles per bin
     MarbleState state_;
 };
 

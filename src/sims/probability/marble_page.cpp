@@ -3,7 +3,6 @@
 
 #include "controls.h"
 #include "data_export.h"
-#include "paced_timer.h"
 #include "palette.h"
 #include "picture_box.h"
 #include "sims/probability/probability_report.h"
@@ -15,11 +14,7 @@
 namespace qx {
 
 MarblePage::MarblePage(const PageContext& context)
-    : ProbabilityPage(context, QStringLiteral("pageMarbles")),
-      model_(std::make_unique<MarbleBoard>(*context.sim.services.random)) {
-    timDropBall_ = new PacedTimer(*context.sim.services.clock, MarbleBoard::kTickPeriodMs, this);
-    timDropBall_->setObjectName(QStringLiteral("timDropBall"));
-    connect(timDropBall_, &PacedTimer::tick, this, &MarblePage::timDropBallTick);
+    : RunPage(context, QStringLiteral("pageMarbles"), ProbabilityPageId::Marbles) {
     buildControls();
 }
 
@@ -54,8 +49,12 @@ void MarblePage::buildControls() {
                                {1740, 3600, 1275, 495});
     helpExit_ = {fraMarbles_, 360, 4200};
 
-    connect(cmdDropBall_, &QPushButton::clicked, this, &MarblePage::cmdDropBallClick);
-    connect(cmdClearBall_, &QPushButton::clicked, this, &MarblePage::cmdClearBallClick);
+    wireRun({QStringLiteral("timDropBall"),
+             cmdDropBall_,
+             cmdClearBall_,
+             tr("&Drop"),
+             {cmdClearBall_, cmdPrintBall_},
+             true});
     connect(cmdPrintBall_, &QPushButton::clicked, this, &MarblePage::cmdPrintBallClick);
 
     const auto table = [this] { return csvTable(); };
@@ -70,65 +69,32 @@ void MarblePage::open() {
     s.scale(0, 0, w, h); // the board keeps the twip as its unit
     geometry_ = std::make_unique<MarbleGeometry>(w, h);
     drawBoard();
-    refresh();
 }
 
-void MarblePage::cmdDropBallClick() {
-    model_->toggle();
-    refresh();
-    cmdDropBall_->setFocus();
-}
-
-void MarblePage::timDropBallTick() {
-    model_->tick();
-    refresh();
-}
-
-void MarblePage::cmdClearBallClick() {
-    model_->clear();
-    refresh();
-    cmdDropBall_->setFocus();
-}
-
-void MarblePage::refresh() {
-    const MarbleState& state = model_->state();
+void MarblePage::show(const MarbleState& state) {
     fraMarbles_->setTitle(QString::fromStdString(state.caption));
     for (int b = 0; b < 6; ++b) {
-        lblBin_[b]->setText(QString::fromStdString(marbleCountText(state.bins[b])));
-        lblMT_[b]->setText(QString::fromStdString(marbleCountText(state.theory[b])));
+        showText(lblBin_[b], QString::fromStdString(marbleCountText(state.bins[b])));
+        showText(lblMT_[b], QString::fromStdString(marbleCountText(state.theory[b])));
     }
-    const bool running = state.run == RunState::Running;
-    cmdClearBall_->setEnabled(!running);
-    cmdPrintBall_->setEnabled(!running);
-    cmdDropBall_->setText(running ? tr("&Pause") : tr("&Drop"));
-    runTimer(timDropBall_, running);
-
-    bool drawn = false;
-    for (const MarbleEffect& e : model_->takeEffects())
-        std::visit(Overloaded{[this](const fx::PlaySound& p) { ctx_.play(p); },
-                              [&](const DrawMarble& m) {
-                                  drawMarble(m.col, m.row, m.colour);
-                                  drawn = true;
-                              },
-                              [this](const EraseMarble& m) { eraseMarble(m.col, m.row); },
-                              [this](const DrawBoard&) { drawBoard(); },
-                              [this](const RunEnded&) { focusIfShown(cmdDropBall_); }},
-                   e);
-    if (drawn) picTriangle_->repaint();
+    showRun(state.run);
 }
 
-void MarblePage::drawMarble(float col, float row, int colour) {
+void MarblePage::drawMarble(const DrawMarble& m) {
     Surface& s = picTriangle_->surface();
     s.setFillStyle(FillStyle::Solid);
-    s.setFillColor(qbColor(colour));
-    s.circle(geometry_->x(col), geometry_->y(row), geometry_->marbleRadius(), QColor(Qt::black));
+    s.setFillColor(qbColor(m.colour));
+    // The picture repaints the circle's place on the loop's next pass, which nothing
+    // holds up: the board's sounds never wait.
+    s.circle(geometry_->x(m.col), geometry_->y(m.row), geometry_->marbleRadius(),
+             QColor(Qt::black));
 }
 
-void MarblePage::eraseMarble(float col, float row) {
+void MarblePage::eraseMarble(const EraseMarble& m) {
     Surface& s = picTriangle_->surface();
     s.setFillStyle(FillStyle::Solid);
     s.setFillColor(s.backColor());
-    s.circle(geometry_->x(col), geometry_->y(row), geometry_->marbleRadius(), s.backColor());
+    s.circle(geometry_->x(m.col), geometry_->y(m.row), geometry_->marbleRadius(), s.backColor());
 }
 
 void MarblePage::drawBoard() {
@@ -153,7 +119,7 @@ void MarblePage::drawBoard() {
 }
 
 CsvTable MarblePage::csvTable() const {
-    const MarbleState& state = model_->state();
+    const MarbleState& state = model().state();
     CsvTable t;
     t.header = {tr("bin").toStdString(), tr("actual (marbles)").toStdString(),
                 tr("theory (marbles)").toStdString()};
@@ -164,7 +130,7 @@ CsvTable MarblePage::csvTable() const {
 }
 
 void MarblePage::cmdPrintBallClick() {
-    const MarbleState& state = model_->state();
+    const MarbleState& state = model().state();
     MarbleReport r;
     r.marbles = state.marbles;
     for (int b = 0; b < 6; ++b)

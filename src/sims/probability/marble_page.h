@@ -6,7 +6,7 @@
 #include "csv.h"
 #include "sims/probability/marble_board.h"
 #include "sims/probability/marble_geometry.h"
-#include "sims/probability/probability_page.h"
+#include "sims/probability/run_page.h"
 
 #include <array>
 #include <memory>
@@ -17,10 +17,9 @@ class QPushButton;
 
 namespace qx {
 
-class PacedTimer;
 class PictureBox;
 
-class MarblePage : public ProbabilityPage {
+class MarblePage : public RunPage {
     Q_OBJECT
   public:
     explicit MarblePage(const PageContext& context);
@@ -28,13 +27,19 @@ class MarblePage : public ProbabilityPage {
 
     // Computes the lattice and draws the empty board.
     void open();
-    const MarbleBoard& model() const { return *model_; }
+    const MarbleBoard& model() const { return windowModel().marbles(); }
     const MarbleGeometry& geometry() const { return *geometry_; }
+    // The totals, the Theory column and the run controls for the snapshot.
+    void show(const MarbleState& state);
+    // What the board asks to have drawn.
+    void drawMarble(const DrawMarble& m);
+    void eraseMarble(const EraseMarble& m);
+    void drawBoard();
 
     // Handlers.
-    void cmdDropBallClick();
-    void timDropBallTick();
-    void cmdClearBallClick();
+    void cmdDropBallClick() { startClick(); }
+    void timDropBallTick() { timerTick(); }
+    void cmdClearBallClick() { clearClick(); }
     void cmdPrintBallClick();
 
     // What "Save Data as CSV" writes: the numbers as the page shows them.
@@ -42,15 +47,8 @@ class MarblePage : public ProbabilityPage {
 
   private:
     void buildControls();
-    // Shows the totals and the run state, then draws and plays the board's effects.
-    void refresh();
-    void drawMarble(float col, float row, int colour);
-    void eraseMarble(float col, float row);
-    void drawBoard();
 
-    std::unique_ptr<MarbleBoard> model_;
     std::unique_ptr<MarbleGeometry> geometry_;
-    PacedTimer* timDropBall_ = nullptr;
     PictureBox* picTriangle_ = nullptr;
     QGroupBox* fraMarbles_ = nullptr;
     std::array<QLabel*, 6> lblBin_{};

@@ -1,10 +1,9 @@
-// The canvas under each Probability page's controls.
+// The canvas under each Probability page's controls, and the pages' small helpers.
 #include "sims/probability/probability_page.h"
 
-#include "paced_timer.h"
-#include "settings_store.h"
-#include "sims/probability/probability_settings.h"
 #include "twips.h"
+
+#include <QLabel>
 
 namespace qx {
 
@@ -20,10 +19,6 @@ void ProbabilityPage::placeFrom(QPoint origin) {
     canvas_->move(-origin);
 }
 
-void ProbabilityPage::saveSettings() const {
-    if (ctx_.settings && ctx_.sim.settings) ctx_.settings->save(*ctx_.sim.settings);
-}
-
 void focusIfVisible(QWidget* w) {
     if (w->isVisible()) w->setFocus();
 }
@@ -32,15 +27,8 @@ void keepSize(QWidget* label) {
     label->setFixedSize(label->size());
 }
 
-void ProbabilityPage::focusUnlessOpening(QWidget* w) const {
-    if (!ctx_.opening()) w->setFocus();
-}
-
-void runTimer(PacedTimer* timer, bool running) {
-    if (running && !timer->isActive())
-        timer->start();
-    else if (!running && timer->isActive())
-        timer->stop();
+void showText(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
 }
 
 } // namespace qx

@@ -1,26 +1,28 @@
-// What the four pages of the Probability window share: the services and stored
-// choices, the "opening" flag, the sounds, and a canvas that holds the page's controls
-// at the layout's places, which are given from the tab control's corner.
+// What the four pages of the Probability window share: the services, the window's model
+// with the way to give it a command, and a canvas that holds the page's controls at the
+// layout's places, which are given from the tab control's corner.
 #pragma once
 
-#include "effects.h"
 #include "services.h"
 
 #include <QPoint>
 #include <QWidget>
 #include <functional>
 
+class QLabel;
+
 namespace qx {
 
-class PacedTimer;
-struct ProbabilitySettings;
+class ProbabilityModel;
+
+// A command on the window's model, for instance a page's toggleRun.
+using ProbabilityCommand = std::function<void(ProbabilityModel&)>;
 
 struct PageContext {
     SimContext sim;
-    ProbabilitySettings* settings = nullptr; // the window's stored choices
-    const bool* loading = nullptr;           // true while the window is opening
-    std::function<void(const fx::PlaySound&)> play;
-    bool opening() const { return loading && *loading; }
+    const ProbabilityModel* model = nullptr; // the window's, which every page shows
+    // Runs a command on the model; the window then shows the model as it stands.
+    std::function<void(const ProbabilityCommand&)> command;
 };
 
 // Where a page's Help and Exit pair goes: the control holding it and Help's twips place.
@@ -29,13 +31,14 @@ struct HelpExitPlace {
     int left = 0, top = 0;
 };
 
-// The page's timer runs while its experiment does.
-void runTimer(PacedTimer* timer, bool running);
 // Moves the keyboard focus to `w` only while it is on the page shown.
 void focusIfVisible(QWidget* w);
 // Holds `label` at the size it has. A label whose size may change asks its parent to lay
 // out again on every new text; a read-out that changes on every tick need not.
 void keepSize(QWidget* label);
+// Gives `label` a new text only when it is new: each change is a repaint and a
+// screen-reader event, and every page is shown after every command of any page.
+void showText(QLabel* label, const QString& text);
 
 class ProbabilityPage : public QWidget {
     Q_OBJECT
@@ -47,17 +50,13 @@ class ProbabilityPage : public QWidget {
     // corner, land where they belong now that the page's own corner (`origin`, within
     // the tab control) is known.
     void placeFrom(QPoint origin);
-    // Writes the page's choices into the settings store.
-    void saveSettings() const;
 
   protected:
     // The parent of every control placed at a layout place.
     QWidget* canvas() const { return canvas_; }
-    // Moves the keyboard focus to `w` only while its page is the one shown: a run that
-    // ends on a page in the background must not take the keys from the page in use.
-    static void focusIfShown(QWidget* w) { focusIfVisible(w); }
-    // The focus after a scroll-bar change, except while the window opens.
-    void focusUnlessOpening(QWidget* w) const;
+    const ProbabilityModel& windowModel() const { return *ctx_.model; }
+    // One command on the window's model, which is then shown.
+    void command(const ProbabilityCommand& c) const { ctx_.command(c); }
 
     PageContext ctx_;
     HelpExitPlace helpExit_;

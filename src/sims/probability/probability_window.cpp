@@ -1,5 +1,5 @@
 // Opening the Probability window: the tab control, the four pages in their order, each
-// page's Help and Exit, and each experiment set up from the stored settings.
+// page's Help and Exit, and showing the model on every page.
 #include "sims/probability/probability_window.h"
 
 #include "controls.h"
@@ -14,16 +14,17 @@
 
 namespace qx {
 
-ProbabilityWindow::ProbabilityWindow(const SimContext& context, QWidget* parent)
-    : SimulationWindow(context, "probability", 9480, 6840, parent),
-      settings_(ProbabilitySettings::load(*context.settings)) {
+ProbabilityWindow::ProbabilityWindow(const SimContext& context)
+    : Base(context, "probability", 9480, 6840, *context.services.random) {
     setObjectName(QStringLiteral("frmProb"));
 
     PageContext page;
     page.sim = context;
-    page.settings = &settings_;
-    page.loading = &loading_;
-    page.play = [this](const fx::PlaySound& p) { apply(p); };
+    page.model = &model_;
+    page.command = [this](const ProbabilityCommand& command) {
+        command(model_);
+        refresh();
+    };
 
     sstProb_ = new QTabWidget(this);
     sstProb_->setObjectName(QStringLiteral("sstProb"));
@@ -37,7 +38,7 @@ ProbabilityWindow::ProbabilityWindow(const SimContext& context, QWidget* parent)
     pages_ = {coins_, marbles_, dice_, picks_};
     const QString captions[] = {tr("Coins"), tr("Marbles"), tr("Dice"), tr("Toothpicks")};
     for (int i = 0; i < 4; ++i) {
-        ProbabilityPage* p = pages_[static_cast<size_t>(i)];
+        RunPage* p = pages_[static_cast<size_t>(i)];
         sstProb_->addTab(p, captions[i]);
         // Help and Exit come last on each page, after its own controls.
         const HelpExitPlace at = p->helpExitPlace();
@@ -48,12 +49,10 @@ ProbabilityWindow::ProbabilityWindow(const SimContext& context, QWidget* parent)
     }
     sstProb_->setCurrentIndex(Toothpicks);
 
-    coins_->open();
     marbles_->open();
-    dice_->open();
-    picks_->open();
-    settings_.save(*context.settings);
-    loading_ = false;
+    const QSize board = picks_->boardSize();
+    model_.setToothpickBoard(board.width(), board.height());
+    refresh();
 }
 
 ProbabilityWindow::~ProbabilityWindow() = default;
@@ -71,7 +70,56 @@ void ProbabilityWindow::showEvent(QShowEvent* event) {
         p->placeFrom(p->mapTo(sstProb_, QPoint(0, 0)));
 }
 
+void ProbabilityWindow::showState(const ProbabilityState& state) {
+    coins_->show(state.coins);
+    marbles_->show(state.marbles);
+    dice_->show(state.dice);
+    picks_->show(state.toothpicks);
+}
+
+void ProbabilityWindow::showEffect(const PageTimer& t) {
+    page(t.page)->timer()->follow(t.timer);
+}
+
+void ProbabilityWindow::showEffect(const PageRunEnded& e) {
+    page(e.page)->showRunEnded();
+}
+
+void ProbabilityWindow::showEffect(const PlotRedraw& p) {
+    tallyPage(p.page)->redrawPlot(p.rescale);
+}
+
+void ProbabilityWindow::showEffect(const DrawMarble& m) {
+    marbles_->drawMarble(m);
+}
+
+void ProbabilityWindow::showEffect(const EraseMarble& m) {
+    marbles_->eraseMarble(m);
+}
+
+void ProbabilityWindow::showEffect(const DrawBoard&) {
+    marbles_->drawBoard();
+}
+
+void ProbabilityWindow::showEffect(const DrawToothpick& d) {
+    picks_->drawToothpick(d.pick);
+}
+
+void ProbabilityWindow::showEffect(const ClearBoard&) {
+    picks_->drawLines();
+}
+
+RunPage* ProbabilityWindow::page(ProbabilityPageId id) const {
+    return pages_[static_cast<size_t>(id)];
+}
+
+TallyPage* ProbabilityWindow::tallyPage(ProbabilityPageId id) const {
+    return id == ProbabilityPageId::Dice ? static_cast<TallyPage*>(dice_) : coins_;
+}
+
 } // namespace qx
+
+static_assert(qx::SimulationModel<qx::ProbabilityModel>);
 
 QX_REGISTER_SIMULATION(qx::ProbabilityWindow, .id = "probability", .caption = "Probability",
                        .windowTitle = "Probability", .helpTopic = 13, .launcherPlace = 10)

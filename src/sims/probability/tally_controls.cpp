@@ -2,7 +2,6 @@
 #include "sims/probability/tally_controls.h"
 
 #include "number_text.h"
-#include "sims/probability/tally_plot.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -46,6 +45,7 @@ void TallyControls::showValue(int index, int value) {
     // would repaint, and the frame and page under it, for nothing. Nothing holds the
     // event loop here (the pages' sounds never wait), so a new value is painted on the
     // loop's next pass.
+    setBar(index, value);
     QLabel* label = values_[static_cast<size_t>(index)];
     const QString text = masked(value, index == 0 ? "#" : "###");
     if (label->text() == text) return;
@@ -57,28 +57,6 @@ void TallyControls::nameValue(size_t index) {
     // Read with its caption, as the old echo label stood beside it.
     QLabel* label = values_[index];
     label->setAccessibleName(bars_[index]->accessibleName() + QLatin1Char(' ') + label->text());
-}
-
-void TallyControls::showRun(bool running) {
-    for (QScrollBar* b : bars_)
-        b->setEnabled(!running);
-    clear_->setEnabled(!running);
-    print_->setEnabled(!running);
-    start_->setText(running ? QObject::tr("&Pause") : startCaption_);
-}
-
-void TallyControls::show(const TallyState& state, const std::vector<TallyEffect>& effects,
-                         TallyPlot& plot, PacedTimer* timer) {
-    showValue(0, state.pieces);
-    showValue(1, state.perRun);
-    const bool running = state.run == RunState::Running;
-    showRun(running);
-    runTimer(timer, running);
-    for (const TallyEffect& e : effects)
-        std::visit(Overloaded{[&](const PlotReset&) { plot.reset(state); },
-                              [this](const RunEnded&) { focusIfVisible(start_); }},
-                   e);
-    plot.draw(state);
 }
 
 } // namespace qx

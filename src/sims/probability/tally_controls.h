@@ -5,12 +5,10 @@
 
 #include "controls.h"
 #include "sims/probability/probability_page.h"
-#include "sims/probability/tally_state.h"
 
 #include <QString>
 #include <array>
 #include <functional>
-#include <vector>
 
 class QGroupBox;
 class QPushButton;
@@ -35,19 +33,14 @@ struct TallyControlsLayout {
     QString startCaption;               // "&Flip Coins", translated
 };
 
-class PacedTimer;
-class TallyPlot;
-
 class TallyControls {
   public:
     TallyControls(QWidget* canvas, const TallyControlsLayout& layout);
 
     // Puts a stored value on a bar without calling its handler.
     void setBar(int index, int value);
-    // Shows a bar's value ("#" and "###").
+    // Shows a bar's value ("#" and "###"), on the bar and beside it.
     void showValue(int index, int value);
-    // Idle: everything enabled, the start caption; running: only Pause.
-    void showRun(bool running);
 
     QGroupBox* frame() const { return frame_; }
     QScrollBar* bar(int index) const { return bars_[static_cast<size_t>(index)]; }
@@ -55,11 +48,7 @@ class TallyControls {
     QPushButton* clear() const { return clear_; }
     QPushButton* print() const { return print_; }
     HelpExitPlace helpExitPlace() const;
-
-    // Shows what the coin and dice pages share of their snapshot (the choices, the run
-    // with its timer, the plot) and applies the effects.
-    void show(const TallyState& state, const std::vector<TallyEffect>& effects, TallyPlot& plot,
-              PacedTimer* timer);
+    QString startCaption() const { return startCaption_; }
 
   private:
     // The value label's name: its bar's caption and the value shown.

@@ -22,8 +22,18 @@ std::string pickEstimateText(const ToothpickState& state) {
     return formatMask(static_cast<double>(twiceDrops) / state.crosses, "0.0000000");
 }
 
-ToothpickDrop::ToothpickDrop(RandomSource& random, int width, int height)
-    : random_(random), width_(toInt16(width)), d_(toInt16(height / 7.0)) {
+ToothpickDrop::ToothpickDrop(RandomSource& random, int width, int height) : random_(random) {
+    layLines(width, height);
+}
+
+void ToothpickDrop::setBoardSize(int width, int height) {
+    layLines(width, height);
+    effects_.post(ClearBoard{});
+}
+
+void ToothpickDrop::layLines(int width, int height) {
+    width_ = toInt16(width);
+    d_ = toInt16(height / 7.0);
     for (int i = 0; i < kLines; ++i)
         lineY_[static_cast<size_t>(i)] = static_cast<std::int16_t>((i + 1) * d_);
 }

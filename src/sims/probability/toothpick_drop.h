@@ -25,6 +25,7 @@ struct Toothpick {
     int colour;            // palette number 9..14
     bool crossed;          // it touched or crossed a line (on its exact heights)
     int linesRedrawn;      // lines 0..linesRedrawn-1 are drawn again over it
+    bool operator==(const Toothpick&) const = default;
 };
 
 struct ToothpickState {
@@ -38,6 +39,7 @@ struct ToothpickState {
 // Draw this toothpick (and the lines it names again over it).
 struct DrawToothpick {
     Toothpick pick;
+    bool operator==(const DrawToothpick&) const = default;
 };
 // An empty board: black, with the six white lines.
 struct ClearBoard {
@@ -55,6 +57,10 @@ class ToothpickDrop {
 
     // From the drawing area's size in pixels.
     ToothpickDrop(RandomSource& random, int width, int height);
+
+    // The drawing area laid out anew at this size, pixels: the spacing and the lines
+    // follow it, and the board is drawn empty. The counts stay.
+    void setBoardSize(int width, int height);
 
     int spacing() const { return d_; }
     int width() const { return width_; }
@@ -86,12 +92,13 @@ class ToothpickDrop {
     std::string piText() const;    // lblPI: 2D/C as "0.0000000", "0" without crossings
 
   private:
+    void layLines(int width, int height);
     Toothpick drop();
     void publish();
 
     RandomSource& random_;
-    std::int16_t width_;                       // W, pixels
-    std::int16_t d_;                           // line spacing and toothpick length, pixels
+    std::int16_t width_ = 0;                   // W, pixels
+    std::int16_t d_ = 0;                       // line spacing and toothpick length, pixels
     std::array<std::int16_t, kLines> lineY_{}; // pixels from the top
     ExperimentRun run_{kMaxTotal};
     ToothpickState state_;

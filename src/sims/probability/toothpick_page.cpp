@@ -5,10 +5,8 @@
 #include "controls.h"
 #include "data_export.h"
 #include "format.h"
-#include "paced_timer.h"
 #include "palette.h"
 #include "picture_box.h"
-#include "sims/probability/probability_settings.h"
 #include "twips.h"
 
 #include <QFrame>
@@ -20,10 +18,7 @@
 namespace qx {
 
 ToothpickPage::ToothpickPage(const PageContext& context)
-    : ProbabilityPage(context, QStringLiteral("pageToothpicks")) {
-    timDrop_ = new PacedTimer(*context.sim.services.clock, ToothpickDrop::kTickPeriodMs, this);
-    timDrop_->setObjectName(QStringLiteral("timDrop"));
-    connect(timDrop_, &PacedTimer::tick, this, &ToothpickPage::timDropTick);
+    : RunPage(context, QStringLiteral("pageToothpicks"), ProbabilityPageId::Toothpicks) {
     buildControls();
 }
 
@@ -66,85 +61,50 @@ void ToothpickPage::buildControls() {
         makeButton(controls, QStringLiteral("cmdClear"), tr("&Clear"), {1620, 1110, 1275, 495});
     helpExit_ = {controls, 240, 1680};
 
-    connect(cmdDrop_, &QPushButton::clicked, this, &ToothpickPage::cmdDropClick);
-    connect(cmdClear_, &QPushButton::clicked, this, &ToothpickPage::cmdClearClick);
+    wireRun({QStringLiteral("timDrop"),
+             cmdDrop_,
+             cmdClear_,
+             tr("&Drop"),
+             {cmdClear_, hsbGroup_},
+             true});
     attachDataExport(picPick_, ctx_.sim.services,
                      {tr("Probability Toothpicks"), [this] { return csvTable(); }, {}});
 }
 
-void ToothpickPage::open() {
+QSize ToothpickPage::boardSize() const {
     const QSizeF px = picPick_->surface().deviceSize();
-    model_ = std::make_unique<ToothpickDrop>(
-        *ctx_.sim.services.random, static_cast<int>(px.width()), static_cast<int>(px.height()));
-    drawLines();
-    const int group = ctx_.settings->toothpicks;
-    const QSignalBlocker block(hsbGroup_);
-    hsbGroup_->setValue(group);
-    setPickCount(group);
+    return {static_cast<int>(px.width()), static_cast<int>(px.height())};
 }
 
 void ToothpickPage::setPickCount(int n) {
-    model_->setPickCount(n);
-    ctx_.settings->toothpicks = static_cast<std::int16_t>(model_->pickCount());
-    saveSettings();
-    refresh();
+    command([n](ProbabilityModel& m) { m.setPickCount(n); });
     lblGroup_->repaint();
-    focusUnlessOpening(cmdDrop_);
-}
-
-void ToothpickPage::cmdDropClick() {
-    model_->toggle();
-    refresh();
     cmdDrop_->setFocus();
 }
 
-void ToothpickPage::timDropTick() {
-    model_->tick();
-    refresh();
-}
-
-void ToothpickPage::cmdClearClick() {
-    model_->clear();
-    refresh();
-    cmdDrop_->setFocus();
-}
-
-void ToothpickPage::refresh() {
-    const ToothpickState& s = model_->state();
-    // Only texts that changed: each change is a repaint and a screen-reader event.
-    const auto show = [](QLabel* label, const std::string& text) {
-        const QString t = QString::fromStdString(text);
-        if (label->text() != t) label->setText(t);
-    };
-    show(lblGroup_, formatMask(s.perRun, "###"));
+void ToothpickPage::show(const ToothpickState& s) {
+    const QSignalBlocker block(hsbGroup_);
+    hsbGroup_->setValue(s.perRun);
+    showText(lblGroup_, QString::fromStdString(formatMask(s.perRun, "###")));
     if (hsbGroup_->accessibleDescription() != lblGroup_->text())
         hsbGroup_->setAccessibleDescription(lblGroup_->text());
-    show(lblDrops_, pickCountText(s.drops));
-    show(lblHits_, pickCountText(s.crosses));
-    show(lblPI_, pickEstimateText(s));
-    const bool running = s.run == RunState::Running;
-    cmdClear_->setEnabled(!running);
-    hsbGroup_->setEnabled(!running);
-    cmdDrop_->setText(running ? tr("&Pause") : tr("&Drop"));
-    runTimer(timDrop_, running);
-    for (const ToothpickEffect& e : model_->takeEffects())
-        std::visit(Overloaded{[this](const DrawToothpick& d) { drawToothpick(d.pick); },
-                              [this](const ClearBoard&) { drawLines(); },
-                              [this](const RunEnded&) { focusIfShown(cmdDrop_); }},
-                   e);
+    showText(lblDrops_, QString::fromStdString(pickCountText(s.drops)));
+    showText(lblHits_, QString::fromStdString(pickCountText(s.crosses)));
+    showText(lblPI_, QString::fromStdString(pickEstimateText(s)));
+    showRun(s.run);
 }
 
 void ToothpickPage::drawLines() {
     Surface& s = picPick_->surface();
     s.cls();
     for (int i = 0; i < ToothpickDrop::kLines; ++i) {
-        drawLine(s, i, 0, model_->width());
+        drawLine(s, i, 0, model().width());
         coveredSpans_[static_cast<std::size_t>(i)].clear();
     }
 }
 
 void ToothpickPage::drawLine(Surface& s, int i, double from, double to) {
-    const double y = model_->lineY(i);
+    const double y = model().lineY(i);
     s.line(from, y, to, y, QColor(255, 255, 255));
 }
 
@@ -163,10 +123,10 @@ void ToothpickPage::drawToothpick(const Toothpick& t) {
     constexpr std::size_t kSpans = 64; // beyond this many, the whole line is drawn again
     const double left = std::min(t.x1, t.x2) - kReach, right = std::max(t.x1, t.x2) + kReach;
     const double top = std::min(t.y1, t.y2) - kReach, bottom = std::max(t.y1, t.y2) + kReach;
-    const double width = model_->width();
+    const double width = model().width();
     for (int i = 0; i < ToothpickDrop::kLines; ++i) {
         auto& spans = coveredSpans_[static_cast<std::size_t>(i)];
-        const double y = model_->lineY(i);
+        const double y = model().lineY(i);
         if (y >= top && y <= bottom) {
             if (spans.size() < kSpans)
                 spans.emplace_back(std::max(0.0, left), std::min(width, right));
@@ -187,7 +147,7 @@ CsvTable ToothpickPage::csvTable() const {
                 tr("y2 (px)").toStdString(),   tr("crossed").toStdString(),
                 tr("crossings").toStdString(), tr("2D/C").toStdString()};
     int drop = 0, crossings = 0;
-    for (const Toothpick& p : model_->record()) {
+    for (const Toothpick& p : model().record()) {
         ++drop;
         crossings += p.crossed;
         t.rows.push_back({csvNumber(drop, 0), csvNumber(p.x1, 2), csvNumber(p.y1, 0),

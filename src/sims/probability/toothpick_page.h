@@ -3,11 +3,10 @@
 #pragma once
 
 #include "csv.h"
-#include "sims/probability/probability_page.h"
+#include "sims/probability/run_page.h"
 #include "sims/probability/toothpick_drop.h"
 
 #include <array>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,40 +16,37 @@ class QScrollBar;
 
 namespace qx {
 
-class PacedTimer;
 class PictureBox;
 class Surface;
 
-class ToothpickPage : public ProbabilityPage {
+class ToothpickPage : public RunPage {
     Q_OBJECT
   public:
     explicit ToothpickPage(const PageContext& context);
     ~ToothpickPage() override;
 
-    // Fixes the spacing from the board's size, draws the lines and sets the scroll bar
-    // from the stored choice.
-    void open();
-    const ToothpickDrop& model() const { return *model_; }
+    // The board's size in pixels, from which the model fixes the spacing.
+    QSize boardSize() const;
+    const ToothpickDrop& model() const { return windowModel().toothpicks(); }
+    // The counts, the estimate and the run controls for the snapshot.
+    void show(const ToothpickState& state);
+    // An empty board: black, with the six white lines.
+    void drawLines();
+    void drawToothpick(const Toothpick& t);
 
     // Handlers.
     void setPickCount(int n);
-    void cmdDropClick();
-    void timDropTick();
-    void cmdClearClick();
+    void cmdDropClick() { startClick(); }
+    void timDropTick() { timerTick(); }
+    void cmdClearClick() { clearClick(); }
 
     // What "Save Data as CSV" writes: the numbers as the page shows them.
     CsvTable csvTable() const;
 
   private:
     void buildControls();
-    // Shows the snapshot and applies the experiment's effects.
-    void refresh();
-    void drawLines();
     void drawLine(Surface& s, int i, double from, double to);
-    void drawToothpick(const Toothpick& t);
 
-    std::unique_ptr<ToothpickDrop> model_;
-    PacedTimer* timDrop_ = nullptr;
     PictureBox* picPick_ = nullptr;
     QLabel* lblDrops_ = nullptr;
     QLabel* lblHits_ = nullptr;

@@ -108,14 +108,14 @@ TEST_F(ProbabilityWindowTest, AWholeCoinRunByKeyboard) {
     ASSERT_EQ(window->tabs()->currentIndex(), 0);
     bar("hsbCoin")->setFocus();
     QTest::keyClick(bar("hsbCoin"), Qt::Key_Left); // 3 -> 2 coins
-    EXPECT_EQ(env.settings.probCoins, 2);
+    EXPECT_EQ(window->model().settings().coins, 2);
     EXPECT_TRUE(button("cmdFlip")->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), bar("hsbFlips"));
     QTest::keyClick(bar("hsbFlips"), Qt::Key_Home);
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(bar("hsbFlips"), Qt::Key_Right);
-    EXPECT_EQ(env.settings.probFlips, 5);
+    EXPECT_EQ(window->model().settings().flips, 5);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(button("cmdFlip")->text(), "&Pause");
     tick(QStringLiteral("timFlip"), 5);

@@ -100,11 +100,12 @@ TEST_P(StoredValuesPulledIntoRange, ForEveryScrollBar) {
     env.settings.probToothpicks = stored;
     open();
     const std::int16_t fiveCap = std::min<std::int16_t>(expected, 5);
-    EXPECT_EQ(env.settings.probCoins, fiveCap);
-    EXPECT_EQ(env.settings.probDice, fiveCap);
-    EXPECT_EQ(env.settings.probFlips, expected);
-    EXPECT_EQ(env.settings.probRolls, expected);
-    EXPECT_EQ(env.settings.probToothpicks, expected);
+    const ProbabilitySettings& taken = window->model().settings();
+    EXPECT_EQ(taken.coins, fiveCap);
+    EXPECT_EQ(taken.dice, fiveCap);
+    EXPECT_EQ(taken.flips, expected);
+    EXPECT_EQ(taken.rolls, expected);
+    EXPECT_EQ(taken.toothpicks, expected);
     EXPECT_EQ(bar("hsbCoin")->value(), fiveCap);
     EXPECT_EQ(bar("hsbDice")->value(), fiveCap);
     EXPECT_EQ(bar("hsbFlips")->value(), expected);
@@ -118,15 +119,29 @@ INSTANTIATE_TEST_SUITE_P(Settings, StoredValuesPulledIntoRange,
                                            ClampRow{"tooLarge", 4000, 500}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ProbabilityWindowTest, ScrollBarsWriteTheirSettingsAtOnce) {
+TEST_F(ProbabilityWindowTest, ScrollBarsChangeTheirChoicesAtOnceWhichExitStores) {
     open();
     bar("hsbFlips")->setValue(250);
     bar("hsbGroup")->setValue(17);
     bar("hsbDice")->setValue(4);
+    bar("hsbRolls")->setValue(9);
+    bar("hsbCoin")->setValue(1);
+    const ProbabilitySettings& choices = window->model().settings();
+    EXPECT_EQ(choices.flips, 250);
+    EXPECT_EQ(choices.toothpicks, 17);
+    EXPECT_EQ(choices.dice, 4);
+    EXPECT_EQ(choices.rolls, 9);
+    EXPECT_EQ(choices.coins, 1);
+    EXPECT_EQ(text("lblFlips"), "250");
+    // The store is written when the window closes, by whichever page's Exit.
+    EXPECT_EQ(env.settings.probFlips, 100);
+    click("cmdExit_1");
+    EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(env.settings.probFlips, 250);
     EXPECT_EQ(env.settings.probToothpicks, 17);
     EXPECT_EQ(env.settings.probDice, 4);
-    EXPECT_EQ(text("lblFlips"), "250");
+    EXPECT_EQ(env.settings.probRolls, 9);
+    EXPECT_EQ(env.settings.probCoins, 1);
 }
 
 TEST_F(ProbabilityWindowTest, CoinRunLocksItsControlsAndEndsAfterItsFlips) {
