@@ -17,11 +17,11 @@ struct Bench {
     Bench() {
         env.random.reseed(7);
         qx::SettingsStore& settings = env.settings;
-        settings.probCoins = 5;
-        settings.probFlips = 500;
-        settings.probDice = 5;
-        settings.probRolls = 500;
-        settings.probToothpicks = 500;
+        settings["probability"]["probCoins"] = 5;
+        settings["probability"]["probFlips"] = 500;
+        settings["probability"]["probDice"] = 5;
+        settings["probability"]["probRolls"] = 500;
+        settings["probability"]["probToothpicks"] = 500;
         window = std::make_unique<qx::ProbabilityWindow>(env.context());
         window->show();
         QApplication::processEvents();

@@ -49,9 +49,9 @@ class PageCsv : public ProbabilityWindowTest, public ::testing::WithParamInterfa
 
 TEST_P(PageCsv, HoldsThePagesNumbersForAShortRun) {
     const CsvRow& row = GetParam();
-    env.settings.probFlips = 5;
-    env.settings.probRolls = 4;
-    env.settings.probToothpicks = 10;
+    env.settings["probability"]["probFlips"] = 5;
+    env.settings["probability"]["probRolls"] = 4;
+    env.settings["probability"]["probToothpicks"] = 10;
     open();
     showPage(row.page);
     const char* start[] = {"cmdFlip", "cmdDropBall", "cmdRollDice", "cmdDrop"};
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProbabilityWindowTest, CoinTotalsInTheCsvAddUpToTheTossesAndTheoryIsRounded) {
-    env.settings.probFlips = 5;
+    env.settings["probability"]["probFlips"] = 5;
     open();
     showPage(0);
     click("cmdFlip");
@@ -120,7 +120,7 @@ TEST_F(ProbabilityWindowTest, CoinTotalsInTheCsvAddUpToTheTossesAndTheoryIsRound
 TEST_F(ProbabilityWindowTest, ToothpickEstimatesUseAPeriodWhateverTheLocale) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    env.settings.probToothpicks = 20;
+    env.settings["probability"]["probToothpicks"] = 20;
     open();
     click("cmdDrop");
     tick(QStringLiteral("timDrop"), 20);

@@ -74,8 +74,8 @@ class CoinRepaint : public ProbabilityWindowTest {
   protected:
     void SetUp() override {
         ProbabilityWindowTest::SetUp();
-        env.settings.probCoins = 5;
-        env.settings.probFlips = 500;
+        env.settings["probability"]["probCoins"] = 5;
+        env.settings["probability"]["probFlips"] = 500;
         open();
         showPage(0);
         QApplication::processEvents();
@@ -144,9 +144,9 @@ TEST_F(CoinRepaint, WhatTheScreenShowsIsTheWindowPaintedWhole) {
 // A read-out given a new text on every tick must not ask the frame holding it to lay
 // out its children again each time.
 TEST_F(ProbabilityWindowTest, NewCountsAskTheirFramesForNoNewLayout) {
-    env.settings.probCoins = 5;
-    env.settings.probFlips = 500;
-    env.settings.probToothpicks = 500;
+    env.settings["probability"]["probCoins"] = 5;
+    env.settings["probability"]["probFlips"] = 500;
+    env.settings["probability"]["probToothpicks"] = 500;
     open();
     QWidget* table = find<QWidget>("fraCoin");
     QWidget* readouts = find<QWidget>("SSPanel1");
@@ -181,8 +181,8 @@ class ValueLabelNames : public ProbabilityWindowTest,
 // showed when it was made must still be read with its caption.
 TEST_P(ValueLabelNames, AreTheCaptionAndTheValueShown) {
     const ValueRow& row = GetParam();
-    env.settings.probCoins = row.coins;
-    env.settings.probFlips = row.flips;
+    env.settings["probability"]["probCoins"] = row.coins;
+    env.settings["probability"]["probFlips"] = row.flips;
     open();
     const auto name = [this](const char* label) {
         return QAccessible::queryAccessibleInterface(find<QWidget>(label))->text(QAccessible::Name);

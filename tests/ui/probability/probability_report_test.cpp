@@ -104,7 +104,7 @@ TEST_F(ProbabilityReportTest, CancelPrintsNothing) {
 }
 
 TEST_F(ProbabilityReportTest, FiveDiceListFiveToSeventeenThenEighteenToThirty) {
-    env.settings.probDice = 5;
+    env.settings["probability"]["probDice"] = 5;
     open();
     showPage(2);
     bar("hsbRolls")->setValue(3);

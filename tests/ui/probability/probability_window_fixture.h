@@ -23,11 +23,11 @@ namespace qx::test {
 class ProbabilityWindowTest : public WindowTest<ProbabilityWindow> {
   protected:
     void SetUp() override {
-        env.settings.probCoins = 3;
-        env.settings.probFlips = 100;
-        env.settings.probDice = 2;
-        env.settings.probRolls = 50;
-        env.settings.probToothpicks = 200;
+        env.settings["probability"]["probCoins"] = 3;
+        env.settings["probability"]["probFlips"] = 100;
+        env.settings["probability"]["probDice"] = 2;
+        env.settings["probability"]["probRolls"] = 50;
+        env.settings["probability"]["probToothpicks"] = 200;
     }
     QScrollBar* bar(const QString& name) const { return find<QScrollBar>(name); }
     void showPage(int index) { window->tabs()->setCurrentIndex(index); }

@@ -93,11 +93,11 @@ class StoredValuesPulledIntoRange : public ProbabilityWindowTest,
 
 TEST_P(StoredValuesPulledIntoRange, ForEveryScrollBar) {
     const auto [name, stored, expected] = GetParam();
-    env.settings.probCoins = stored;
-    env.settings.probFlips = stored;
-    env.settings.probDice = stored;
-    env.settings.probRolls = stored;
-    env.settings.probToothpicks = stored;
+    env.settings["probability"]["probCoins"] = stored;
+    env.settings["probability"]["probFlips"] = stored;
+    env.settings["probability"]["probDice"] = stored;
+    env.settings["probability"]["probRolls"] = stored;
+    env.settings["probability"]["probToothpicks"] = stored;
     open();
     const std::int16_t fiveCap = std::min<std::int16_t>(expected, 5);
     const ProbabilitySettings& taken = window->model().settings();
@@ -134,18 +134,18 @@ TEST_F(ProbabilityWindowTest, ScrollBarsChangeTheirChoicesAtOnceWhichExitStores)
     EXPECT_EQ(choices.coins, 1);
     EXPECT_EQ(text("lblFlips"), "250");
     // The store is written when the window closes, by whichever page's Exit.
-    EXPECT_EQ(env.settings.probFlips, 100);
+    EXPECT_EQ(env.settings["probability"]["probFlips"], 100);
     click("cmdExit_1");
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(env.settings.probFlips, 250);
-    EXPECT_EQ(env.settings.probToothpicks, 17);
-    EXPECT_EQ(env.settings.probDice, 4);
-    EXPECT_EQ(env.settings.probRolls, 9);
-    EXPECT_EQ(env.settings.probCoins, 1);
+    EXPECT_EQ(env.settings["probability"]["probFlips"], 250);
+    EXPECT_EQ(env.settings["probability"]["probToothpicks"], 17);
+    EXPECT_EQ(env.settings["probability"]["probDice"], 4);
+    EXPECT_EQ(env.settings["probability"]["probRolls"], 9);
+    EXPECT_EQ(env.settings["probability"]["probCoins"], 1);
 }
 
 TEST_F(ProbabilityWindowTest, CoinRunLocksItsControlsAndEndsAfterItsFlips) {
-    env.settings.probFlips = 2;
+    env.settings["probability"]["probFlips"] = 2;
     open();
     showPage(0);
     click("cmdFlip");
@@ -209,8 +209,8 @@ TEST_F(ProbabilityWindowTest, MarblesFallAndLandOnTheirOwnTimer) {
 }
 
 TEST_F(ProbabilityWindowTest, TwoExperimentsRunAtOnceWhileAnotherPageIsShown) {
-    env.settings.probFlips = 500;
-    env.settings.probToothpicks = 500;
+    env.settings["probability"]["probFlips"] = 500;
+    env.settings["probability"]["probToothpicks"] = 500;
     open();
     click("cmdDrop");
     showPage(0);
@@ -273,7 +273,7 @@ QImage wholeLinesBoard(const ToothpickDrop& model, const PictureSurface& board) 
 // Lines are drawn again only where toothpicks covered them; the board must still be the
 // picture that drawing every redrawn line across the whole board makes.
 TEST_F(ProbabilityWindowTest, RedrawnLinesGiveTheWholeLinesPictureAfterAFullRun) {
-    env.settings.probToothpicks = 500;
+    env.settings["probability"]["probToothpicks"] = 500;
     open();
     click("cmdDrop");
     for (int i = 0; i < 500; ++i)
@@ -304,9 +304,9 @@ class RunEndingOnAHiddenPage : public ProbabilityWindowTest,
 
 TEST_P(RunEndingOnAHiddenPage, LeavesTheKeyboardWithTheShownPage) {
     const HiddenEndRow& row = GetParam();
-    env.settings.probFlips = 1;
-    env.settings.probRolls = 1;
-    env.settings.probToothpicks = 1;
+    env.settings["probability"]["probFlips"] = 1;
+    env.settings["probability"]["probRolls"] = 1;
+    env.settings["probability"]["probToothpicks"] = 1;
     open();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -330,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, RunEndingOnAHiddenPage,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProbabilityWindowTest, RunEndingOnTheShownPageGivesItsButtonTheKeyboard) {
-    env.settings.probToothpicks = 1;
+    env.settings["probability"]["probToothpicks"] = 1;
     open();
     QApplication::setActiveWindow(window.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

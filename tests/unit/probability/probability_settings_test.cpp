@@ -25,9 +25,10 @@ class StoredChoices : public ::testing::TestWithParam<StoredRow> {};
 TEST_P(StoredChoices, ArePulledIntoRange) {
     const StoredRow& row = GetParam();
     SettingsStore store;
-    store.probCoins = store.probDice = row.stored;
-    store.probFlips = store.probRolls = store.probToothpicks = row.stored;
-    const ProbabilitySettings s = ProbabilitySettings::load(store);
+    store["probability"]["probCoins"] = store["probability"]["probDice"] = row.stored;
+    store["probability"]["probFlips"] = store["probability"]["probRolls"] =
+        store["probability"]["probToothpicks"] = row.stored;
+    const ProbabilitySettings s = loadSettings<ProbabilitySettings>(store["probability"]);
     EXPECT_EQ(s.coins, row.pieces);
     EXPECT_EQ(s.dice, row.pieces);
     EXPECT_EQ(s.flips, row.perRun);
@@ -46,13 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Settings, StoredChoices,
 TEST(ProbabilitySettings, SaveWritesEveryChoiceBack) {
     SettingsStore store;
     const ProbabilitySettings s{4, 250, 2, 17, 499};
-    s.save(store);
-    EXPECT_EQ(store.probCoins, 4);
-    EXPECT_EQ(store.probFlips, 250);
-    EXPECT_EQ(store.probDice, 2);
-    EXPECT_EQ(store.probRolls, 17);
-    EXPECT_EQ(store.probToothpicks, 499);
-    EXPECT_EQ(ProbabilitySettings::load(store).toothpicks, 499);
+    saveSettings(s, store["probability"]);
+    EXPECT_EQ(store["probability"]["probCoins"], 4);
+    EXPECT_EQ(store["probability"]["probFlips"], 250);
+    EXPECT_EQ(store["probability"]["probDice"], 2);
+    EXPECT_EQ(store["probability"]["probRolls"], 17);
+    EXPECT_EQ(store["probability"]["probToothpicks"], 499);
+    EXPECT_EQ(loadSettings<ProbabilitySettings>(store["probability"]).toothpicks, 499);
 }
 
 } // namespace
