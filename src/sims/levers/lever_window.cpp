@@ -62,7 +62,7 @@ LeverWindow::LeverWindow(const SimContext& context)
     attachDataExport(pic_, services(),
                      {windowTitle(), [this] { return leverDataTable(model_); }, {}});
 
-    timer1_ = makeTimer(QStringLiteral("Timer1"), 500, [this] { tipTimerTick(); });
+    timer1_ = makeTimer(QStringLiteral("Timer1"), 500, [this] { timer1Tick(); });
 
     buildMenu();
     buildTools();
@@ -191,12 +191,12 @@ void LeverWindow::cmdToolMouseMove(int tool) {
     timer1_->start();
 }
 
-void LeverWindow::timer1Tick() {
+void LeverWindow::timer2Tick() {
     model_.step();
     refresh();
 }
 
-void LeverWindow::tipTimerTick() {
+void LeverWindow::timer1Tick() {
     timer1_->stop();
     if (pendingTip_ == lastTip_ || pendingTip_ < 0) return;
     lastTip_ = pendingTip_;

@@ -60,11 +60,10 @@ class LeverWindow : public ModelWindow<LeverWindow, LeverModel> {
     // Handlers.
     void cmdToolClick(int tool);
     void cmdToolMouseMove(int tool);
-    // The motion timer's tick (Timer2 in the layout): the window's run timer, whose
-    // handler ModelWindow calls timer1Tick.
-    void timer1Tick();
     // The tool tip's delay (Timer1 in the layout).
-    void tipTimerTick();
+    void timer1Tick();
+    // The motion timer's tick (Timer2 in the layout): the window's run timer.
+    void timer2Tick();
 
     int clientW_ = 0, clientH_ = 0; // client area, pixels
     PictureBox* pic_ = nullptr;
