@@ -25,7 +25,6 @@ RocketSettings longFlight() {
 
 void BM_RocketModelTick(benchmark::State& state) {
     RocketModel model(longFlight());
-    model.open();
     model.launchOrStop();
     for (auto _ : state) {
         if (!model.flying()) model.launchOrStop();
@@ -37,7 +36,6 @@ BENCHMARK(BM_RocketModelTick)->Unit(benchmark::kMicrosecond);
 
 void BM_RocketModelReplay(benchmark::State& state) {
     RocketModel model(longFlight());
-    model.open();
     model.launchOrStop();
     while (model.flying())
         model.timerTick();

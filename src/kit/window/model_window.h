@@ -12,7 +12,8 @@
 //   };
 //
 // The shared effects (sounds, the beep, message boxes) are applied by SimulationWindow;
-// fx::Timer starts and stops the run timer, which calls the window's timer1Tick(). A
+// fx::Timer starts and stops the run timer, which calls the window's timer1Tick() (or the
+// handler nameRunTimer gives it). A
 // window may also show fx::Timer or a shared effect itself (its showEffect for it runs
 // after the shared handling).
 #pragma once
@@ -58,12 +59,17 @@ template <class Window, SimulationModel Model> class ModelWindow : public Simula
             std::visit([&window, this](const auto& e) { showOne(window, e); }, effect);
     }
 
-    // The run timer (tests step it as "timer1"); made on first use.
+    // The run timer, made on first use: "timer1", its ticks calling the window's
+    // timer1Tick(), unless the window names it as its layout does.
     PacedTimer* runTimer() {
         if (!runTimer_)
-            runTimer_ = makeTimer(QStringLiteral("timer1"), 1,
-                                  [this] { static_cast<Window&>(*this).timer1Tick(); });
+            runTimer_ = makeTimer(QStringLiteral("timer1"), 1, [this] { runTimerTicked(); });
         return runTimer_;
+    }
+    // The run timer's layout name and the handler its ticks call ("Timer2", timer2Tick).
+    void nameRunTimer(const QString& name, void (Window::*onTick)()) {
+        runTimer()->setObjectName(name);
+        onTick_ = onTick;
     }
 
     // The model's settings as they stand, into this simulation's section of the store.
@@ -87,7 +93,16 @@ template <class Window, SimulationModel Model> class ModelWindow : public Simula
         if constexpr (requires { window.showEffect(e); }) window.showEffect(e);
     }
 
+    void runTimerTicked() {
+        Window& window = static_cast<Window&>(*this);
+        if (onTick_)
+            (window.*onTick_)();
+        else if constexpr (requires { window.timer1Tick(); })
+            window.timer1Tick();
+    }
+
     PacedTimer* runTimer_ = nullptr;
+    void (Window::*onTick_)() = nullptr;
 };
 
 } // namespace qx

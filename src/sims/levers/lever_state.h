@@ -3,6 +3,7 @@
 #pragma once
 
 #include "effects.h"
+#include "run_state.h"
 #include "sims/levers/lever_geometry.h"
 #include "sims/levers/lever_settings.h"
 
@@ -30,7 +31,7 @@ struct LeverState {
     float tiltMin = -lever::kMaxTilt; // radians
     float tiltMax = lever::kMaxTilt;  // radians
     int lastDegrees = 0;              // whole degrees at the last redraw
-    bool motionRunning = false;       // the motion timer runs (effort mode)
+    RunState run = RunState::Ready;   // Running: the motion timer runs (effort mode)
     float motionTime = 0;             // s since the effort mode was entered
     int lessonScreen = 1;             // 1..7
     // Scroll bars: positions along the beam in tenths of a lever unit (0..100), the
@@ -86,6 +87,6 @@ struct LessonScreenShown {
 
 using LeverEffect =
     std::variant<fx::PlaySound, fx::TopicStarted, fx::TopicEnded, fx::BenchDrawn, fx::BenchRedrawn,
-                 fx::DimensionsRemoved, fx::LeverMoved, fx::LessonScreenShown>;
+                 fx::DimensionsRemoved, fx::LeverMoved, fx::LessonScreenShown, fx::Timer>;
 
 } // namespace qx

@@ -5,7 +5,6 @@
 #include "controls.h"
 #include "data_export.h"
 #include "number_text.h"
-#include "paced_timer.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "report.h"
@@ -40,9 +39,8 @@ QSize clientTwips() {
 
 } // namespace
 
-LeverWindow::LeverWindow(const SimContext& context, QWidget* parent)
-    : SimulationWindow(context, "levers", clientTwips().width(), clientTwips().height(), parent),
-      model_(LeverSettings::load(*context.settings)) {
+LeverWindow::LeverWindow(const SimContext& context)
+    : Base(context, "levers", clientTwips().width(), clientTwips().height()) {
     setObjectName(QStringLiteral("frmLever"));
     clientW_ = tw(clientTwips().width());
     clientH_ = tw(clientTwips().height());
@@ -65,10 +63,6 @@ LeverWindow::LeverWindow(const SimContext& context, QWidget* parent)
                      {windowTitle(), [this] { return leverDataTable(model_); }, {}});
 
     timer1_ = makeTimer(QStringLiteral("Timer1"), 500, [this] { timer1Tick(); });
-    timer2_ = makeTimer(QStringLiteral("Timer2"), lever::kStepPeriodMs, [this] {
-        model_.step();
-        refresh();
-    });
 
     buildMenu();
     buildTools();
@@ -78,18 +72,7 @@ LeverWindow::LeverWindow(const SimContext& context, QWidget* parent)
 
 LeverWindow::~LeverWindow() = default;
 
-void LeverWindow::refresh() {
-    showControls();
-    for (const LeverEffect& e : model_.takeEffects())
-        applyEffect(e);
-    const LeverState& s = model_.state();
-    if (s.motionRunning && !timer2_->isActive()) timer2_->start();
-    if (!s.motionRunning && timer2_->isActive()) timer2_->stop();
-    model_.settings().save(settings());
-}
-
-void LeverWindow::showControls() {
-    const LeverState& s = model_.state();
+void LeverWindow::showState(const LeverState& s) {
     const bool menu = s.topic == LeverTopic::Menu;
     const bool work = s.topic == LeverTopic::Work;
     const bool change = work && s.mode == BenchMode::Change;
@@ -120,46 +103,59 @@ void LeverWindow::showControls() {
     }
 }
 
-void LeverWindow::applyEffect(const LeverEffect& effect) {
+// Each drawing effect is put on the screen as it is drawn.
+void LeverWindow::showEffect(const fx::TopicStarted&) {
+    Surface& screen = pic_->surface();
+    screen.setBackColor(Qt::black);
+    screen.cls();
+    pic_->update();
+}
+
+void LeverWindow::showEffect(const fx::TopicEnded&) {
+    timer1_->stop();
+    hideTip();
+    Surface& screen = pic_->surface();
+    screen.setBackColor(savedBack_);
+    screen.cls();
+    pic_->update();
+}
+
+void LeverWindow::showEffect(const fx::BenchDrawn&) {
     Surface& screen = pic_->surface();
     const LeverState& s = model_.state();
-    std::visit(Overloaded{
-                   [this](const fx::PlaySound& e) { apply(e); },
-                   [&](const fx::TopicStarted&) {
-                       screen.setBackColor(Qt::black);
-                       screen.cls();
-                   },
-                   [&](const fx::TopicEnded&) {
-                       timer1_->stop();
-                       hideTip();
-                       screen.setBackColor(savedBack_);
-                       screen.cls();
-                   },
-                   [&](const fx::BenchDrawn&) {
-                       drawLeverScene(screen, true);
-                       drawLever(screen, s);
-                       drawLeverDimensions(FigureTarget(screen), s);
-                   },
-                   [&](const fx::BenchRedrawn&) {
-                       clearLeverArea(screen);
-                       drawLever(screen, s);
-                       drawLeverDimensions(FigureTarget(screen), s);
-                   },
-                   [&](const fx::DimensionsRemoved&) {
-                       clearLeverArea(screen);
-                       drawFulcrum(screen, s.xs.fulcrumX);
-                   },
-                   [&](const fx::LeverMoved& e) {
-                       drawLeverShapes(screen, e.from, s.leverClass, s.loadBoxShown, false, true);
-                       drawFulcrum(screen, s.xs.fulcrumX);
-                       drawLeverShapes(screen, e.to, s.leverClass, s.loadBoxShown,
-                                       s.lever.loadWeight > 0);
-                   },
-                   [&](const fx::LessonScreenShown& e) {
-                       drawLessonScreen(FigureTarget(screen), s, e.screen, e.clearText);
-                   },
-               },
-               effect);
+    drawLeverScene(screen, true);
+    drawLever(screen, s);
+    drawLeverDimensions(FigureTarget(screen), s);
+    pic_->update();
+}
+
+void LeverWindow::showEffect(const fx::BenchRedrawn&) {
+    Surface& screen = pic_->surface();
+    const LeverState& s = model_.state();
+    clearLeverArea(screen);
+    drawLever(screen, s);
+    drawLeverDimensions(FigureTarget(screen), s);
+    pic_->update();
+}
+
+void LeverWindow::showEffect(const fx::DimensionsRemoved&) {
+    Surface& screen = pic_->surface();
+    clearLeverArea(screen);
+    drawFulcrum(screen, model_.state().xs.fulcrumX);
+    pic_->update();
+}
+
+void LeverWindow::showEffect(const fx::LeverMoved& e) {
+    Surface& screen = pic_->surface();
+    const LeverState& s = model_.state();
+    drawLeverShapes(screen, e.from, s.leverClass, s.loadBoxShown, false, true);
+    drawFulcrum(screen, s.xs.fulcrumX);
+    drawLeverShapes(screen, e.to, s.leverClass, s.loadBoxShown, s.lever.loadWeight > 0);
+    pic_->update();
+}
+
+void LeverWindow::showEffect(const fx::LessonScreenShown& e) {
+    drawLessonScreen(FigureTarget(pic_->surface()), model_.state(), e.screen, e.clearText);
     pic_->update();
 }
 
@@ -193,6 +189,11 @@ void LeverWindow::cmdToolMouseMove(int tool) {
     lblTip_->hide();
     pendingTip_ = tool;
     timer1_->start();
+}
+
+void LeverWindow::timer2Tick() {
+    model_.step();
+    refresh();
 }
 
 void LeverWindow::timer1Tick() {
@@ -241,6 +242,8 @@ void LeverWindow::printLever() {
 }
 
 } // namespace qx
+
+static_assert(qx::SimulationModel<qx::LeverModel>);
 
 QX_REGISTER_SIMULATION(qx::LeverWindow, .id = "levers", .caption = "Levers",
                        .windowTitle = "Levers", .helpTopic = 1, .launcherPlace = 1)

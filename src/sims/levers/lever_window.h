@@ -2,8 +2,8 @@
 // space showing the topic menu, the lesson or the lever bench with its controls.
 #pragma once
 
+#include "model_window.h"
 #include "sims/levers/levers_model.h"
-#include "simulation_window.h"
 
 #include <array>
 
@@ -19,13 +19,14 @@ class PictureBox;
 class PictureButton;
 class ValueLabel;
 
-class LeverWindow : public SimulationWindow {
+class LeverWindow : public ModelWindow<LeverWindow, LeverModel> {
     Q_OBJECT
+    friend Base;
+
   public:
-    explicit LeverWindow(const SimContext& context, QWidget* parent = nullptr);
+    explicit LeverWindow(const SimContext& context);
     ~LeverWindow() override;
 
-    const LeverModel& model() const { return model_; }
     PictureBox* screen() const { return pic_; }
 
     // Tool buttons by index.
@@ -44,16 +45,26 @@ class LeverWindow : public SimulationWindow {
     int ux(double units) const; // unit x -> client pixels
     int uy(double units) const; // unit y -> client pixels
 
-    void refresh();
-    void showControls();
-    void applyEffect(const LeverEffect& effect);
-    void cmdToolClick(int tool);
-    void cmdToolMouseMove(int tool);
-    void timer1Tick();
+    // The menu, the tool buttons and the bench's frames, labels and bars.
+    void showState(const LeverState& state);
+    void showEffect(const fx::TopicStarted&);
+    void showEffect(const fx::TopicEnded&);
+    void showEffect(const fx::BenchDrawn&);
+    void showEffect(const fx::BenchRedrawn&);
+    void showEffect(const fx::DimensionsRemoved&);
+    void showEffect(const fx::LeverMoved& moved);
+    void showEffect(const fx::LessonScreenShown& shown);
     void hideTip();
     void printLever();
 
-    LeverModel model_;
+    // Handlers.
+    void cmdToolClick(int tool);
+    void cmdToolMouseMove(int tool);
+    // The tool tip's delay (Timer1 in the layout).
+    void timer1Tick();
+    // The motion timer's tick (Timer2 in the layout): the window's run timer.
+    void timer2Tick();
+
     int clientW_ = 0, clientH_ = 0; // client area, pixels
     PictureBox* pic_ = nullptr;
     QColor savedBack_;
@@ -61,8 +72,7 @@ class LeverWindow : public SimulationWindow {
     QWidget* shpMain_ = nullptr;
     std::array<PictureButton*, 5> tools_{};
     QLabel* lblTip_ = nullptr;
-    PacedTimer* timer1_ = nullptr; // tooltip delay
-    PacedTimer* timer2_ = nullptr; // lever motion
+    PacedTimer* timer1_ = nullptr; // tooltip delay; the lever motion runs on runTimer()
     int lastTip_ = -1;
     int pendingTip_ = -1;
     int x1_ = 0, x2_ = 0; // where the lesson's and the bench's tool rows start, pixels

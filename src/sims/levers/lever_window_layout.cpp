@@ -177,6 +177,7 @@ void LeverWindow::buildBench() {
     optionsTopChange_ = fraMEffort_->y() + fraMEffort_->height() + gap;
     optionsTopApply_ = fraAEffort_->y() + fraAEffort_->height() + gap;
     cmdOptions_->move(m - cmdOptions_->width() / 2, optionsTopChange_);
+    nameRunTimer(QStringLiteral("Timer2"), &LeverWindow::timer2Tick); // the lever motion
 }
 
 } // namespace qx

@@ -81,7 +81,7 @@ void LeverModel::chooseTopic(int topic) {
 
 void LeverModel::stop() {
     if (state_.topic == LeverTopic::Menu) return;
-    state_.motionRunning = false;
+    stopMotion();
     state_.mode = BenchMode::Change;
     state_.topic = LeverTopic::Menu;
     setLever(bench_);
@@ -152,7 +152,7 @@ void LeverModel::toggleBenchMode() {
 
 void LeverModel::enterChangeMode() {
     state_.mode = BenchMode::Change;
-    state_.motionRunning = false;
+    stopMotion();
     placeLevel();
     state_.loadBoxShown = state_.lever.loadWeight > 0;
     roundToLabels();
@@ -174,10 +174,21 @@ void LeverModel::enterApplyMode() {
     state_.points = rotateShape(shapeTemplate(state_.xs), state_.xs.fulcrumX, state_.tiltAngle);
     effects_.post(fx::LeverMoved{from, state_.points});
     state_.lastDegrees = wholeDegrees(state_.tiltAngle);
-    state_.motionRunning = true;
+    startMotion();
     state_.motionTime = 0;
     record_.clear();
     recordStep();
+}
+
+void LeverModel::startMotion() {
+    state_.run = RunState::Running;
+    effects_.post(fx::Timer{lever::kStepPeriodMs});
+}
+
+void LeverModel::stopMotion() {
+    if (!moving()) return;
+    state_.run = RunState::Ready;
+    effects_.post(fx::Timer{});
 }
 
 void LeverModel::recordStep() {
@@ -186,7 +197,7 @@ void LeverModel::recordStep() {
 }
 
 void LeverModel::step() {
-    if (!state_.motionRunning) return;
+    if (!moving()) return;
     LeverState& s = state_;
     const LeverSettings& l = s.lever;
     const float effortTorque = s.effortForce * l.effortPos;

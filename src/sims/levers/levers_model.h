@@ -17,6 +17,10 @@ float labelRounded(float value, float k);
 
 class LeverModel {
   public:
+    using Settings = LeverSettings;
+    using State = LeverState;
+    using Effect = LeverEffect;
+
     static constexpr const char* kMoveSound = "move.wav";
 
     // The bench opens on the user's stored lever: scroll bars set from it, classified.
@@ -64,6 +68,9 @@ class LeverModel {
     void showScreen(int screen, bool clearText);
     void benchChanged();
     bool changing() const;
+    bool moving() const { return state_.run == RunState::Running; }
+    void startMotion();
+    void stopMotion();
 
     void recordStep();
 

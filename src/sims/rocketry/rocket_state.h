@@ -2,6 +2,7 @@
 #pragma once
 
 #include "effects.h"
+#include "run_state.h"
 #include "sims/rocketry/rocket_flight.h"
 #include "sims/rocketry/rocket_settings.h"
 
@@ -38,7 +39,8 @@ struct FocusLaunch {
     bool operator==(const FocusLaunch&) const = default;
 };
 
-using RocketEffect = std::variant<fx::PlaySound, fx::StopSound, ClearPlots, PlotTo, FocusLaunch>;
+using RocketEffect =
+    std::variant<fx::PlaySound, fx::StopSound, ClearPlots, PlotTo, FocusLaunch, fx::Timer>;
 
 struct RocketState {
     RocketSettings settings; // bar positions, parachute and units, as stored
@@ -55,11 +57,12 @@ struct RocketState {
     RocketSettings flownSettings;
     FlightDerived flownDerived;
 
-    bool flying = false;     // the timer runs
-    bool replaying = false;  // a repaint or the report is replaying the flight
-    bool loading = false;    // the window is opening
-    bool plotsValid = false; // a flight ended or was stopped: replay and Print allowed
-    bool landed = false;     // the last flight ended by touching down
+    // Ready: nothing flown yet; Running: in flight, the timer runs; Done: the last flight
+    // ended or was stopped, its plots stand (replay and Print allowed) until a launch.
+    RunState run = RunState::Ready;
+    bool replaying = false; // a repaint or the report is replaying the flight
+    bool loading = false;   // the stored settings are being taken in
+    bool landed = false;    // the last flight ended by touching down
 
     // The sky pictures: the altitude they stand for (m), the highest altitude the sky
     // stood for when they last moved (m; a bar moved after a stop leaves them where they

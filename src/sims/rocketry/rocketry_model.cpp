@@ -25,9 +25,10 @@ RocketModel::RocketModel(const RocketSettings& settings) {
     state_.derived =
         qx::computeFlight(settings.thrust(), settings.burnTime(), settings.mass(), settings.chute);
     state_.flight = launchPoint(state_.derived);
+    setUpParameters();
 }
 
-void RocketModel::open() {
+void RocketModel::setUpParameters() {
     state_.loading = true;
     setThrustPos(state_.settings.thrustPos);
     setBurnPos(state_.settings.burnPos);
@@ -73,26 +74,26 @@ void RocketModel::setUnits(int units) {
 }
 
 void RocketModel::launchOrStop() {
-    if (state_.flying) {
+    if (flying()) {
         stop();
         return;
     }
     computeFlight();
-    state_.flying = true;
+    state_.run = RunState::Running;
+    post(fx::Timer{kTickMs});
     state_.scales = plotScales(state_.derived);
     resetFlight();
     sound(kMotorSound);
 }
 
 void RocketModel::stop() {
-    state_.flying = false;
-    state_.plotsValid = true;
+    state_.run = RunState::Done;
+    post(fx::Timer{});
     state_.flownSettings = state_.settings;
     state_.flownDerived = state_.derived;
 }
 
 void RocketModel::resetFlight() {
-    state_.plotsValid = false;
     state_.landed = false;
     state_.pictureAltitude = 0;
     state_.chuteShown = false;
@@ -121,7 +122,7 @@ void RocketModel::advance() {
 }
 
 void RocketModel::timerTick() {
-    if (!state_.flying) return;
+    if (!flying()) return;
     post(PlotTo{state_.flight});
     state_.flight.time += kDt;
     advance();

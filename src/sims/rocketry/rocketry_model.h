@@ -11,16 +11,19 @@ namespace qx {
 
 class RocketModel {
   public:
+    using Settings = RocketSettings;
+    using State = RocketState;
+    using Effect = RocketEffect;
+
     static constexpr float kDt = 0.05f; // simulated time per tick, s
     static constexpr int kTickMs = 50;  // timer interval, round(dt x 1000), ms
     static constexpr const char* kMotorSound = "rocket.wav";
     static constexpr const char* kChuteSound = "xpoof.wav";
     static constexpr const char* kLandingSound = "tada.wav";
 
+    // The window opens on these settings: the results computed once every parameter is
+    // in place.
     explicit RocketModel(const RocketSettings& settings);
-
-    // The window opened: the results computed once every parameter is in place.
-    void open();
 
     // Parameter handlers; each recomputes the results, also during a flight, which
     // goes on with them.
@@ -42,12 +45,13 @@ class RocketModel {
     // The time the replay runs to, s.
     float timeReached() const;
 
-    bool flying() const { return state_.flying; }
+    bool flying() const { return state_.run == RunState::Running; }
     const RocketState& state() const { return state_; }
     const RocketSettings& settings() const { return state_.settings; }
     std::vector<RocketEffect> takeEffects() { return effects_.take(); }
 
   private:
+    void setUpParameters(); // each bar and option through its handler, then the results
     void computeFlight();
     void resetFlight();
     void stop();

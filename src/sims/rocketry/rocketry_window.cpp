@@ -3,11 +3,9 @@
 #include "sims/rocketry/rocketry_window.h"
 
 #include "data_export.h"
-#include "paced_timer.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "report.h"
-#include "settings_store.h"
 #include "sims/rocketry/rocket_units.h"
 #include "sims/rocketry/rocketry_artwork.h"
 #include "sims/rocketry/rocketry_drawing.h"
@@ -39,8 +37,7 @@ void setBar(QScrollBar* bar, int minimum, int maximum, int value) {
 } // namespace
 
 RocketryWindow::RocketryWindow(const SimContext& context)
-    : SimulationWindow(context, "rocketry", kWidthTwips, kHeightTwips),
-      model_(RocketSettings::load(*context.settings)) {
+    : Base(context, "rocketry", kWidthTwips, kHeightTwips) {
     setObjectName(QStringLiteral("frmRocket"));
     // Drawn at twice the size, so they stay sharp on a high-density screen.
     imgGo_ = goPicture(2);
@@ -51,31 +48,22 @@ RocketryWindow::RocketryWindow(const SimContext& context)
     buildPlots();
     buildResults();
     attachExports();
-    timer1_ = makeTimer(QStringLiteral("Timer1"), RocketModel::kTickMs, [this] {
-        model_.timerTick();
-        refresh();
-    });
     for (const char* file :
          {RocketModel::kMotorSound, RocketModel::kChuteSound, RocketModel::kLandingSound})
         sound(QString::fromLatin1(file));
-    model_.open();
     refresh();
 }
 
 RocketryWindow::~RocketryWindow() = default;
 
-void RocketryWindow::refresh() {
-    showParameters();
-    showResults();
-    showFlightState();
-    placePictures();
-    for (const RocketEffect& e : model_.takeEffects())
-        apply(e);
-    model_.settings().save(settings());
+void RocketryWindow::showState(const RocketState& state) {
+    showParameters(state);
+    showResults(state);
+    showFlightState(state);
+    placePictures(state);
 }
 
-void RocketryWindow::showParameters() {
-    const RocketState& st = model_.state();
+void RocketryWindow::showParameters(const RocketState& st) {
     const RocketSettings& s = st.settings;
     setBar(hsbThrust_, kThrustMin, kThrustMax, s.thrustPos);
     setBar(hsbBurn_, kBurnMin, kBurnMax, s.burnPos);
@@ -93,8 +81,7 @@ void RocketryWindow::showParameters() {
     optUnits_[static_cast<size_t>(s.units)]->setChecked(true);
 }
 
-void RocketryWindow::showResults() {
-    const RocketState& st = model_.state();
+void RocketryWindow::showResults(const RocketState& st) {
     const ResultTexts r = resultTexts(st.derived, st.settings.units);
     lblTCSpeed_->setValue(r.flightTime);
     lblAMax_->setValue(r.maxAltitude);
@@ -104,9 +91,8 @@ void RocketryWindow::showResults() {
     lblTDS_->setValue(r.limitTime);
 }
 
-void RocketryWindow::showFlightState() {
-    const RocketState& st = model_.state();
-    const bool flying = st.flying;
+void RocketryWindow::showFlightState(const RocketState& st) {
+    const bool flying = st.run == RunState::Running;
     cmdLaunch_->setPicture(flying ? imgStop_ : imgGo_);
     cmdLaunch_->setAccessibleName(flying ? tr("Stop the flight") : tr("Launch"));
     cmdLaunch_->setToolTip(cmdLaunch_->accessibleName());
@@ -114,13 +100,10 @@ void RocketryWindow::showFlightState() {
     chkChute_->setEnabled(!flying);
     for (QRadioButton* option : optUnits_)
         option->setEnabled(!flying);
-    cmdPrint_->setEnabled(st.plotsValid && !flying);
-    if (flying && !timer1_->isActive()) timer1_->start();
-    if (!flying && timer1_->isActive()) timer1_->stop();
+    cmdPrint_->setEnabled(st.run == RunState::Done);
 }
 
-void RocketryWindow::placePictures() {
-    const RocketState& st = model_.state();
+void RocketryWindow::placePictures(const RocketState& st) {
     const QSizeF inner = picSky_->surface().deviceSize();
     const PictureTops tops = pictureTops(inner.height(), picRocket_->height(), picChute_->height(),
                                          tw(240), st.pictureAltitude, st.pictureMaxAlt);
@@ -135,16 +118,9 @@ void RocketryWindow::placePictures() {
     picChute_->setVisible(st.chuteShown);
 }
 
-void RocketryWindow::apply(const RocketEffect& effect) {
-    std::visit(Overloaded{[this](const ClearPlots& e) { clearPlots(e.scales); },
-                          [this](const PlotTo& e) {
-                              for (int p = 0; p < 3; ++p)
-                                  plotTo(plots_[static_cast<size_t>(p)]->surface(),
-                                         static_cast<Profile>(p), e.point);
-                          },
-                          [this](const FocusLaunch&) { focusLaunch(); },
-                          [this](const auto& shared) { SimulationWindow::apply(shared); }},
-               effect);
+void RocketryWindow::showEffect(const PlotTo& plot) {
+    for (int p = 0; p < 3; ++p)
+        plotTo(plots_[static_cast<size_t>(p)]->surface(), static_cast<Profile>(p), plot.point);
 }
 
 void RocketryWindow::clearPlots(const PlotScales& scales) {
@@ -175,7 +151,7 @@ void RocketryWindow::focusLaunch() {
 
 void RocketryWindow::picThrustPaint() {
     const RocketState& st = model_.state();
-    if (!st.plotsValid) return;
+    if (st.run != RunState::Done) return;
     // The flight as it was drawn, whatever the bars say now.
     const auto ranges = profileRanges(st.scales);
     for (int p = 0; p < 3; ++p)
@@ -223,7 +199,14 @@ void RocketryWindow::cmdPrintClick() {
     cmdLaunch_->setFocus();
 }
 
+void RocketryWindow::timer1Tick() {
+    model_.timerTick();
+    refresh();
+}
+
 } // namespace qx
+
+static_assert(qx::SimulationModel<qx::RocketModel>);
 
 QX_REGISTER_SIMULATION(qx::RocketryWindow, .id = "rocketry", .caption = "Rocketry",
                        .windowTitle = "Rocketry", .helpTopic = 9, .launcherPlace = 9)

@@ -5,8 +5,8 @@
 
 #include "controls.h"
 #include "csv.h"
+#include "model_window.h"
 #include "sims/rocketry/rocketry_model.h"
-#include "simulation_window.h"
 
 #include <QPixmap>
 #include <array>
@@ -19,7 +19,6 @@ class QRadioButton;
 class QScrollBar;
 
 namespace qx {
-class PacedTimer;
 class PictureBox;
 class PictureButton;
 } // namespace qx
@@ -28,8 +27,10 @@ namespace qx {
 
 class SkyPicture;
 
-class RocketryWindow : public SimulationWindow {
+class RocketryWindow : public ModelWindow<RocketryWindow, RocketModel> {
     Q_OBJECT
+    friend Base;
+
   public:
     static constexpr int kWidthTwips = 9555;
     static constexpr int kHeightTwips = 6945;
@@ -37,7 +38,6 @@ class RocketryWindow : public SimulationWindow {
     explicit RocketryWindow(const SimContext& context);
     ~RocketryWindow() override;
 
-    const RocketModel& model() const { return model_; }
     // The thrust plot was exposed: after a flight the three plots are drawn again from
     // the flight as flown, in the scales it was drawn in (Print stays available).
     void picThrustPaint();
@@ -56,19 +56,21 @@ class RocketryWindow : public SimulationWindow {
     void buildResults();
     void attachExports();
 
-    // Shows the model's state and applies its effects; every handler ends here.
-    void refresh();
-    void showParameters();
-    void showResults();
-    void showFlightState();
-    void placePictures();
-    void apply(const RocketEffect& effect);
+    // The bars, the options, the results, the launch panel and the sky pictures.
+    void showState(const RocketState& state);
+    void showParameters(const RocketState& state);
+    void showResults(const RocketState& state);
+    void showFlightState(const RocketState& state);
+    void placePictures(const RocketState& state);
+    void showEffect(const ClearPlots& clear) { clearPlots(clear.scales); }
+    void showEffect(const PlotTo& plot);
+    void showEffect(const FocusLaunch&) { focusLaunch(); }
     void clearPlots(const PlotScales& scales);
     void focusLaunch();
 
+    // Handlers.
     void cmdPrintClick();
-
-    RocketModel model_;
+    void timer1Tick();
 
     QScrollBar* hsbThrust_ = nullptr;
     QScrollBar* hsbBurn_ = nullptr;
@@ -101,7 +103,6 @@ class RocketryWindow : public SimulationWindow {
     ValueLabel* lblCSpeed_ = nullptr;
     ValueLabel* lblTDS_ = nullptr;
 
-    PacedTimer* timer1_ = nullptr;
     QPixmap imgGo_, imgStop_; // the launch button's two pictures
 };
 

@@ -89,6 +89,7 @@ void RocketryWindow::buildLaunchPanel() {
         if (optUnits_[static_cast<size_t>(i)]->isEnabled()) model_.setUnits(i);
         refresh();
     });
+    runTimer()->setObjectName(QStringLiteral("Timer1"));
 }
 
 void RocketryWindow::buildSky() {

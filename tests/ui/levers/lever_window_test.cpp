@@ -76,18 +76,26 @@ TEST_F(LeverWindowTest, TipsShowHalfASecondAfterRestingOnAButtonAndHideOnAClick)
     EXPECT_FALSE(tip()->isVisible());
 }
 
-TEST_F(LeverWindowTest, StopFromTheBenchKeepsTheSettingsAsLastSet) {
+TEST_F(LeverWindowTest, StopFromTheBenchKeepsTheSettingsAsLastSetAndExitStoresThem) {
     click("cmdChoice_2");
     find<QScrollBar>("hsbMFulcrum")->setValue(30);
-    EXPECT_FLOAT_EQ(env.settings.leverFulcrum, 3);
-    EXPECT_FLOAT_EQ(env.settings.leverEffortPos, -3); // the effort stays at the beam's end
+    const qx::LeverSettings& kept = window->model().settings();
+    EXPECT_FLOAT_EQ(kept.fulcrum, 3);
+    EXPECT_FLOAT_EQ(kept.effortPos, -3); // the effort stays at the beam's end
     EXPECT_EQ(find<QGroupBox>("fraValues")->title(), "1st Class Lever");
     find<QScrollBar>("hsbCLoad")->setValue(120);
     EXPECT_EQ(find<QLabel>("lblLoad")->text(), "120");
     click("cmdTool_3");
     EXPECT_TRUE(shown("fraMain"));
     EXPECT_FALSE(shown("fraValues"));
+    EXPECT_FLOAT_EQ(window->model().settings().fulcrum, 3);
+    EXPECT_FLOAT_EQ(window->model().settings().loadWeight, 120);
+    // The store is written once, when the window closes.
+    EXPECT_FLOAT_EQ(env.settings.leverFulcrum, 5);
+    click("cmdexit");
     EXPECT_FLOAT_EQ(env.settings.leverFulcrum, 3);
+    EXPECT_FLOAT_EQ(env.settings.leverEffortPos, -3);
+    EXPECT_FLOAT_EQ(env.settings.leverLoadPos, 7);
     EXPECT_FLOAT_EQ(env.settings.leverLoad, 120);
 }
 
@@ -106,13 +114,17 @@ TEST_F(LeverWindowTest, StopFromTheLessonRestoresTheSettings) {
     for (int i = 0; i < 5; ++i)
         click("cmdTool_1");
     EXPECT_EQ(window->model().state().lessonScreen, 6);
-    EXPECT_EQ(env.settings, before); // the lesson's levers never reach the store
+    const qx::LeverSettings mine{2, 3, 6, 77};
+    EXPECT_EQ(window->model().settings(), mine); // the lesson's levers are never kept
     click("cmdTool_3");
     EXPECT_TRUE(shown("fraMain"));
-    EXPECT_EQ(env.settings, before);
+    EXPECT_EQ(window->model().settings(), mine);
     click("cmdChoice_2");
     EXPECT_EQ(find<QScrollBar>("hsbCLoad")->value(), 77);
     EXPECT_EQ(find<QLabel>("lblDLoad")->text(), "6.0");
+    click("cmdTool_3");
+    click("cmdexit");
+    EXPECT_EQ(env.settings, before); // nor do they reach the store
 }
 
 TEST_F(LeverWindowTest, ApplyEffortRunsTheMotionAndClicksOnEachNewDegree) {

@@ -119,9 +119,26 @@ TEST_F(RocketryWindowTest, StoredValuesOffTheBarsAreClampedWhenTheWindowOpens) {
     EXPECT_EQ(bar(QStringLiteral("hsbWeight"))->value(), 714);
     EXPECT_TRUE(find<QCheckBox>(QStringLiteral("chkChute"))->isChecked());
     EXPECT_TRUE(find<QRadioButton>(QStringLiteral("optUnits_1"))->isChecked());
+    EXPECT_FLOAT_EQ(window->model().settings().thrust(), 10);
+    EXPECT_FLOAT_EQ(window->model().settings().burnTime(), 0.5f);
+    EXPECT_FLOAT_EQ(window->model().settings().mass(), 714);
+}
+
+// The store is written once, when the window closes, with the values as they stand.
+TEST_F(RocketryWindowTest, TheSettingsAreStoredWhenTheWindowCloses) {
+    store(40, 0.1f, 1e6f, 3, 9);
+    open();
+    bar(QStringLiteral("hsbBurn"))->setValue(20);
+    find<QRadioButton>(QStringLiteral("optUnits_0"))->click();
+    find<QCheckBox>(QStringLiteral("chkChute"))->click();
+    EXPECT_FLOAT_EQ(env.settings.rocketBurnTime, 0.1f);
+    EXPECT_EQ(env.settings.rocketUnits, 9);
+    click(QStringLiteral("cmdExit"));
     EXPECT_FLOAT_EQ(env.settings.rocketThrust, 10);
-    EXPECT_FLOAT_EQ(env.settings.rocketBurnTime, 0.5f);
+    EXPECT_FLOAT_EQ(env.settings.rocketBurnTime, 2);
     EXPECT_FLOAT_EQ(env.settings.rocketMass, 714);
+    EXPECT_EQ(env.settings.rocketChute, 0);
+    EXPECT_EQ(env.settings.rocketUnits, 0);
 }
 
 TEST_F(RocketryWindowTest, RaisingTheThrustMovesTheMassBarToTheNewMinimum) {
@@ -135,8 +152,8 @@ TEST_F(RocketryWindowTest, RaisingTheThrustMovesTheMassBarToTheNewMinimum) {
     EXPECT_EQ(text(QStringLiteral("lblAMax")), QStringLiteral("2449 m"));
     EXPECT_EQ(text(QStringLiteral("lblTCSpeed")), QStringLiteral("189.0 s"));
     EXPECT_EQ(text(QStringLiteral("lblTDS")), QStringLiteral("26.5 s"));
-    EXPECT_FLOAT_EQ(env.settings.rocketThrust, 10);
-    EXPECT_FLOAT_EQ(env.settings.rocketMass, 204);
+    EXPECT_FLOAT_EQ(window->model().settings().thrust(), 10);
+    EXPECT_FLOAT_EQ(window->model().settings().mass(), 204);
 }
 
 TEST_F(RocketryWindowTest, UsUnitsShowFeetAndOunces) {
@@ -147,11 +164,11 @@ TEST_F(RocketryWindowTest, UsUnitsShowFeetAndOunces) {
     EXPECT_EQ(text(QStringLiteral("lblWHead")), QStringLiteral("Mass (oz)"));
     EXPECT_EQ(text(QStringLiteral("lblWeight")), QStringLiteral("7.2"));
     EXPECT_EQ(text(QStringLiteral("lblAMax")), QStringLiteral("8035 ft"));
-    EXPECT_EQ(env.settings.rocketUnits, 0);
+    EXPECT_EQ(window->model().settings().units, 0);
 
     find<QCheckBox>(QStringLiteral("chkChute"))->click(); // off: the -60 m/s limit
     EXPECT_EQ(text(QStringLiteral("lblCSpeed")), QStringLiteral("-197 ft/s"));
-    EXPECT_EQ(env.settings.rocketChute, 0);
+    EXPECT_FALSE(window->model().settings().chute);
 }
 
 TEST_F(RocketryWindowTest, AFlightLocksTheOptionsSoundsAndLandsOnThePad) {
@@ -329,7 +346,7 @@ TEST_F(RocketryWindowTest, RepaintingThePlotsKeepsPrintAvailable) {
         EXPECT_EQ(plot->image(), flown) << name; // the replay draws the flight as it flew
     }
     EXPECT_TRUE(enabled(QStringLiteral("cmdPrint")));
-    EXPECT_TRUE(window->model().state().plotsValid);
+    EXPECT_EQ(window->model().state().run, RunState::Done);
 }
 
 // After a flight the bars and the parachute box are free again. Whatever moves, the report
@@ -567,8 +584,8 @@ TEST_P(RocketryOptionTest, TogglingActsAsAClick) {
     toggleButton(option(), way());
     for (const char* when : {"after the toggle", "after the next change"}) {
         SCOPED_TRACE(when);
-        EXPECT_EQ(env.settings.rocketChute, row().chuteAfter);
-        EXPECT_EQ(env.settings.rocketUnits, row().unitsAfter);
+        EXPECT_EQ(window->model().settings().chute, row().chuteAfter == 1);
+        EXPECT_EQ(window->model().settings().units, row().unitsAfter);
         EXPECT_EQ(chuteBoxTicked(), row().chuteAfter == 1);
         EXPECT_EQ(unitChecked(), row().unitsAfter);
         EXPECT_EQ(text(QStringLiteral("lblCSpeed")), QLatin1String(row().descentSpeed));
@@ -586,8 +603,8 @@ TEST_P(RocketryOptionTest, ADisabledOptionStaysAsItWas) {
     ASSERT_FALSE(option()->isEnabled());
     const float limit = window->model().state().derived.descentLimit;
     toggleButton(option(), way());
-    EXPECT_EQ(env.settings.rocketChute, row().chuteBefore);
-    EXPECT_EQ(env.settings.rocketUnits, row().unitsBefore);
+    EXPECT_EQ(window->model().settings().chute, row().chuteBefore == 1);
+    EXPECT_EQ(window->model().settings().units, row().unitsBefore);
     EXPECT_EQ(chuteBoxTicked(), row().chuteBefore == 1);
     EXPECT_EQ(unitChecked(), row().unitsBefore);
     EXPECT_FLOAT_EQ(window->model().state().derived.descentLimit, limit);

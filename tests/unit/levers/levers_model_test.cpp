@@ -1,11 +1,13 @@
 // The bench: topics, scroll-bar rules, the two modes, the motion step and its sound, and
 // the lesson's paging with the user's lever kept aside.
+#include "sims/levers/lever_lesson.h"
 #include "sims/levers/levers_model.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,7 +49,7 @@ TEST(Bench, OpensWithTheBarsFromTheSettingsAndEntersTheChangeMode) {
     m.chooseTopic(2);
     EXPECT_EQ(m.state().topic, LeverTopic::Work);
     EXPECT_EQ(m.state().mode, BenchMode::Change);
-    EXPECT_FALSE(m.state().motionRunning);
+    EXPECT_EQ(m.state().run, qx::RunState::Ready);
     const auto fx = m.takeEffects();
     // The order is the point: starting a topic clears the window to black, so the bench
     // must be drawn after it.
@@ -91,7 +93,7 @@ TEST(Bench, PositionBarsActOnlyInTheChangeMode) {
 TEST(Motion, FulcrumAtTheLeftEndStartsOnTheLoadSideLimit) {
     LeverModel m = applying({0, 10, 5, 10}, 0);
     EXPECT_EQ(m.state().mode, BenchMode::Apply);
-    EXPECT_TRUE(m.state().motionRunning);
+    EXPECT_EQ(m.state().run, qx::RunState::Running);
     EXPECT_NEAR(m.state().tiltMax / kDeg, 11, 0.01);
     EXPECT_NEAR(m.state().tiltMin / kDeg, -4.78, 0.05);
     EXPECT_EQ(m.state().tiltAngle, m.state().tiltMin);
@@ -168,10 +170,70 @@ TEST(Motion, StopFromTheBenchKeepsTheSettingsAsLastSet) {
     m.takeEffects();
     m.stop();
     EXPECT_EQ(m.state().topic, LeverTopic::Menu);
-    EXPECT_FALSE(m.state().motionRunning);
+    EXPECT_EQ(m.state().run, qx::RunState::Ready);
     EXPECT_FLOAT_EQ(m.settings().fulcrum, 4);
     m.step();
-    EXPECT_EQ(m.takeEffects().size(), 1u); // only the TopicEnded
+    // Only the motion timer stopped and the TopicEnded: the step after it draws nothing.
+    EXPECT_EQ(m.takeEffects(),
+              (std::vector<qx::LeverEffect>{qx::fx::Timer{}, qx::fx::TopicEnded{}}));
+}
+
+// The motion timer runs in the effort mode only: started on entering it, stopped on
+// leaving it for the change mode or the menu; nothing else starts or stops it.
+struct MotionTimerCase {
+    const char* name;
+    void (*leave)(LeverModel&);
+};
+
+class MotionTimer : public ::testing::TestWithParam<MotionTimerCase> {};
+
+std::vector<qx::fx::Timer> timers(const std::vector<qx::LeverEffect>& effects) {
+    std::vector<qx::fx::Timer> out;
+    for (const auto& e : effects)
+        if (const auto* t = std::get_if<qx::fx::Timer>(&e)) out.push_back(*t);
+    return out;
+}
+
+TEST_P(MotionTimer, RunsFromTheEffortModeUntilItIsLeft) {
+    LeverModel m({5, -5, 5, 10});
+    m.chooseTopic(2);
+    m.moveFulcrum(40);
+    EXPECT_TRUE(timers(m.takeEffects()).empty());
+    m.toggleBenchMode();
+    EXPECT_EQ(m.state().run, qx::RunState::Running);
+    EXPECT_EQ(timers(m.takeEffects()), std::vector{qx::fx::Timer{qx::lever::kStepPeriodMs}});
+    m.applyEffort(50);
+    m.step();
+    EXPECT_TRUE(timers(m.takeEffects()).empty());
+    GetParam().leave(m);
+    EXPECT_EQ(m.state().run, qx::RunState::Ready);
+    EXPECT_EQ(timers(m.takeEffects()), std::vector{qx::fx::Timer{}});
+    m.stop(); // already stopped: not stopped again
+    m.step();
+    EXPECT_TRUE(timers(m.takeEffects()).empty());
+}
+
+const MotionTimerCase kMotionTimerCases[] = {
+    {"ChangeValues", [](LeverModel& m) { m.toggleBenchMode(); }},
+    {"Stop", [](LeverModel& m) { m.stop(); }},
+};
+INSTANTIATE_TEST_SUITE_P(Leaving, MotionTimer, ::testing::ValuesIn(kMotionTimerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Lesson, NeverStartsTheMotionTimer) {
+    LeverModel m({2, 3, 6, 77});
+    m.chooseTopic(1);
+    std::vector<qx::LeverEffect> all = m.takeEffects();
+    for (int i = 0; i < qx::kLessonScreens; ++i) { // to the end, which goes back to the menu
+        m.nextScreen();
+        m.step();
+        for (auto& e : m.takeEffects())
+            all.push_back(e);
+    }
+    EXPECT_EQ(m.state().topic, LeverTopic::Menu);
+    EXPECT_EQ(m.state().run, qx::RunState::Ready);
+    EXPECT_TRUE(timers(all).empty());
+    EXPECT_EQ(count<qx::fx::LessonScreenShown>(all), qx::kLessonScreens);
 }
 
 TEST(Lesson, PagesWithinTheSevenScreensAndRestoresTheUsersLever) {

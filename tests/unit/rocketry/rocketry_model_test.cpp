@@ -48,7 +48,6 @@ std::vector<Sound> fly(RocketModel& m, int limit = 10000) {
 
 TEST(RocketModel, RaisingTheThrustPullsTheMassUpToTheNewMinimum) {
     RocketModel m(settings(20, 10, 41, true));
-    m.open();
     m.takeEffects();
     m.setThrustPos(100);
     const RocketState& st = m.state();
@@ -62,7 +61,6 @@ TEST(RocketModel, RaisingTheThrustPullsTheMassUpToTheNewMinimum) {
 
 TEST(RocketModel, LoweringTheThrustPullsTheMassDownToTheNewMaximum) {
     RocketModel m(settings(100, 10, 714, true));
-    m.open();
     m.setThrustPos(20);
     EXPECT_EQ(m.state().massMin, 41);
     EXPECT_EQ(m.state().massMax, 143);
@@ -73,18 +71,19 @@ TEST(RocketModel, LoweringTheThrustPullsTheMassDownToTheNewMaximum) {
 
 TEST(RocketModel, AFullFlightSoundsMotorStopChuteAndLanding) {
     RocketModel m(settings(100, 50, 204, true));
-    m.open();
     m.takeEffects();
     m.launchOrStop();
     ASSERT_TRUE(m.flying());
     const auto launch = m.takeEffects();
-    ASSERT_EQ(launch.size(), 3u); // focus, plots cleared, motor
+    ASSERT_EQ(launch.size(), 4u); // focus, the timer started, plots cleared, motor
     EXPECT_NE(firstOf<FocusLaunch>(launch), nullptr);
+    ASSERT_NE(firstOf<fx::Timer>(launch), nullptr);
+    EXPECT_EQ(*firstOf<fx::Timer>(launch), fx::Timer{RocketModel::kTickMs});
     EXPECT_NE(firstOf<ClearPlots>(launch), nullptr);
     const auto* motor = firstOf<fx::PlaySound>(launch);
     ASSERT_NE(motor, nullptr);
     EXPECT_EQ(*motor, (fx::PlaySound{"rocket.wav", fx::SoundMode::Asynchronous}));
-    EXPECT_FALSE(m.state().plotsValid);
+    EXPECT_EQ(m.state().run, RunState::Running);
 
     const auto sounds = fly(m);
     ASSERT_EQ(sounds.size(), 3u);
@@ -96,17 +95,51 @@ TEST(RocketModel, AFullFlightSoundsMotorStopChuteAndLanding) {
     EXPECT_FLOAT_EQ(sounds[2].time, m.state().derived.landTime);
 
     const RocketState& st = m.state();
-    EXPECT_FALSE(st.flying);
-    EXPECT_TRUE(st.plotsValid);
+    EXPECT_EQ(st.run, RunState::Done); // Print allowed
     EXPECT_TRUE(st.landed);
     EXPECT_FLOAT_EQ(st.pictureAltitude, 0); // back on the pad
     EXPECT_FALSE(st.chuteShown);
     EXPECT_FALSE(st.smokeShown);
 }
 
+// The run timer goes with the flight: started at the launch, stopped by a stop or at
+// touchdown, and a tick after the flight ended does nothing.
+TEST(RocketModel, TheRunTimerRunsFromTheLaunchToTheStopOrTouchdown) {
+    const auto timers = [](const std::vector<RocketEffect>& effects) {
+        std::vector<fx::Timer> out;
+        for (const RocketEffect& e : effects)
+            if (const auto* t = std::get_if<fx::Timer>(&e)) out.push_back(*t);
+        return out;
+    };
+    const std::vector<fx::Timer> started{fx::Timer{RocketModel::kTickMs}}, stopped{fx::Timer{}};
+    RocketModel m(settings(20, 10, 100, true));
+    EXPECT_EQ(m.state().run, RunState::Ready);
+    EXPECT_TRUE(timers(m.takeEffects()).empty());
+    m.launchOrStop();
+    EXPECT_EQ(timers(m.takeEffects()), started);
+    m.timerTick();
+    EXPECT_TRUE(timers(m.takeEffects()).empty());
+    m.launchOrStop(); // stop
+    EXPECT_EQ(m.state().run, RunState::Done);
+    EXPECT_EQ(timers(m.takeEffects()), stopped);
+    m.timerTick();
+    EXPECT_TRUE(m.takeEffects().empty());
+
+    m.launchOrStop();
+    EXPECT_EQ(timers(m.takeEffects()), started);
+    std::vector<RocketEffect> last;
+    while (m.flying()) {
+        m.timerTick();
+        last = m.takeEffects();
+    }
+    EXPECT_EQ(m.state().run, RunState::Done);
+    EXPECT_TRUE(m.state().landed);
+    ASSERT_FALSE(last.empty());
+    EXPECT_EQ(std::get<fx::Timer>(last.back()), fx::Timer{}); // after the landing sound
+}
+
 TEST(RocketModel, NoParachuteNoPoof) {
     RocketModel m(settings(20, 10, 100, false));
-    m.open();
     m.launchOrStop();
     m.takeEffects();
     const auto sounds = fly(m);
@@ -117,7 +150,6 @@ TEST(RocketModel, NoParachuteNoPoof) {
 
 TEST(RocketModel, EachTickPlotsTheStateBeforeAdvancing) {
     RocketModel m(settings(20, 10, 100, true));
-    m.open();
     m.launchOrStop();
     m.takeEffects();
     m.timerTick();
@@ -132,7 +164,6 @@ TEST(RocketModel, EachTickPlotsTheStateBeforeAdvancing) {
 
 TEST(RocketModel, StoppedMidwayAllowsPrintAndReplaysTheFlightSoFar) {
     RocketModel m(settings(20, 10, 100, true));
-    m.open();
     m.launchOrStop();
     for (int i = 0; i < 30; ++i)
         m.timerTick();
@@ -140,8 +171,7 @@ TEST(RocketModel, StoppedMidwayAllowsPrintAndReplaysTheFlightSoFar) {
     const float altitude = m.state().flight.altitude;
     m.launchOrStop();
     const RocketState& st = m.state();
-    EXPECT_FALSE(st.flying);
-    EXPECT_TRUE(st.plotsValid);
+    EXPECT_EQ(st.run, RunState::Done); // Print allowed
     EXPECT_FALSE(st.landed);
     EXPECT_FLOAT_EQ(st.pictureAltitude, altitude); // the rocket stays in the air
 
@@ -151,12 +181,11 @@ TEST(RocketModel, StoppedMidwayAllowsPrintAndReplaysTheFlightSoFar) {
     EXPECT_FLOAT_EQ(points.back().time, stopAt);
     EXPECT_EQ(st.flown, points); // the record of the flight holds the same steps
     EXPECT_FALSE(m.state().replaying);
-    EXPECT_TRUE(m.state().plotsValid); // replaying leaves Print alone
+    EXPECT_EQ(m.state().run, RunState::Done); // replaying leaves Print alone
 }
 
 TEST(RocketModel, ReplayOfALongFlightEndsAtTouchdownInSilence) {
     RocketModel m(settings(100, 50, 204, true));
-    m.open();
     m.launchOrStop();
     fly(m);
     m.takeEffects();
@@ -187,7 +216,6 @@ class RocketModelAfterFlight : public ::testing::TestWithParam<ChangeAfterFlight
 TEST_P(RocketModelAfterFlight, KeepsTheFlightThatWasFlown) {
     const ChangeAfterFlight& c = GetParam();
     RocketModel m(settings(20, 15, 100, true)); // 23 m high, down under the parachute
-    m.open();
     m.launchOrStop();
     if (c.ticks > 0) {
         for (int i = 0; i < c.ticks; ++i)
@@ -209,7 +237,7 @@ TEST_P(RocketModelAfterFlight, KeepsTheFlightThatWasFlown) {
     EXPECT_EQ(st.flown, flown);
     EXPECT_EQ(m.replay(), flown);
     EXPECT_FLOAT_EQ(m.timeReached(), flown.back().time);
-    EXPECT_TRUE(st.plotsValid);
+    EXPECT_EQ(st.run, RunState::Done);
 }
 
 const ChangeAfterFlight kChangesAfterFlight[] = {
@@ -227,7 +255,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, RocketModelAfterFlight, ::testing::ValuesIn(kChan
 // the new value.
 TEST(RocketModel, AFlightChangedInFlightIsRecordedWithWhatItEndedWith) {
     RocketModel m(settings(100, 50, 204, true));
-    m.open();
     m.launchOrStop();
     for (int i = 0; i < 20; ++i)
         m.timerTick();
@@ -242,7 +269,6 @@ TEST(RocketModel, AFlightChangedInFlightIsRecordedWithWhatItEndedWith) {
 
 TEST(RocketModel, LaunchingAgainPutsTheRocketBackOnThePad) {
     RocketModel m(settings(20, 10, 100, true));
-    m.open();
     m.launchOrStop();
     for (int i = 0; i < 50; ++i)
         m.timerTick();
@@ -251,18 +277,16 @@ TEST(RocketModel, LaunchingAgainPutsTheRocketBackOnThePad) {
     ASSERT_TRUE(m.state().chuteShown);
     m.launchOrStop();
     const RocketState& st = m.state();
-    EXPECT_TRUE(st.flying);
+    EXPECT_EQ(st.run, RunState::Running);
     EXPECT_FLOAT_EQ(st.pictureAltitude, 0);
     EXPECT_FALSE(st.chuteShown);
     EXPECT_TRUE(st.smokeShown);
-    EXPECT_FALSE(st.plotsValid);
     EXPECT_FLOAT_EQ(st.flight.time, 0);
     EXPECT_EQ(st.flight.phase, kPowered);
 }
 
 TEST(RocketModel, ParametersChangedInFlightTakeEffectAtOnce) {
     RocketModel m(settings(100, 50, 204, true));
-    m.open();
     m.launchOrStop();
     for (int i = 0; i < 20; ++i) // one second of burn
         m.timerTick();
