@@ -30,7 +30,7 @@ void fillBoard(qx::SettingsStore& s) {
 void BM_CircuitsToggleSolve(benchmark::State& state) {
     qx::SettingsStore settings;
     fillBoard(settings);
-    qx::CircuitsModel model(qx::loadSettings<qx::CircuitsSettings>(settings["circuits"]));
+    qx::CircuitsModel model(qx::loadSettings<qx::CircuitsSettings>(settings.section("circuits")));
     model.simulate();
     for (auto _ : state) {
         model.clickBoard(posX[4] + 24, posY[4] + 20);
@@ -43,7 +43,7 @@ BENCHMARK(BM_CircuitsToggleSolve)->Unit(benchmark::kMicrosecond);
 void BM_CircuitsPrepareAndSolve(benchmark::State& state) {
     qx::SettingsStore settings;
     fillBoard(settings);
-    qx::CircuitsModel model(qx::loadSettings<qx::CircuitsSettings>(settings["circuits"]));
+    qx::CircuitsModel model(qx::loadSettings<qx::CircuitsSettings>(settings.section("circuits")));
     for (auto _ : state) {
         model.simulate();
         model.stop();

@@ -54,10 +54,10 @@ BENCHMARK(BM_RedrawLever);
 
 void BM_WindowTick(benchmark::State& state) {
     qx::test::FakeEnvironment env;
-    env.settings.leverFulcrum = 5;
-    env.settings.leverEffortPos = -5;
-    env.settings.leverLoadPos = 5;
-    env.settings.leverLoad = 50;
+    env.settings["levers"]["leverFulcrum"] = 5;
+    env.settings["levers"]["leverEffortPos"] = -5;
+    env.settings["levers"]["leverLoadPos"] = 5;
+    env.settings["levers"]["leverLoad"] = 50;
     qx::LeverWindow window(env.context());
     window.show();
     QApplication::processEvents();

@@ -50,7 +50,7 @@ struct Window {
     qx::PacedTimer* timer = nullptr;
     QPushButton* launch = nullptr;
     Window() {
-        longFlight().save(env.settings);
+        saveSettings(longFlight(), env.settings["rocketry"]);
         window = std::make_unique<RocketryWindow>(env.context());
         window->show();
         QApplication::processEvents();

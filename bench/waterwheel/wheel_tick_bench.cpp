@@ -29,7 +29,7 @@ void sixCans(qx::SettingsStore& s) {
 void BM_ModelTick(benchmark::State& state) {
     qx::SettingsStore store;
     sixCans(store);
-    qx::WheelModel model(loadSettings<WheelSettings>(store["waterwheel"]));
+    qx::WheelModel model(qx::loadSettings<qx::WheelSettings>(store.section("waterwheel")));
     model.startRun();
     for (int i = 0; i < 20; ++i)
         model.flowUp();

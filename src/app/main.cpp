@@ -96,7 +96,8 @@ int runQuorvex(int argc, char** argv) {
         settingsPath, layout,
         qx::readDefaultSettings(qx::DataPath() + QStringLiteral("quorx4.ini"), layout), settings);
 
-    qx::LauncherWindow launcher(services, settings, settingsPath, qx::registeredSimulationWindows());
+    qx::LauncherWindow launcher(services, settings, settingsPath,
+                                qx::registeredSimulationWindows());
     // The title picture is drawn once: the icon shares the launcher's pixels.
     QApplication::setWindowIcon(QIcon(launcher.titlePicture()));
     launcher.setSaveAtExit(load.saveAtExit());

@@ -112,8 +112,7 @@ class Loader {
 class Saver {
   public:
     explicit Saver(SettingsSection& to) : to_(to) {}
-    template <class T>
-    void field(int, std::string_view name, const T& member, FieldRange range) {
+    template <class T> void field(int, std::string_view name, const T& member, FieldRange range) {
         to_.set(name, storedValue(member, range));
     }
 

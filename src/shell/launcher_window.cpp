@@ -121,7 +121,8 @@ void LauncherWindow::keepEverything(QuitReason reason) {
     for (auto& [place, w] : windows_)
         if (auto* window = qobject_cast<SimulationWindow*>(w.data())) window->keepWork(reason);
     QString error;
-    if (saveAtExit_ && !saveSettingsFile(settingsPath_, suiteSettingsLayout(), settings_, error)) lastSaveError_ = error;
+    if (saveAtExit_ && !saveSettingsFile(settingsPath_, suiteSettingsLayout(), settings_, error))
+        lastSaveError_ = error;
 }
 
 void LauncherWindow::endNow(QuitReason reason) {

@@ -81,8 +81,8 @@ SettingsLoad loadSettingsFile(const QString& path, const SettingsLayout& layout,
     return load;
 }
 
-bool saveSettingsFile(const QString& path, const SettingsLayout& layout,
-                      const SettingsStore& store, QString& error) {
+bool saveSettingsFile(const QString& path, const SettingsLayout& layout, const SettingsStore& store,
+                      QString& error) {
     const std::string text = formatSettings(layout, store);
     return writeFileAtomically(path, QByteArray(text.data(), static_cast<qsizetype>(text.size())),
                                error);

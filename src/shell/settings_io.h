@@ -30,7 +30,7 @@ SettingsStore readDefaultSettings(const QString& path, const SettingsLayout& lay
 
 // Writes the store atomically (never through a symbolic link); false with `error` set
 // when it could not be written, the old file then left whole.
-bool saveSettingsFile(const QString& path, const SettingsLayout& layout,
-                      const SettingsStore& store, QString& error);
+bool saveSettingsFile(const QString& path, const SettingsLayout& layout, const SettingsStore& store,
+                      QString& error);
 
 } // namespace qx

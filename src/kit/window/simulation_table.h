@@ -58,9 +58,8 @@ namespace detail {
 template <class Window> bool registerWindow(SimulationEntry entry) {
     if constexpr (requires { typename Window::Settings; })
         entry.describeSettings = &describeSettings<typename Window::Settings>;
-    return registerSimulation(entry, +[](const SimContext& context) -> QWidget* {
-        return new Window(context);
-    });
+    return registerSimulation(
+        entry, +[](const SimContext& context) -> QWidget* { return new Window(context); });
 }
 } // namespace detail
 

@@ -6,7 +6,6 @@
 
 namespace qx {
 
-
 struct LeverSettings {
     float fulcrum = 5;     // fulcrum position from the beam's left end, lever units 0..10
     float effortPos = -5;  // effort position minus fulcrum position ("D Effort"), lever units

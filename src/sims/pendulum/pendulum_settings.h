@@ -4,7 +4,6 @@
 #include "settings_fields.h"
 #include "units.h"
 
-
 namespace qx {
 
 struct PendulumSettings {

@@ -4,6 +4,4 @@
 #include "clamp.h"
 #include "settings_store.h"
 
-namespace qx {
-
-} // namespace qx
+namespace qx {} // namespace qx

@@ -8,7 +8,6 @@
 
 namespace qx {
 
-
 struct ProbabilitySettings {
     static constexpr int kMaxPieces = 5;   // coins or dice tossed together, at most
     static constexpr int kMaxPerRun = 500; // tosses, rolls or toothpicks per run, at most

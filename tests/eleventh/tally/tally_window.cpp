@@ -15,8 +15,8 @@ class TallyWindow : public ModelWindow<TallyWindow, TallyModel> {
         setObjectName(QStringLiteral("frmTally"));
         lblCount_ = makeValueLabel(this, QStringLiteral("lblCount"), tr("Count"),
                                    {120, 120, 1200, 375}, arialFont(10));
-        QPushButton* add = makeButton(this, QStringLiteral("cmdAdd"), tr("&Add"),
-                                      {1440, 120, 1200, 495});
+        QPushButton* add =
+            makeButton(this, QStringLiteral("cmdAdd"), tr("&Add"), {1440, 120, 1200, 495});
         connect(add, &QPushButton::clicked, this, [this] {
             model_.add();
             refresh();

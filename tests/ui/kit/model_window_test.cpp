@@ -107,8 +107,8 @@ TEST_F(ModelWindowTest, ShowsStateThenEffectsAndRunsTheTimerOnlyThroughItsEffect
     EXPECT_FALSE(w.timer()->isActive()) << "stopped by fx::Timer{}";
     ASSERT_EQ(env.sound.played.size(), 1u);
     EXPECT_EQ(env.sound.played[0].flags, 3) << "a shared effect (the beep) goes to the kit";
-    const std::vector<std::string> want = {"state 0",   "timer 50",  "state 9",
-                                           "reading 9", "state 18",  "reading 18",
+    const std::vector<std::string> want = {"state 0",   "timer 50",   "state 9",
+                                           "reading 9", "state 18",   "reading 18",
                                            "state 27",  "reading 27", "timer 0"};
     EXPECT_EQ(w.shown, want);
 }

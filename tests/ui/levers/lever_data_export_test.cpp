@@ -20,10 +20,10 @@ namespace {
 class LeverDataExport : public qx::test::WindowTest<qx::LeverWindow> {
   protected:
     void SetUp() override {
-        env.settings.leverFulcrum = 5;
-        env.settings.leverEffortPos = -5;
-        env.settings.leverLoadPos = 5;
-        env.settings.leverLoad = 10;
+        env.settings["levers"]["leverFulcrum"] = 5;
+        env.settings["levers"]["leverEffortPos"] = -5;
+        env.settings["levers"]["leverLoadPos"] = 5;
+        env.settings["levers"]["leverLoad"] = 10;
         savedBase_ = qx::BasePath();
         qx::setBasePath(folder_.path());
         QLocale::setDefault(QLocale(QLocale::German)); // a decimal comma must not leak in

@@ -15,10 +15,10 @@ using qx::LeverTopic;
 class LeverWindowTest : public qx::test::WindowTest<qx::LeverWindow> {
   protected:
     void SetUp() override {
-        env.settings.leverFulcrum = 5;
-        env.settings.leverEffortPos = -5;
-        env.settings.leverLoadPos = 5;
-        env.settings.leverLoad = 10;
+        env.settings["levers"]["leverFulcrum"] = 5;
+        env.settings["levers"]["leverEffortPos"] = -5;
+        env.settings["levers"]["leverLoadPos"] = 5;
+        env.settings["levers"]["leverLoad"] = 10;
         open();
     }
     void hover(const QString& name) {
@@ -91,19 +91,19 @@ TEST_F(LeverWindowTest, StopFromTheBenchKeepsTheSettingsAsLastSetAndExitStoresTh
     EXPECT_FLOAT_EQ(window->model().settings().fulcrum, 3);
     EXPECT_FLOAT_EQ(window->model().settings().loadWeight, 120);
     // The store is written once, when the window closes.
-    EXPECT_FLOAT_EQ(env.settings.leverFulcrum, 5);
+    EXPECT_FLOAT_EQ(env.settings["levers"]["leverFulcrum"], 5);
     click("cmdexit");
-    EXPECT_FLOAT_EQ(env.settings.leverFulcrum, 3);
-    EXPECT_FLOAT_EQ(env.settings.leverEffortPos, -3);
-    EXPECT_FLOAT_EQ(env.settings.leverLoadPos, 7);
-    EXPECT_FLOAT_EQ(env.settings.leverLoad, 120);
+    EXPECT_FLOAT_EQ(env.settings["levers"]["leverFulcrum"], 3);
+    EXPECT_FLOAT_EQ(env.settings["levers"]["leverEffortPos"], -3);
+    EXPECT_FLOAT_EQ(env.settings["levers"]["leverLoadPos"], 7);
+    EXPECT_FLOAT_EQ(env.settings["levers"]["leverLoad"], 120);
 }
 
 TEST_F(LeverWindowTest, StopFromTheLessonRestoresTheSettings) {
-    env.settings.leverFulcrum = 2;
-    env.settings.leverEffortPos = 3;
-    env.settings.leverLoadPos = 6;
-    env.settings.leverLoad = 77;
+    env.settings["levers"]["leverFulcrum"] = 2;
+    env.settings["levers"]["leverEffortPos"] = 3;
+    env.settings["levers"]["leverLoadPos"] = 6;
+    env.settings["levers"]["leverLoad"] = 77;
     window.reset();
     open();
     const qx::SettingsStore before = env.settings;

@@ -34,11 +34,11 @@ class RocketryWindowTest : public test::WindowTest<RocketryWindow> {
     RocketryWindowTest() { store(2, 1, 100, 1, 1); }
     void store(float thrust, float burn, float mass, int chute, int units) {
         auto& st = env.settings;
-        st.rocketThrust = thrust;
-        st.rocketBurnTime = burn;
-        st.rocketMass = mass;
-        st.rocketChute = static_cast<std::int16_t>(chute);
-        st.rocketUnits = static_cast<std::int16_t>(units);
+        st["rocketry"]["rocketThrust"] = thrust;
+        st["rocketry"]["rocketBurnTime"] = burn;
+        st["rocketry"]["rocketMass"] = mass;
+        st["rocketry"]["rocketChute"] = static_cast<std::int16_t>(chute);
+        st["rocketry"]["rocketUnits"] = static_cast<std::int16_t>(units);
     }
     QScrollBar* bar(const QString& name) { return find<QScrollBar>(name); }
     bool enabled(const QString& name) { return find<QWidget>(name)->isEnabled(); }
@@ -131,14 +131,14 @@ TEST_F(RocketryWindowTest, TheSettingsAreStoredWhenTheWindowCloses) {
     bar(QStringLiteral("hsbBurn"))->setValue(20);
     find<QRadioButton>(QStringLiteral("optUnits_0"))->click();
     find<QCheckBox>(QStringLiteral("chkChute"))->click();
-    EXPECT_FLOAT_EQ(env.settings.rocketBurnTime, 0.1f);
-    EXPECT_EQ(env.settings.rocketUnits, 9);
+    EXPECT_FLOAT_EQ(env.settings["rocketry"]["rocketBurnTime"], 0.1f);
+    EXPECT_EQ(env.settings["rocketry"]["rocketUnits"], 9);
     click(QStringLiteral("cmdExit"));
-    EXPECT_FLOAT_EQ(env.settings.rocketThrust, 10);
-    EXPECT_FLOAT_EQ(env.settings.rocketBurnTime, 2);
-    EXPECT_FLOAT_EQ(env.settings.rocketMass, 714);
-    EXPECT_EQ(env.settings.rocketChute, 0);
-    EXPECT_EQ(env.settings.rocketUnits, 0);
+    EXPECT_FLOAT_EQ(env.settings["rocketry"]["rocketThrust"], 10);
+    EXPECT_FLOAT_EQ(env.settings["rocketry"]["rocketBurnTime"], 2);
+    EXPECT_FLOAT_EQ(env.settings["rocketry"]["rocketMass"], 714);
+    EXPECT_EQ(env.settings["rocketry"]["rocketChute"], 0);
+    EXPECT_EQ(env.settings["rocketry"]["rocketUnits"], 0);
 }
 
 TEST_F(RocketryWindowTest, RaisingTheThrustMovesTheMassBarToTheNewMinimum) {

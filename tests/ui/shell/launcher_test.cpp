@@ -26,6 +26,9 @@ qx::SimulationFactories countingFactories(std::array<int, 11>& built) {
             ++built[static_cast<std::size_t>(i)];
             auto* w = new QWidget;
             w->setWindowTitle(title);
+            auto* exit = new QPushButton(QStringLiteral("E&xit"), w);
+            exit->setObjectName(QStringLiteral("cmdExit"));
+            QObject::connect(exit, &QPushButton::clicked, w, &QWidget::close);
             return w;
         };
     }
@@ -125,8 +128,10 @@ TEST_F(Launcher, ClosingWithTwoWindowsOpenWritesTheSettingsAndAsksNothing) {
     EXPECT_EQ(text.count("\r\n"), 19);
     qx::SettingsStore read;
     ASSERT_TRUE(qx::parseSettings(std::string_view(text.constData(), text.size()),
-                                  qx::suiteSettingsLayout(), read).ok());
-    EXPECT_EQ(read, env.settings);
+                                  qx::suiteSettingsLayout(), read)
+                    .ok());
+    EXPECT_EQ(qx::formatSettings(qx::suiteSettingsLayout(), read),
+              qx::formatSettings(qx::suiteSettingsLayout(), env.settings));
     w.reset();
     EXPECT_FALSE(pendulum);
     EXPECT_FALSE(probability);

@@ -61,7 +61,7 @@ class NestingWindow : public qx::SimulationWindow {
     }
     void keepWork(QuitReason reason) override {
         kept.push_back(reason);
-        settings()["pendulum"]["pendLength"] = typedValue;
+        settings()["rocketMass"] = typedValue; // its own section: the rocket's
     }
     bool agreeToQuit() override {
         ++asked;
@@ -88,8 +88,8 @@ qx::SettingsStore readBack(const QString& path) {
     qx::SettingsStore s;
     if (f.open(QIODevice::ReadOnly)) {
         const QByteArray text = f.readAll();
-        qx::parseSettings(std::string_view(text.constData(), text.size()), qx::suiteSettingsLayout(),
-                         s);
+        qx::parseSettings(std::string_view(text.constData(), text.size()),
+                          qx::suiteSettingsLayout(), s);
     }
     return s;
 }
@@ -141,7 +141,7 @@ TEST_P(QuitFromANestedLoop, KeepsTheWorkEndsEveryLoopAndDestroysTheWindowAfterwa
     if (c.loop == Loop::Question || c.loop == Loop::ConfirmPrint) {
         EXPECT_FALSE(window->answeredYes) << "an ended box answers No / Cancel";
     }
-    EXPECT_EQ(readBack(ini).pendLength, 42.5f);
+    EXPECT_EQ(readBack(ini).section("rocketry").get("rocketMass"), 42.5);
     launcher.reset();
     EXPECT_FALSE(window) << "the windows go with the launcher";
 }
@@ -191,7 +191,7 @@ TEST_F(ChildAsksToQuit, AWindowThatSaysNoKeepsEverythingOpenAndUnsaved) {
     launcher->exitProgram();
     EXPECT_EQ(weather->kept, std::vector<QuitReason>{QuitReason::ChildAsked});
     EXPECT_FALSE(weather->isVisible());
-    EXPECT_EQ(readBack(ini()).pendLength, 42.5f);
+    EXPECT_EQ(readBack(ini()).section("rocketry").get("rocketMass"), 42.5);
 }
 
 TEST_F(ChildAsksToQuit, EveryOpenWindowIsAskedAndKeepsItsWorkOnce) {

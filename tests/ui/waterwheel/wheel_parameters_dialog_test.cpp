@@ -214,7 +214,8 @@ class WheelDialogKeepsWork : public WheelDialog,
   protected:
     // Parameter row `row` as the settings store holds it, metric.
     float storedRow(int row) const {
-        return wheelParameter(loadSettings<WheelSettings>(env.settings.section("waterwheel")), row);
+        return wheelParameter(
+            qx::loadSettings<qx::WheelSettings>(env.settings.section("waterwheel")), row);
     }
 };
 

@@ -39,7 +39,8 @@ class Building : public ::testing::Test {
         model().chooseElement(button);
     }
     CircuitsModel& model() {
-        if (!model_) model_.emplace(loadSettings<CircuitsSettings>(store["circuits"]));
+        if (!model_)
+            model_.emplace(qx::loadSettings<qx::CircuitsSettings>(store.section("circuits")));
         return *model_;
     }
     std::vector<std::string> sounds() {
@@ -195,7 +196,7 @@ TEST_F(Simulating, AClickHidesTheShortCircuitNotice) {
 TEST(StoredBoard, CodesOutsideTheTableAreEmptyAndBurntLampsStayUntilStop) {
     SettingsStore store;
     storeBoard(store, {7, 1, 9, -2, 3, 0, -5, 4, 32767, -32768});
-    const auto s = loadSettings<CircuitsSettings>(store["circuits"]);
+    const auto s = qx::loadSettings<qx::CircuitsSettings>(store.section("circuits"));
     // Index 0 is no board position and is not stored.
     const Grid want{0, 1, kEmpty, -2, 3, kEmpty, kEmpty, 4, kEmpty, kEmpty};
     EXPECT_EQ(s.circuitGrid, want);
@@ -208,7 +209,7 @@ TEST(StoredBoard, CodesOutsideTheTableAreEmptyAndBurntLampsStayUntilStop) {
 TEST(StoredBoard, MoreBatteriesThanNodesSolveToNothingWithoutFailing) {
     SettingsStore store;
     storeBoard(store, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-    CircuitsModel model(loadSettings<CircuitsSettings>(store["circuits"]));
+    CircuitsModel model(qx::loadSettings<qx::CircuitsSettings>(store.section("circuits")));
     model.simulate();
     for (const auto& t : model.state().voltText)
         EXPECT_EQ(t, "0.00 V");

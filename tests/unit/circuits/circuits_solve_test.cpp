@@ -53,7 +53,7 @@ TEST_P(SimulatingABoard, ShowsTheWorkedResult) {
     const BoardCase& c = GetParam();
     SettingsStore store;
     storeBoard(store, boardOf(c.elements));
-    CircuitsModel model(loadSettings<CircuitsSettings>(store["circuits"]));
+    CircuitsModel model(qx::loadSettings<qx::CircuitsSettings>(store.section("circuits")));
     model.simulate();
     const CircuitsState& s = model.state();
     const CircuitSolution& sol = s.solution;
@@ -155,7 +155,7 @@ TEST(ShortCircuit, LeavesLampsDarkAndMarksOnlyTheConductorsOverTenAmps) {
     // The lamp at 5 would carry 1.5 A through the wire at 4 beside the short loop.
     SettingsStore store;
     storeBoard(store, boardOf({{1, 1}, {2, 4}, {3, 4}, {4, 4}, {5, 2}}));
-    CircuitsModel model(loadSettings<CircuitsSettings>(store["circuits"]));
+    CircuitsModel model(qx::loadSettings<qx::CircuitsSettings>(store.section("circuits")));
     model.simulate();
     const CircuitSolution& sol = model.state().solution;
     ASSERT_TRUE(sol.shortCircuit);

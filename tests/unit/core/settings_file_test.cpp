@@ -5,8 +5,8 @@
 
 #include <cstring>
 #include <map>
-#include <string>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -99,8 +99,8 @@ TEST(SettingsFile, TheSimulationsDeclareNineteenLinesOfSixtyTwoValuesEachLineOne
         EXPECT_GE(f.line, 1);
         EXPECT_LE(f.line, 19);
         const auto [it, first] = owner.emplace(f.line, f.section);
-        EXPECT_TRUE(first || it->second == f.section) << "line " << f.line << " is "
-                                                      << it->second << "'s and " << f.section << "'s";
+        EXPECT_TRUE(first || it->second == f.section)
+            << "line " << f.line << " is " << it->second << "'s and " << f.section << "'s";
     }
 }
 
@@ -112,7 +112,7 @@ TEST(SettingsFile, RoundTripRestoresEveryValueBitForBit) {
     ASSERT_TRUE(r.ok()) << r.problem;
     EXPECT_EQ(r.valuesRead, std::size_t{62});
     EXPECT_EQ(read, original);
-    EXPECT_EQ(std::memcmp(&read["levers"]["leverLoad"], &original["levers"]["leverLoad"], sizeof(float)), 0);
+    EXPECT_EQ(static_cast<float>(*read.section("levers").get("leverLoad")), 1.0f / 3.0f);
     // Writing what was read gives the same bytes: a start/exit cycle changes nothing.
     EXPECT_EQ(qx::formatSettings(layout(), read), text);
 }
@@ -254,7 +254,7 @@ TEST(SettingsFile, ValuesBeyondTheLastAreDamageAndAnExtraValueShiftsNothing) {
     r = qx::parseSettings(shifted, layout(), b);
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.valuesRead, 9u + 4 + 2 + 1);
-    EXPECT_EQ(b["pendulum"]["pendUnits"], written["pendulum"]["pendUnits"]);
+    EXPECT_EQ(b["pendulum"].get("pendUnits"), written.section("pendulum").get("pendUnits"));
     EXPECT_FALSE(b["pendulum"].get("pendMass")) << "not the shifted value";
     EXPECT_EQ(b["probability"]["probRolls"], 77);
 }

@@ -154,7 +154,7 @@ TEST_P(LanderStoredChoices, PulledIntoRangeAndWrittenBack) {
     SettingsStore store;
     store["lander"]["landerLevel"] = static_cast<std::int16_t>(c.storedLevel);
     store["lander"]["landerUnits"] = static_cast<std::int16_t>(c.storedUnits);
-    const LanderSettings s = loadSettings<LanderSettings>(store["lander"]);
+    const LanderSettings s = qx::loadSettings<qx::LanderSettings>(store.section("lander"));
     EXPECT_EQ(s.level, c.level);
     EXPECT_EQ(s.units, c.units);
     SettingsStore saved;

@@ -101,29 +101,29 @@ TEST(WholeDegrees, TruncatesTowardZero) {
 
 TEST(LeverSettings, LoadPullsIntoRangeKeepingEffortAndLoadOnTheBeam) {
     qx::SettingsStore store;
-    store.leverFulcrum = 12;
-    store.leverEffortPos = -20;
-    store.leverLoadPos = std::numeric_limits<float>::quiet_NaN();
-    store.leverLoad = 500;
-    const qx::LeverSettings s = qx::LeverSettings::load(store);
+    store["levers"]["leverFulcrum"] = 12;
+    store["levers"]["leverEffortPos"] = -20;
+    store["levers"]["leverLoadPos"] = std::numeric_limits<float>::quiet_NaN();
+    store["levers"]["leverLoad"] = 500;
+    const qx::LeverSettings s = qx::loadSettings<qx::LeverSettings>(store.section("levers"));
     EXPECT_EQ(s.fulcrum, 10);
     EXPECT_EQ(s.effortPos, -10);
     EXPECT_EQ(s.loadPos, -10);
     EXPECT_EQ(s.loadWeight, 200);
 
-    store.leverFulcrum = std::numeric_limits<float>::quiet_NaN();
-    store.leverEffortPos = 3.5f;
-    store.leverLoadPos = 12;
-    store.leverLoad = -1;
-    const qx::LeverSettings t = qx::LeverSettings::load(store);
+    store["levers"]["leverFulcrum"] = std::numeric_limits<float>::quiet_NaN();
+    store["levers"]["leverEffortPos"] = 3.5f;
+    store["levers"]["leverLoadPos"] = 12;
+    store["levers"]["leverLoad"] = -1;
+    const qx::LeverSettings t = qx::loadSettings<qx::LeverSettings>(store.section("levers"));
     EXPECT_EQ(t.fulcrum, 0);
     EXPECT_EQ(t.effortPos, 3.5f);
     EXPECT_EQ(t.loadPos, 10);
     EXPECT_EQ(t.loadWeight, 0);
 
     qx::SettingsStore out;
-    t.save(out);
-    EXPECT_EQ(qx::LeverSettings::load(out), t);
+    saveSettings(t, out["levers"]);
+    EXPECT_EQ(qx::loadSettings<qx::LeverSettings>(out.section("levers")), t);
 }
 
 } // namespace

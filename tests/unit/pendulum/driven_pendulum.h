@@ -31,7 +31,7 @@ class DrivenPendulum {
         : store_(settings), record_(record) {}
 
     void open() {
-        model_.emplace(loadSettings<PendulumSettings>(store_["pendulum"]));
+        model_.emplace(qx::loadSettings<qx::PendulumSettings>(store_.section("pendulum")));
         after();
     }
     void chooseUnits(int units) {

@@ -28,7 +28,8 @@ TEST_P(StoredChoices, ArePulledIntoRange) {
     store["probability"]["probCoins"] = store["probability"]["probDice"] = row.stored;
     store["probability"]["probFlips"] = store["probability"]["probRolls"] =
         store["probability"]["probToothpicks"] = row.stored;
-    const ProbabilitySettings s = loadSettings<ProbabilitySettings>(store["probability"]);
+    const ProbabilitySettings s =
+        qx::loadSettings<qx::ProbabilitySettings>(store.section("probability"));
     EXPECT_EQ(s.coins, row.pieces);
     EXPECT_EQ(s.dice, row.pieces);
     EXPECT_EQ(s.flips, row.perRun);
@@ -53,7 +54,8 @@ TEST(ProbabilitySettings, SaveWritesEveryChoiceBack) {
     EXPECT_EQ(store["probability"]["probDice"], 2);
     EXPECT_EQ(store["probability"]["probRolls"], 17);
     EXPECT_EQ(store["probability"]["probToothpicks"], 499);
-    EXPECT_EQ(loadSettings<ProbabilitySettings>(store["probability"]).toothpicks, 499);
+    EXPECT_EQ(qx::loadSettings<qx::ProbabilitySettings>(store.section("probability")).toothpicks,
+              499);
 }
 
 } // namespace

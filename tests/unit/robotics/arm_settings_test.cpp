@@ -32,7 +32,7 @@ qx::SettingsStore goodStore() {
 TEST(ArmSettings, InRangeValuesRoundTrip) {
     auto st = goodStore();
     qx::SettingsStore out;
-    saveSettings(loadSettings<ArmSettings>(st["robotics"]), out["robotics"]);
+    saveSettings(qx::loadSettings<qx::ArmSettings>(st.section("robotics")), out["robotics"]);
     EXPECT_EQ(out, st);
 }
 
@@ -50,7 +50,7 @@ class OutOfRange : public ::testing::TestWithParam<PullCase> {};
 TEST_P(OutOfRange, IsPulledIn) {
     auto st = goodStore();
     GetParam().spoil(st);
-    GetParam().check(loadSettings<ArmSettings>(st["robotics"]));
+    GetParam().check(qx::loadSettings<qx::ArmSettings>(st.section("robotics")));
 }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       PullCase{"PathSteps", [](auto& st) { st["robotics"]["robotPathSteps"] = 0; },
                                [](const ArmSettings& s) { EXPECT_EQ(s.pathSteps, 1); }},
-                      PullCase{"PathStepsTooMany", [](auto& st) { st["robotics"]["robotPathSteps"] = 51; },
+                      PullCase{"PathStepsTooMany",
+                               [](auto& st) { st["robotics"]["robotPathSteps"] = 51; },
                                [](const ArmSettings& s) { EXPECT_EQ(s.pathSteps, 50); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

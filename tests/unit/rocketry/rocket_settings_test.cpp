@@ -12,18 +12,18 @@ using namespace qx;
 
 qx::SettingsStore store(float thrust, float burn, float mass, int chute = 1, int units = 1) {
     qx::SettingsStore st;
-    st.rocketThrust = thrust;
-    st.rocketBurnTime = burn;
-    st.rocketMass = mass;
-    st.rocketChute = static_cast<std::int16_t>(chute);
-    st.rocketUnits = static_cast<std::int16_t>(units);
+    st["rocketry"]["rocketThrust"] = thrust;
+    st["rocketry"]["rocketBurnTime"] = burn;
+    st["rocketry"]["rocketMass"] = mass;
+    st["rocketry"]["rocketChute"] = static_cast<std::int16_t>(chute);
+    st["rocketry"]["rocketUnits"] = static_cast<std::int16_t>(units);
     return st;
 }
 
 TEST(RocketSettings, InRangeValuesRoundTrip) {
     const auto st = store(3.5f, 1.2f, 100, 0, 0);
     qx::SettingsStore out;
-    RocketSettings::load(st).save(out);
+    saveSettings(qx::loadSettings<qx::RocketSettings>(st.section("rocketry")), out["rocketry"]);
     EXPECT_EQ(out, st);
 }
 
@@ -42,7 +42,7 @@ class OutOfRange : public ::testing::TestWithParam<Pull> {};
 
 TEST_P(OutOfRange, IsPulledOntoTheBars) {
     const Pull& p = GetParam();
-    const RocketSettings s = RocketSettings::load(p.stored);
+    const RocketSettings s = qx::loadSettings<qx::RocketSettings>(p.stored.section("rocketry"));
     EXPECT_EQ(s.thrustPos, p.thrustPos);
     EXPECT_EQ(s.burnPos, p.burnPos);
     EXPECT_EQ(s.massPos, p.massPos);

@@ -152,19 +152,19 @@ TEST(Settings, StoredValuesArePulledIntoRangeAndTheMarkerSnapped) {
     store["trajectories"]["arrowSpeed"] = -4;
     store["trajectories"]["arrowTargetX"] = 1203;
     store["trajectories"]["arrowTargetY"] = 245;
-    TrajectorySettings s = loadSettings<TrajectorySettings>(store["trajectories"]);
+    TrajectorySettings s = qx::loadSettings<qx::TrajectorySettings>(store.section("trajectories"));
     EXPECT_EQ(s, (TrajectorySettings{90, 0, 1000, 250}));
 
     store["trajectories"]["arrowAngle"] = -1;
     store["trajectories"]["arrowSpeed"] = 301;
     store["trajectories"]["arrowTargetX"] = -7;
     store["trajectories"]["arrowTargetY"] = 501;
-    s = loadSettings<TrajectorySettings>(store["trajectories"]);
+    s = qx::loadSettings<qx::TrajectorySettings>(store.section("trajectories"));
     EXPECT_EQ(s, (TrajectorySettings{0, 300, 0, 500}));
 
     s = {37, 150, 640, 120};
     saveSettings(s, store["trajectories"]);
-    EXPECT_EQ(loadSettings<TrajectorySettings>(store["trajectories"]), s);
+    EXPECT_EQ(qx::loadSettings<qx::TrajectorySettings>(store.section("trajectories")), s);
 }
 
 } // namespace

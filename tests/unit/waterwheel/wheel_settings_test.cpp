@@ -15,7 +15,7 @@ TEST(WheelSettingsLoad, ValuesThatWouldDivideByZeroArePulledIntoTheDialogsLimits
          {"wheelUnits", "wheelCans", "wheelStickLength", "wheelStickMass", "wheelCanDiameter",
           "wheelCanHeight", "wheelCanMass", "wheelEmptyTime", "wheelFillTime", "wheelFriction"})
         store["waterwheel"][field] = 0;
-    const auto s = qx::loadSettings<qx::WheelSettings>(store["waterwheel"]);
+    const auto s = qx::loadSettings<qx::WheelSettings>(store.section("waterwheel"));
     EXPECT_EQ(s.units, 0);
     EXPECT_EQ(s.cans, 2);
     EXPECT_FLOAT_EQ(s.stickLength, 10);
@@ -36,7 +36,7 @@ TEST(WheelSettingsLoad, NotANumberIsTheMinimumAndTooMuchTheMaximum) {
     store["waterwheel"]["wheelFriction"] = nan;
     store["waterwheel"]["wheelStickLength"] = 1e9f;
     store["waterwheel"]["wheelCanMass"] = nan;
-    const auto s = qx::loadSettings<qx::WheelSettings>(store["waterwheel"]);
+    const auto s = qx::loadSettings<qx::WheelSettings>(store.section("waterwheel"));
     EXPECT_EQ(s.units, 1);
     EXPECT_EQ(s.cans, 6);
     EXPECT_FLOAT_EQ(s.fillTime, 0.1f);
@@ -59,7 +59,7 @@ TEST(WheelSettingsLoad, ValuesInRangeComeBackUnchanged) {
     s.friction = 1;
     qx::SettingsStore store;
     saveSettings(s, store["waterwheel"]);
-    EXPECT_EQ(qx::loadSettings<qx::WheelSettings>(store["waterwheel"]), s);
+    EXPECT_EQ(qx::loadSettings<qx::WheelSettings>(store.section("waterwheel")), s);
 }
 
 } // namespace
