@@ -234,9 +234,7 @@ SpinButton* makeSpinButton(QWidget* parent, const QString& name, const QString& 
                            std::function<void()> onDown) {
     auto* spin = new SpinButton(orientation, parent);
     spin->setObjectName(name);
-    spin->setAccessibleName(caption);
-    spin->upButton()->setAccessibleName(QObject::tr("Increase %1").arg(caption));
-    spin->downButton()->setAccessibleName(QObject::tr("Decrease %1").arg(caption));
+    spin->setCaption(caption);
     placeTw(spin, at.left, at.top, at.width, at.height);
     if (onUp) QObject::connect(spin, &SpinButton::spinUp, parent, std::move(onUp));
     if (onDown) QObject::connect(spin, &SpinButton::spinDown, parent, std::move(onDown));

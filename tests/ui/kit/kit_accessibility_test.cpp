@@ -1,0 +1,74 @@
+// What a screen reader meets in the kit's controls: a spin button is a spin box named by
+// its caption and value, a bar reports the value its window shows, and a picture
+// button's name follows its caption.
+#include "controls.h"
+#include "picture_button.h"
+#include "scroll_bar.h"
+#include "spin_button.h"
+
+#include <QAccessible>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace qx {
+namespace {
+
+QAccessibleInterface* reader(QObject* o) {
+    return QAccessible::queryAccessibleInterface(o);
+}
+
+TEST(KitAccessibility, ASpinButtonIsASpinBoxReadWithItsValue) {
+    QWidget parent;
+    SpinButton* spin =
+        makeSpinButton(&parent, QStringLiteral("spnValue_3"), QStringLiteral("Length (cm)"),
+                       Qt::Vertical, {0, 0, 255, 375}, {}, {});
+    QAccessibleInterface* a = reader(spin);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::SpinBox);
+    spin->setValueText(QStringLiteral("100"));
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Length (cm) 100"));
+    spin->setValueText(QStringLiteral("103"));
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Length (cm) 103"));
+    spin->setCaption(QStringLiteral("Length (in)"));
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Length (in) 103"));
+    EXPECT_EQ(reader(spin->upButton())->text(QAccessible::Name),
+              QStringLiteral("Increase Length (in)"));
+}
+
+TEST(KitAccessibility, ABarReportsTheValueItsWindowShows) {
+    QWidget parent;
+    QScrollBar* bar = makeScrollBar(&parent, QStringLiteral("hsbThrust"), QStringLiteral("Thrust"),
+                                    Qt::Horizontal, {0, 0, 2000, 255}, 20, 100, 1, 10, {});
+    bar->setValue(100);
+    QAccessibleValueInterface* plain = reader(bar)->valueInterface();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->currentValue().toDouble(), 100.0) << "without a mapping, the position";
+
+    setShownValue(
+        bar, [](int position) { return position / 10.0; }, 1);
+    QAccessibleInterface* a = reader(bar);
+    QAccessibleValueInterface* v = a->valueInterface();
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Thrust"));
+    EXPECT_DOUBLE_EQ(v->currentValue().toDouble(), 10.0);
+    EXPECT_DOUBLE_EQ(v->minimumValue().toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(v->maximumValue().toDouble(), 10.0);
+    EXPECT_NEAR(v->minimumStepSize().toDouble(), 0.1, 1e-12);
+    EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("10.0"));
+    bar->setValue(55);
+    EXPECT_DOUBLE_EQ(v->currentValue().toDouble(), 5.5);
+    EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("5.5"));
+}
+
+TEST(KitAccessibility, APictureButtonIsRenamedWithItsCaption) {
+    QWidget parent;
+    PictureButton* b = makePictureButton(&parent, QStringLiteral("cmdExit"),
+                                         QStringLiteral("E&xit"), {0, 0, 1000, 400});
+    EXPECT_EQ(reader(b)->text(QAccessible::Name), QStringLiteral("Exit"));
+    b->setText(QStringLiteral("&Stop"));
+    EXPECT_EQ(reader(b)->text(QAccessible::Name), QStringLiteral("Stop"));
+}
+
+} // namespace
+} // namespace qx
