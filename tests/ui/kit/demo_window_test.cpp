@@ -125,7 +125,8 @@ TEST(Widgets, GaugeClampsAndPictureButtonsHaveAccessibleNames) {
     EXPECT_EQ(g.floodPercent(), 100);
     g.setFloodPercent(-3);
     EXPECT_EQ(g.floodPercent(), 0);
-    qx::PictureButton b(QStringLiteral("E&xit"));
+    QWidget window;
+    qx::PictureButton b(QStringLiteral("E&xit"), &window);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&b)->text(QAccessible::Name),
               QStringLiteral("Exit"));
     EXPECT_EQ(qx::PictureButton::plainCaption(QStringLiteral("Fish && &Chips")),
