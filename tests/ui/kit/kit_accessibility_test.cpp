@@ -7,7 +7,11 @@
 #include "spin_button.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QToolButton>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -68,6 +72,41 @@ TEST(KitAccessibility, APictureButtonIsRenamedWithItsCaption) {
     EXPECT_EQ(reader(b)->text(QAccessible::Name), QStringLiteral("Exit"));
     b->setText(QStringLiteral("&Stop"));
     EXPECT_EQ(reader(b)->text(QAccessible::Name), QStringLiteral("Stop"));
+}
+
+} // namespace
+} // namespace qx
+
+namespace qx {
+namespace {
+
+TEST(KitKeyboard, AnOptionGroupIsOneTabStopAtItsCheckedOptionAndArrowsChoose) {
+    QWidget window;
+    QPushButton* before = makeButton(&window, QStringLiteral("cmdBefore"), QStringLiteral("Before"),
+                                     {0, 0, 1000, 400});
+    std::vector<int> chosen;
+    OptionGroup g = makeOptionGroup(
+        &window, QStringLiteral("fraMode"), QStringLiteral("Mode"), {0, 600, 3000, 1500},
+        {{QStringLiteral("optMode_0"), QStringLiteral("One"), {100, 200, 2000, 300}},
+         {QStringLiteral("optMode_1"), QStringLiteral("Two"), {100, 600, 2000, 300}},
+         {QStringLiteral("optMode_2"), QStringLiteral("Three"), {100, 1000, 2000, 300}}},
+        [&chosen](int i) { chosen.push_back(i); });
+    QPushButton* after = makeButton(&window, QStringLiteral("cmdAfter"), QStringLiteral("After"),
+                                    {0, 2400, 1000, 400});
+    g.select(1);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), g.options[1]) << "Tab lands on the checked option";
+    QTest::keyClick(g.options[1], Qt::Key_Down);
+    EXPECT_TRUE(g.options[2]->isChecked()) << "an arrow chooses as well as moves";
+    EXPECT_EQ(QApplication::focusWidget(), g.options[2]);
+    QTest::keyClick(g.options[2], Qt::Key_Down);
+    EXPECT_TRUE(g.options[0]->isChecked()) << "round from the last to the first";
+    EXPECT_EQ(chosen, (std::vector<int>{2, 0}));
+    QTest::keyClick(g.options[0], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after) << "Tab leaves the group";
 }
 
 } // namespace
