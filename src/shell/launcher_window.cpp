@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QShortcut>
 #include <QThread>
 
 #include <algorithm>
@@ -65,6 +66,10 @@ LauncherWindow::LauncherWindow(const Services& services, SettingsStore& settings
     help->setObjectName(QStringLiteral("cmdHelp"));
     placeTw(help, 1440, 3120, 975, 495);
     connect(help, &QPushButton::clicked, this, [this] { services_.help->showContents(); });
+    // F1 opens the help here as it does in every simulation window.
+    auto* f1 = new QShortcut(QKeySequence::HelpContents, this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, help, &QPushButton::click);
 
     centreOnScreen(this);
 }

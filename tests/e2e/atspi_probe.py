@@ -1,8 +1,12 @@
 #!/usr/bin/python3
 """Reads the running Quorvex through the accessibility bus, as a screen reader does.
 
-  atspi_probe.py dump            every named object: "role|name", and "|value" for values
+  atspi_probe.py dump            every named object: "role|name", "|value" for values, and
+                                 "|focusable" for what the keyboard can reach
+  atspi_probe.py unnamed         every focusable object without a name: "role"
   atspi_probe.py press NAME      performs the default action of the button called NAME
+  atspi_probe.py act NAME ACTION performs the action ACTION ("Toggle", "Press", "SetFocus",
+                                 ...) of the first object called NAME, whatever its role
 """
 import sys
 import time
@@ -41,7 +45,27 @@ def main():
                 line += "|%g" % o.queryValue().currentValue
             except NotImplementedError:
                 pass
+            if o.getState().contains(pyatspi.STATE_FOCUSABLE):
+                line += "|focusable"
             print(line)
+    elif sys.argv[1] == "unnamed":
+        for o in objects(app):
+            state = o.getState()
+            if (not o.name and state.contains(pyatspi.STATE_FOCUSABLE)
+                    and state.contains(pyatspi.STATE_SHOWING)):
+                print(o.getRoleName())
+    elif sys.argv[1] == "act":
+        for o in objects(app):
+            if o.name != sys.argv[2]:
+                continue
+            action = o.queryAction()
+            for i in range(action.nActions):
+                if action.getName(i) == sys.argv[3]:
+                    action.doAction(i)
+                    return
+            sys.exit("'%s' has no action '%s' (it has: %s)" % (sys.argv[2], sys.argv[3], ", ".join(
+                action.getName(i) for i in range(action.nActions))))
+        sys.exit("nothing called '%s'" % sys.argv[2])
     elif sys.argv[1] == "press":
         for o in objects(app):
             if o.name == sys.argv[2] and o.getRoleName() == "push button":

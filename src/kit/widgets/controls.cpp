@@ -7,11 +7,13 @@
 #include "twips.h"
 #include "window_conventions.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,6 +117,61 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
     return frame;
 }
 
+namespace {
+
+// An option group as one stop in the tab order, as a radio group is everywhere: Tab
+// reaches the checked option (the first when none is), and the arrow keys choose the
+// next or previous option, wrapping round, as a click would.
+class OptionKeys final : public QObject {
+  public:
+    OptionKeys(std::vector<QRadioButton*> options, QObject* parent)
+        : QObject(parent), options_(std::move(options)) {
+        for (QRadioButton* b : options_) {
+            b->installEventFilter(this);
+            connect(b, &QRadioButton::toggled, this, &OptionKeys::placeTabStop);
+        }
+        placeTabStop();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        int step = 0;
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left) step = -1;
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right) step = 1;
+        const auto at = std::find(options_.begin(), options_.end(), watched);
+        if (step == 0 || at == options_.end()) return false;
+        const int n = static_cast<int>(options_.size());
+        int i = static_cast<int>(at - options_.begin());
+        for (int tries = 1; tries < n; ++tries) {
+            i = (i + step + n) % n;
+            QRadioButton* next = options_[static_cast<std::size_t>(i)];
+            if (next->isEnabled() && next->isVisibleTo(next->parentWidget())) {
+                next->setFocus(Qt::OtherFocusReason);
+                next->click();
+                break;
+            }
+        }
+        return true;
+    }
+
+  private:
+    void placeTabStop() {
+        const bool anyChecked = std::any_of(options_.begin(), options_.end(),
+                                            [](QRadioButton* b) { return b->isChecked(); });
+        for (QRadioButton* b : options_)
+            b->setFocusPolicy(b->isChecked() || (!anyChecked && b == options_.front())
+                                  ? Qt::StrongFocus
+                                  : Qt::ClickFocus);
+    }
+
+    std::vector<QRadioButton*> options_;
+};
+
+} // namespace
+
 void OptionGroup::select(int index) const {
     if (index < 0 || index >= static_cast<int>(options.size())) return;
     const QSignalBlocker block(group);
@@ -135,6 +192,7 @@ OptionGroup makeOptionGroup(QWidget* parent, const QString& name, const QString&
         g.group->addButton(b, index++);
         g.options.push_back(b);
     }
+    if (!g.options.empty()) new OptionKeys(g.options, g.frame);
     // A choice is the option becoming checked, however that happens: a click, a key, or
     // a screen reader's Toggle action (which checks the button without clicking it). A
     // click on the option already checked still counts, as it always did.
@@ -234,9 +292,7 @@ SpinButton* makeSpinButton(QWidget* parent, const QString& name, const QString& 
                            std::function<void()> onDown) {
     auto* spin = new SpinButton(orientation, parent);
     spin->setObjectName(name);
-    spin->setAccessibleName(caption);
-    spin->upButton()->setAccessibleName(QObject::tr("Increase %1").arg(caption));
-    spin->downButton()->setAccessibleName(QObject::tr("Decrease %1").arg(caption));
+    spin->setCaption(caption);
     placeTw(spin, at.left, at.top, at.width, at.height);
     if (onUp) QObject::connect(spin, &SpinButton::spinUp, parent, std::move(onUp));
     if (onDown) QObject::connect(spin, &SpinButton::spinDown, parent, std::move(onDown));

@@ -68,7 +68,9 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
 // A raised 3-D panel (the old panel control) to hold other controls.
 QFrame* makePanel(QWidget* parent, const QString& name, TwRect at);
 
-// Option buttons in a frame; `onChosen` gets the index of the option clicked.
+// Option buttons in a frame; `onChosen` gets the index of the option chosen (by a click,
+// an arrow key or a screen reader's Toggle). The group is one tab stop, at the checked
+// option; the arrow keys choose the next or previous one.
 struct OptionLayout {
     QString name;
     QString caption;

@@ -2,10 +2,10 @@
 
 namespace qx {
 
+// The accessible name is left to Qt, which reads the caption as it stands (without its
+// "&"), so a button whose caption changes (Exit becoming Stop) is renamed with it.
 PictureButton::PictureButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {
-    if (!caption.isEmpty()) setAccessibleName(plainCaption(caption));
-}
+    : QPushButton(caption, parent) {}
 
 void PictureButton::setPicture(const QPixmap& picture) {
     setIcon(QIcon(picture));

@@ -1,5 +1,6 @@
 // A 3-D push button that may show a picture beside or instead of its caption. A caption's
-// "&" stays its Alt accelerator; picture-only buttons get an accessible name.
+// "&" stays its Alt accelerator. A screen reader reads the caption as it stands; a
+// picture-only button is given an accessible name by its window.
 #pragma once
 
 #include <QPushButton>

@@ -1,6 +1,10 @@
 #include "scroll_bar.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
+
+#include <algorithm>
+#include <cmath>
 
 namespace qx {
 namespace {
@@ -10,6 +14,13 @@ namespace {
 class SteppingScrollBar final : public QScrollBar {
   public:
     using QScrollBar::QScrollBar;
+
+    std::function<double(int)> shown; // empty: the position is what the window shows
+    int decimals = 0;
+    double shownValue(int position) const {
+        return shown ? shown(position) : static_cast<double>(position);
+    }
+    QString shownText() const { return QString::number(shownValue(value()), 'f', decimals); }
 
   protected:
     void keyPressEvent(QKeyEvent* e) override {
@@ -28,7 +39,53 @@ class SteppingScrollBar final : public QScrollBar {
     }
 };
 
+// A scroll bar as a screen reader reads it: its name, and the value the window shows.
+class ShownValueAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit ShownValueAccessible(SteppingScrollBar* bar)
+        : QAccessibleWidget(bar, QAccessible::ScrollBar), bar_(bar) {}
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value || (t == QAccessible::Description && bar_->shown))
+            return bar_->shownText();
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return bar_->shownValue(bar_->value()); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override {
+        return std::max(bar_->shownValue(bar_->minimum()), bar_->shownValue(bar_->maximum()));
+    }
+    QVariant minimumValue() const override {
+        return std::min(bar_->shownValue(bar_->minimum()), bar_->shownValue(bar_->maximum()));
+    }
+    QVariant minimumStepSize() const override {
+        return std::abs(bar_->shownValue(bar_->minimum() + bar_->singleStep()) -
+                        bar_->shownValue(bar_->minimum()));
+    }
+
+  private:
+    SteppingScrollBar* bar_;
+};
+
 } // namespace
+
+QAccessibleInterface* scrollBarAccessible(QObject* object) {
+    if (auto* bar = dynamic_cast<SteppingScrollBar*>(object)) return new ShownValueAccessible(bar);
+    return nullptr;
+}
+
+void setShownValue(QScrollBar* bar, std::function<double(int)> shown, int decimals) {
+    auto* stepping = dynamic_cast<SteppingScrollBar*>(bar);
+    if (!stepping) return;
+    stepping->shown = std::move(shown);
+    stepping->decimals = decimals;
+    bar->setAccessibleDescription(stepping->shownText());
+    QObject::connect(bar, &QScrollBar::valueChanged, bar,
+                     [stepping] { stepping->setAccessibleDescription(stepping->shownText()); });
+}
 
 QScrollBar* makeScrollBar(QWidget* parent, Qt::Orientation orientation, int minimum, int maximum,
                           int smallStep, int largeStep) {

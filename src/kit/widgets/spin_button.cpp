@@ -29,6 +29,19 @@ SpinButton::SpinButton(Qt::Orientation orientation, QWidget* parent)
     connect(down_, &QToolButton::clicked, this, &SpinButton::spinDown);
 }
 
+void SpinButton::setCaption(const QString& caption) {
+    caption_ = caption;
+    up_->setAccessibleName(tr("Increase %1").arg(caption));
+    down_->setAccessibleName(tr("Decrease %1").arg(caption));
+    setValueText(value_);
+}
+
+void SpinButton::setValueText(const QString& value) {
+    value_ = value;
+    const QString name = value.isEmpty() ? caption_ : caption_ + QLatin1Char(' ') + value;
+    if (name != accessibleName()) setAccessibleName(name);
+}
+
 void SpinButton::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Up:

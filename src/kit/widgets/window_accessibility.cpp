@@ -1,5 +1,8 @@
 #include "window_accessibility.h"
 
+#include "scroll_bar.h"
+#include "spin_button.h"
+
 #include <QAccessibleWidget>
 #include <QDialog>
 #include <QMainWindow>
@@ -8,7 +11,10 @@
 namespace qx {
 namespace {
 
-QAccessibleInterface* windowAsFrame(const QString&, QObject* object) {
+QAccessibleInterface* kitAccessible(const QString&, QObject* object) {
+    if (auto* spin = qobject_cast<SpinButton*>(object))
+        return new QAccessibleWidget(spin, QAccessible::SpinBox);
+    if (QAccessibleInterface* bar = scrollBarAccessible(object)) return bar;
     auto* w = qobject_cast<QWidget*>(object);
     if (!w || !w->isWindow() || qobject_cast<QDialog*>(w) || qobject_cast<QMainWindow*>(w))
         return nullptr;
@@ -20,7 +26,7 @@ QAccessibleInterface* windowAsFrame(const QString&, QObject* object) {
 } // namespace
 
 void installWindowAccessibility() {
-    QAccessible::installFactory(windowAsFrame);
+    QAccessible::installFactory(kitAccessible);
 }
 
 } // namespace qx

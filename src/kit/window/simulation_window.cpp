@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 namespace qx {
@@ -149,9 +150,11 @@ void SimulationWindow::centre() {
     QSize frame = frameGeometry().size();
     if (frame == size() && context_.launcher && context_.launcher->isVisible())
         frame += context_.launcher->frameGeometry().size() - context_.launcher->size();
-    const QRect avail = screen->geometry();
-    move(avail.x() + (avail.width() - frame.width()) / 2,
-         avail.y() + (avail.height() - frame.height()) / 2);
+    // Centred in the work area (the screen less its panels); a window larger than that
+    // keeps its title bar and its top on the screen, at the work area's top left.
+    const QRect avail = screen->availableGeometry();
+    move(std::max(avail.x(), avail.x() + (avail.width() - frame.width()) / 2),
+         std::max(avail.y(), avail.y() + (avail.height() - frame.height()) / 2));
 }
 
 void SimulationWindow::keyPressEvent(QKeyEvent* event) {

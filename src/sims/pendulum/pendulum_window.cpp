@@ -66,17 +66,14 @@ void PendulumWindow::showState(const PendulumState& state) {
     const bool running = state.run == RunState::Running;
     const bool stopped = state.run == RunState::Done;
     if (!running) { // the rows cannot change during a run
-        for (int row = 1; row <= 4; ++row) {
-            const QString caption = tr(model_.caption(row).c_str());
-            lblCaption_[row]->setText(caption);
-            lblValue_[row]->setCaption(caption);
-            lblValue_[row]->setValue(QString::fromStdString(model_.valueText(row)));
-        }
+        for (int row = 1; row <= 4; ++row)
+            rows_[static_cast<std::size_t>(row)].show(
+                tr(model_.caption(row).c_str()), QString::fromStdString(model_.valueText(row)));
         units_->select(model_.settings().units == UnitsUS ? 0 : 1);
     }
     lblTime_->setText(QString::fromStdString(model_.timeText()));
     for (int row = 1; row <= 4; ++row)
-        spnValue_[row]->setEnabled(ready);
+        rows_[static_cast<std::size_t>(row)].setEnabled(ready);
     cmdStart_->setText(stopped ? tr("&Reset") : tr("&Start"));
     cmdStart_->setVisible(!running);
     cmdExit_->setText(running ? tr("&Stop") : tr("E&xit"));

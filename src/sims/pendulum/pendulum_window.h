@@ -7,6 +7,7 @@
 #include "model_window.h"
 #include "sims/pendulum/pendulum_model.h"
 #include "sims/pendulum/pendulum_report.h"
+#include "value_row.h"
 
 #include <array>
 #include <memory>
@@ -74,9 +75,8 @@ class PendulumWindow : public ModelWindow<PendulumWindow, PendulumModel> {
     QWidget* linPhaseX_ = nullptr;
     QWidget* linPhaseY_ = nullptr;
     QLabel* lblTime_ = nullptr;
-    std::array<QLabel*, 5> lblCaption_{};   // lblAngle, lblMass, lblLength, lblFriction at 1..4
-    std::array<ValueLabel*, 5> lblValue_{}; // 1..4
-    std::array<SpinButton*, 5> spnValue_{}; // 1..4
+    // lblAngle, lblMass, lblLength, lblFriction with lblValue_i and spnValue_i, at 1..4.
+    std::array<ValueRow, 5> rows_{};
     QPushButton* cmdStart_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
     std::unique_ptr<OptionGroup> units_; // fraUnits, optUnits(0..1)

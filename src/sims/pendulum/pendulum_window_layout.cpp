@@ -62,12 +62,13 @@ void PendulumWindow::buildControls() {
     for (int row = 1; row <= 4; ++row) {
         const int top = 4200 + 360 * (row - 1);
         const QString caption = tr(model_.caption(row).c_str());
-        lblCaption_[row] = makeLabel(this, QString::fromLatin1(captionNames[row]), caption,
-                                     {840, top, 1695, 375}, arialFont(10, true), Qt::AlignRight);
-        lblCaption_[row]->setContentsMargins(0, 0, tw(90), 0);
-        lblValue_[row] = makeValueLabel(this, QStringLiteral("lblValue_%1").arg(row), caption,
-                                        {2520, top, 855, 375}, arialFont(10));
-        spnValue_[row] = makeSpinButton(
+        ValueRow& r = rows_[static_cast<std::size_t>(row)];
+        r.caption = makeLabel(this, QString::fromLatin1(captionNames[row]), caption,
+                              {840, top, 1695, 375}, arialFont(10, true), Qt::AlignRight);
+        r.caption->setContentsMargins(0, 0, tw(90), 0);
+        r.value = makeValueLabel(this, QStringLiteral("lblValue_%1").arg(row), caption,
+                                 {2520, top, 855, 375}, arialFont(10));
+        r.spin = makeSpinButton(
             this, QStringLiteral("spnValue_%1").arg(row), valueNames[row], Qt::Vertical,
             {3360, top, 255, 375}, [this, row] { spnValueSpinUp(row); },
             [this, row] { spnValueSpinDown(row); });

@@ -11,6 +11,7 @@
 #include "twips.h"
 #include "window_conventions.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -124,8 +125,10 @@ TEST(Widgets, GaugeClampsAndPictureButtonsHaveAccessibleNames) {
     EXPECT_EQ(g.floodPercent(), 100);
     g.setFloodPercent(-3);
     EXPECT_EQ(g.floodPercent(), 0);
-    qx::PictureButton b(QStringLiteral("E&xit"));
-    EXPECT_EQ(b.accessibleName(), QStringLiteral("Exit"));
+    QWidget window;
+    qx::PictureButton b(QStringLiteral("E&xit"), &window);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&b)->text(QAccessible::Name),
+              QStringLiteral("Exit"));
     EXPECT_EQ(qx::PictureButton::plainCaption(QStringLiteral("Fish && &Chips")),
               QStringLiteral("Fish & Chips"));
     EXPECT_EQ(qx::tw(8310), 554);

@@ -13,7 +13,9 @@
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -231,6 +233,33 @@ TEST(PlotAndReport, RowsPrintAtTheirColumnsAndTheDateIsEnglish) {
     EXPECT_DOUBLE_EQ(page.currentX(), 100);
     EXPECT_GT(page.currentY(), 200);
     EXPECT_EQ(reportDate(QDate(2026, 12, 21)), QStringLiteral("21 December 2026"));
+}
+
+} // namespace
+} // namespace qx
+
+namespace qx {
+namespace {
+
+class TallWindow : public SimulationWindow {
+  public:
+    explicit TallWindow(const SimContext& c, int heightTwips)
+        : SimulationWindow(c, "levers", 6000, heightTwips) {}
+};
+
+TEST(WindowPlacement, AWindowNeverStartsAboveTheWorkAreaEvenWhenTallerThanIt) {
+    test::FakeEnvironment env;
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const int height : {3000, work.height() * 15 + 3000}) {
+        TallWindow w(env.context(), height);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_GE(w.frameGeometry().top(), work.top()) << height;
+        EXPECT_GE(w.frameGeometry().left(), work.left()) << height;
+        if (height == 3000) { // one that fits is centred
+            EXPECT_NEAR(w.frameGeometry().center().y(), work.center().y(), 2);
+        }
+    }
 }
 
 } // namespace

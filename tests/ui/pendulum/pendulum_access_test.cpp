@@ -81,6 +81,11 @@ TEST_F(PendulumAccess, ScreenReaderNames) {
     EXPECT_EQ(readerName(length->upButton()), "Increase Length");
     EXPECT_EQ(readerName(length->downButton()), "Decrease Length");
     EXPECT_EQ(readerName(find<QWidget>(QStringLiteral("lblValue_3"))), "Length (cm) 100");
+    // The arrows' pair is a spin box that reads the value it steps, and follows it.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(length)->role(), QAccessible::SpinBox);
+    EXPECT_EQ(readerName(length), "Length 100");
+    length->upButton()->click();
+    EXPECT_EQ(readerName(length), "Length 101");
     // The axis names are spelt down the window one letter a label; read as words.
     EXPECT_EQ(readerName(find<QWidget>(QStringLiteral("Label1_0"))), "ANGLE");
     EXPECT_EQ(readerName(find<QWidget>(QStringLiteral("Label1_5"))), "SPEED");

@@ -147,10 +147,14 @@ TEST_F(Launcher, FailedExitWriteIsReported) {
     EXPECT_TRUE(env.dialogs.shown[0].text.contains(QStringLiteral("could not be saved")));
 }
 
-TEST_F(Launcher, HelpOpensTheContents) {
+TEST_F(Launcher, HelpAndF1OpenTheContents) {
     auto w = make();
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdHelp")), Qt::LeftButton);
     EXPECT_EQ(env.help.topics, std::vector<int>{0});
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    EXPECT_EQ(env.help.topics, (std::vector<int>{0, 0}));
 }
 
 } // namespace
