@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -172,6 +173,22 @@ class OptionKeys final : public QObject {
 
 } // namespace
 
+void keepIndicatorVisible(QAbstractButton* button) {
+    QPalette p = button->palette();
+    const QColor window = p.color(QPalette::Window);
+    const QColor text = p.color(QPalette::WindowText);
+    // The style draws the ring of an option or check box in the window colour darkened:
+    // about 2:1 against a light window, and on a dark one nearly the window itself. Half
+    // way to the text colour keeps it at 3:1 or more against the window on either; the
+    // button paints no background of its own, so nothing else takes this colour.
+    const auto mix = [](double a, double b) { return (a + b) / 2; };
+    const QColor ring =
+        QColor::fromRgbF(mix(text.redF(), window.redF()), mix(text.greenF(), window.greenF()),
+                         mix(text.blueF(), window.blueF()));
+    p.setColor(QPalette::Window, ring.lighter(140));
+    button->setPalette(p);
+}
+
 void OptionGroup::select(int index) const {
     if (index < 0 || index >= static_cast<int>(options.size())) return;
     const QSignalBlocker block(group);
@@ -188,6 +205,7 @@ OptionGroup makeOptionGroup(QWidget* parent, const QString& name, const QString&
     for (const OptionLayout& o : options) {
         auto* b = new QRadioButton(o.caption, g.frame);
         b->setObjectName(o.name);
+        keepIndicatorVisible(b);
         placeTw(b, o.at.left, o.at.top, o.at.width, o.at.height);
         g.group->addButton(b, index++);
         g.options.push_back(b);

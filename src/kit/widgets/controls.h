@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
+class QAbstractButton;
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
@@ -85,6 +86,11 @@ struct OptionGroup {
 OptionGroup makeOptionGroup(QWidget* parent, const QString& name, const QString& caption, TwRect at,
                             std::initializer_list<OptionLayout> options,
                             std::function<void(int)> onChosen);
+
+// Draws the ring of an option button or check box so that it shows, 3:1 against the
+// window on a light or a dark theme. The option groups' buttons have it; a check box made
+// elsewhere calls it.
+void keepIndicatorVisible(QAbstractButton* button);
 
 // A picture box with the old sunken border (drawn by the picture itself, so every border
 // pixel is painted on each repaint); its drawing area is the inside of the border.

@@ -1,6 +1,7 @@
 // What a screen reader meets in the kit's controls: a spin button is a spin box named by
 // its caption and value, a bar reports the value its window shows, and a picture
 // button's name follows its caption.
+#include "contrast.h"
 #include "controls.h"
 #include "picture_button.h"
 #include "scroll_bar.h"
@@ -8,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -107,6 +109,50 @@ TEST(KitKeyboard, AnOptionGroupIsOneTabStopAtItsCheckedOptionAndArrowsChoose) {
     EXPECT_EQ(chosen, (std::vector<int>{2, 0}));
     QTest::keyClick(g.options[0], Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), after) << "Tab leaves the group";
+}
+
+} // namespace
+} // namespace qx
+
+namespace qx {
+namespace {
+
+// The strongest contrast between the option's ring (the first 20 pixels of the row) and
+// the window behind it.
+double ringContrast(QWidget& window, QRadioButton* option, const QColor& back) {
+    QImage image(window.size(), QImage::Format_ARGB32);
+    image.fill(back);
+    window.render(&image);
+    const QRect ring =
+        option->geometry().intersected(QRect(option->x(), option->y(), 20, option->height()));
+    double best = 1;
+    for (int y = ring.top(); y <= ring.bottom(); ++y)
+        for (int x = ring.left(); x <= ring.right(); ++x)
+            best = std::max(best, test::contrastRatio(image.pixelColor(x, y), back));
+    return best;
+}
+
+TEST(KitColours, AnUncheckedOptionsRingShowsOnALightAndADarkTheme) {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    for (const QPalette& palette : {QPalette(QColor(239, 239, 239)), dark}) {
+        QWidget window;
+        window.setPalette(palette);
+        window.resize(300, 120);
+        OptionGroup g = makeOptionGroup(
+            &window, QStringLiteral("fraUnits"), QStringLiteral("Units"), {0, 0, 4000, 1500},
+            {{QStringLiteral("optUnits_0"), QStringLiteral("US"), {100, 300, 1500, 300}},
+             {QStringLiteral("optUnits_1"), QStringLiteral("Metric"), {100, 800, 1500, 300}}},
+            {});
+        g.select(1);
+        const QColor back = palette.color(QPalette::Window);
+        EXPECT_GE(ringContrast(window, g.options[0], back), 3.0) << back.name().toStdString();
+    }
 }
 
 } // namespace
