@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "help_viewer_service.h"
 #include "instance_lock.h"
+#include "languages.h"
 #include "launcher_window.h"
 #include "message_dialogs.h"
 #include "paths.h"
@@ -15,12 +16,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 #include <QTime>
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -32,7 +36,16 @@ int runQuorvex(int argc, char** argv) {
     // Over a file-size limit (school accounts with quotas) a write fails with "File too
     // large" and the saving code says so, instead of the program being killed mid-write.
     std::signal(SIGXFSZ, SIG_IGN);
-    if (const auto status = qx::handleCommandLine(argc, argv)) return *status;
+    // The data folder: beside the program in the build tree, share/quorvex when installed.
+    const QString appDir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString data = QDir::cleanPath(qEnvironmentVariableIsSet("QX_DATA_DIR")
+                                             ? qEnvironmentVariable("QX_DATA_DIR")
+                                         : QDir(appDir + QStringLiteral("/share/quorvex")).exists()
+                                             ? appDir + QStringLiteral("/share/quorvex")
+                                             : appDir + QStringLiteral("/../share/quorvex"));
+    const QStringList languages = qx::shippedLanguages(data);
+    qx::CommandLineChoices choices;
+    if (const auto status = qx::handleCommandLine(argc, argv, languages, &choices)) return *status;
     qx::installProgramMessageHandler([] {
         if (keepWorkNow) keepWorkNow();
         qx::exitWithoutLibraryTeardown(1); // as Qt would, without its libraries' teardown
@@ -40,6 +53,14 @@ int runQuorvex(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvex"));
     QApplication::setApplicationVersion(QStringLiteral("4.0"));
+    QString languageProblem;
+    const QString language = qx::chooseLanguage(choices.language, QLocale::system().uiLanguages(),
+                                                languages, &languageProblem);
+    if (!languageProblem.isEmpty())
+        std::fprintf(stderr, "quorvex: %s\n", languageProblem.toLocal8Bit().constData());
+    if (!qx::installLanguage(app, language, data))
+        std::fprintf(stderr, "quorvex: the %s translation could not be loaded.\n",
+                     language.toLocal8Bit().constData());
     qx::installWindowAccessibility();
 
     qx::setBasePath(QDir::currentPath());
@@ -71,14 +92,7 @@ int runQuorvex(int argc, char** argv) {
         }
         break;
     }
-    // The data folder: beside the program in the build tree, share/quorvex when installed.
-    const QString appDir = QCoreApplication::applicationDirPath();
-    const QString data = qEnvironmentVariableIsSet("QX_DATA_DIR")
-                             ? qEnvironmentVariable("QX_DATA_DIR")
-                         : QDir(appDir + QStringLiteral("/share/quorvex")).exists()
-                             ? appDir + QStringLiteral("/share/quorvex")
-                             : appDir + QStringLiteral("/../share/quorvex");
-    qx::setDataPath(QDir::cleanPath(data));
+    qx::setDataPath(data);
 
     qx::MessageDialogs dialogs;
     qx::AudioSoundService sound;

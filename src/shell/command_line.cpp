@@ -109,7 +109,8 @@ QStringList withoutQtOptions(const QStringList& arguments) {
     return ours;
 }
 
-std::optional<int> handleCommandLine(int argc, char** argv) {
+std::optional<int> handleCommandLine(int argc, char** argv, const QStringList& languages,
+                                     CommandLineChoices* choices) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -123,8 +124,13 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
     const QCommandLineOption version(
         {QStringLiteral("v"), QStringLiteral("version")},
         QCoreApplication::translate("CommandLine", "Shows the version and ends."));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QCoreApplication::translate("CommandLine", "Speaks CODE instead of the system's language."),
+        QStringLiteral("CODE"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(language);
     if (!parser.parse(withoutQtOptions(args))) {
         std::fprintf(stderr, "quorvex: %s\nTry 'quorvex --help'.\n",
                      parser.errorText().toLocal8Bit().constData());
@@ -135,14 +141,21 @@ std::optional<int> handleCommandLine(int argc, char** argv) {
             QCoreApplication::translate("CommandLine", "Usage: quorvex [options]") +
             QLatin1Char('\n') + parser.applicationDescription() + QStringLiteral("\n\n") +
             QCoreApplication::translate("CommandLine", "Options:") +
-            QStringLiteral("\n  -h, --help     %1\n  -v, --version  %2\n")
-                .arg(help.description(), version.description()) +
+            QStringLiteral("\n  -h, --help           %1\n  -v, --version        %2\n"
+                           "  --language CODE      %3\n")
+                .arg(help.description(), version.description(), language.description()) +
+            QCoreApplication::translate("CommandLine",
+                                        "Languages: %1. Without --language Quorvex speaks the "
+                                        "system's language when it is one of them, else English.")
+                .arg((QStringList{QStringLiteral("en")} + languages).join(QLatin1String(", "))) +
+            QLatin1Char('\n') +
             QCoreApplication::translate("CommandLine", "Qt's own options (-display, -platform, "
                                                        "-style, -reverse, ...) are passed to Qt.") +
             QLatin1Char('\n');
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;
     }
+    if (choices) choices->language = parser.value(language);
     if (parser.isSet(version)) {
         std::fputs("Quorvex 4.0\n", stdout);
         return 0;

@@ -9,8 +9,15 @@
 
 namespace qx {
 
-// Returns the exit status when the program should end now, or nothing to go on.
-std::optional<int> handleCommandLine(int argc, char** argv);
+// What the command line chose for the run that goes on.
+struct CommandLineChoices {
+    QString language; // --language CODE, empty when not given
+};
+
+// Returns the exit status when the program should end now, or nothing to go on (with
+// `choices` filled in). `languages` are the translations shipped, for --help.
+std::optional<int> handleCommandLine(int argc, char** argv, const QStringList& languages = {},
+                                     CommandLineChoices* choices = nullptr);
 
 // The arguments without Qt's own options ("-display :1", "--style=fusion", "-reverse"
 // ...), which QApplication reads itself: what is left is ours to parse.
