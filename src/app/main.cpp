@@ -97,6 +97,7 @@ int runQuorvex(int argc, char** argv) {
     qx::MessageDialogs dialogs;
     qx::AudioSoundService sound;
     qx::HelpViewerService help;
+    help.setLanguage(language);
     qx::PrinterService print(qx::BasePath(), qEnvironmentVariableIsSet("QX_PRINT_TO_PDF"));
     qx::SteadyClock clock;
     qx::SeededRandom random(

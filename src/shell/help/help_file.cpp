@@ -128,6 +128,19 @@ HelpFile HelpFile::fromHtml(const QString& html) {
     return file;
 }
 
+HelpFile HelpFile::withFallback(const HelpFile& translated, const HelpFile& english) {
+    if (translated.status() != Status::Ok) return english;
+    HelpFile merged = english;
+    merged.status_ = Status::Ok;
+    merged.path_ = translated.path();
+    if (!translated.styleSheet().isEmpty()) merged.style_ = translated.styleSheet();
+    for (const QString& id : translated.ids()) {
+        if (!merged.sections_.contains(id)) merged.order_ << id;
+        merged.sections_.insert(id, translated.section(id));
+    }
+    return merged;
+}
+
 HelpFile HelpFile::load(const QString& path) {
     HelpFile file;
     file.path_ = path;

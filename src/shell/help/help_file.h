@@ -19,6 +19,9 @@ class HelpFile {
     static HelpFile load(const QString& path);
     // Cuts `html` into its sections (what load does with the text it read).
     static HelpFile fromHtml(const QString& html);
+    // The help in another language: each section from `translated` where it has it,
+    // from `english` where not, so a topic not translated yet is shown in English.
+    static HelpFile withFallback(const HelpFile& translated, const HelpFile& english);
 
     Status status() const { return status_; }
     const QString& path() const { return path_; }

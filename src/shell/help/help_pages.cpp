@@ -68,6 +68,11 @@ QString missingSectionPage(const HelpFile& file, const QString& id) {
 QString contentsSectionId() {
     return QStringLiteral("contents");
 }
+QString helpFileNameFor(const QString& language) {
+    if (language.isEmpty() || language == QLatin1String("en")) return QLatin1String(helpFileName);
+    return QStringLiteral("quorx_%1.hlp").arg(language);
+}
+
 QString topicSectionId(int topic) {
     return QStringLiteral("topic-%1").arg(topic);
 }

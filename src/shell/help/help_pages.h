@@ -9,6 +9,8 @@ namespace qx {
 class HelpFile;
 
 inline constexpr const char* helpFileName = "quorx.hlp";
+// The help file in `language`: "quorx_de.hlp"; English is helpFileName.
+QString helpFileNameFor(const QString& language);
 inline constexpr const char* helpWindowTitle = "Quorvex Help";
 
 QString contentsSectionId();       // "contents"

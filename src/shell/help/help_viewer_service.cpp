@@ -38,7 +38,12 @@ void HelpViewerService::showTopic(int topic) {
 
 void HelpViewerService::open(const QString& sectionId) {
     if (!window_) window_ = new HelpWindow(owner_);
-    window_->setHelpFile(HelpFile::load(shippedFile(QLatin1String(helpFileName))));
+    const HelpFile english = HelpFile::load(shippedFile(QLatin1String(helpFileName)));
+    const QString translated = helpFileNameFor(language_);
+    window_->setHelpFile(
+        translated == QLatin1String(helpFileName)
+            ? english
+            : HelpFile::withFallback(HelpFile::load(shippedFile(translated)), english));
     window_->showSection(sectionId);
     window_->bringToFront();
 }

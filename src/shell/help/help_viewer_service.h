@@ -20,6 +20,9 @@ class HelpViewerService final : public HelpService {
     HelpViewerService& operator=(const HelpViewerService&) = delete;
 
     void setOwner(QWidget* owner);
+    // The language the help is shown in ("de"): its own help file where it has a topic,
+    // the English one where not.
+    void setLanguage(const QString& language) { language_ = language; }
     void showContents() override;
     void showTopic(int topic) override;
 
@@ -31,6 +34,7 @@ class HelpViewerService final : public HelpService {
 
     QPointer<QWidget> owner_;
     QPointer<HelpWindow> window_;
+    QString language_;
 };
 
 } // namespace qx

@@ -241,3 +241,27 @@ TEST_F(HelpViewer, AHugeFileIsReadOnlyUpToTheCap) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HelpViewer, InAnotherLanguageEachTopicComesFromItsFileOrElseFromTheEnglishOne) {
+    writeSample();
+    // Only topic 2 is translated yet.
+    HelpFolders::write(folders.data(QStringLiteral("quorx_de.hlp")),
+                       "<section id=\"topic-2\"><h1>Pendel</h1><p>[Markierung 2]</p></section>");
+    help.setLanguage(QStringLiteral("de"));
+    help.showTopic(2);
+    HelpWindow* w = help.viewer();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(heading(w), QStringLiteral("Pendel"));
+    help.showTopic(3);
+    EXPECT_EQ(heading(w), QStringLiteral("Heading 3")) << "not translated: the English topic";
+    help.showContents();
+    EXPECT_EQ(heading(w), QStringLiteral("Sample Contents"));
+
+    help.setLanguage(QStringLiteral("es")); // no Spanish file at all
+    help.showTopic(2);
+    EXPECT_EQ(heading(w), QStringLiteral("Heading 2"));
+}
+
+} // namespace
