@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "fitting_text.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "scroll_bar.h"
@@ -52,7 +53,7 @@ QFont courierFont(double points, bool bold) {
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, TwRect at,
                   const QFont& font, Qt::Alignment align) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new FittingLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);
     label->setAlignment(align | Qt::AlignVCenter);
@@ -61,7 +62,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, TwR
 }
 
 ValueLabel::ValueLabel(const QString& caption, QWidget* parent)
-    : QLabel(parent), caption_(caption) {
+    : FittingLabel(QString(), parent), caption_(caption) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -97,7 +98,7 @@ ValueLabel* makeValueLabel(QWidget* parent, const QString& name, const QString& 
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, TwRect at) {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new FittingPushButton(caption, parent);
     b->setObjectName(name);
     placeTw(b, at.left, at.top, at.width, at.height);
     return b;
@@ -203,7 +204,7 @@ OptionGroup makeOptionGroup(QWidget* parent, const QString& name, const QString&
     g.group = new QButtonGroup(g.frame);
     int index = 0;
     for (const OptionLayout& o : options) {
-        auto* b = new QRadioButton(o.caption, g.frame);
+        auto* b = new FittingRadioButton(o.caption, g.frame);
         b->setObjectName(o.name);
         keepIndicatorVisible(b);
         placeTw(b, o.at.left, o.at.top, o.at.width, o.at.height);

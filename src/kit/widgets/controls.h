@@ -4,6 +4,8 @@
 // background colour it fixes the text colour too, so a dark desktop theme stays readable.
 #pragma once
 
+#include "fitting_text.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QString>
@@ -42,7 +44,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, TwR
 
 // A sunken box showing a value, black on white whatever the theme. A screen reader reads
 // its caption and value together ("Length (cm) 100").
-class ValueLabel : public QLabel {
+class ValueLabel : public FittingLabel {
     Q_OBJECT
   public:
     ValueLabel(const QString& caption, QWidget* parent = nullptr);

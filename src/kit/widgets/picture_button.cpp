@@ -5,7 +5,7 @@ namespace qx {
 // The accessible name is left to Qt, which reads the caption as it stands (without its
 // "&"), so a button whose caption changes (Exit becoming Stop) is renamed with it.
 PictureButton::PictureButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {}
+    : FittingPushButton(caption, parent) {}
 
 void PictureButton::setPicture(const QPixmap& picture) {
     setIcon(QIcon(picture));

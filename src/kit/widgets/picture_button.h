@@ -3,11 +3,13 @@
 // picture-only button is given an accessible name by its window.
 #pragma once
 
+#include "fitting_text.h"
+
 #include <QPushButton>
 
 namespace qx {
 
-class PictureButton : public QPushButton {
+class PictureButton : public FittingPushButton {
     Q_OBJECT
   public:
     explicit PictureButton(const QString& caption = {}, QWidget* parent = nullptr);

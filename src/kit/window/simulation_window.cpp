@@ -1,5 +1,6 @@
 #include "simulation_window.h"
 
+#include "fitting_text.h"
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "picture_button.h"
@@ -119,7 +120,7 @@ namespace {
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         ButtonLook look) {
     QPushButton* b = look == ButtonLook::Raised ? new PictureButton(caption, parent)
-                                                : new QPushButton(caption, parent);
+                                                : new FittingPushButton(caption, parent);
     b->setObjectName(name);
     return b;
 }

@@ -1,0 +1,115 @@
+#include "fitting_text.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
+
+namespace qx {
+namespace {
+
+constexpr qreal kFloorShare = 0.7;
+constexpr qreal kFloorPoints = 6;
+
+bool fitsIn(const QFont& font, const QString& text, const QRect& room, int flags) {
+    const QRectF needed = QFontMetricsF(font).boundingRect(QRectF(room), flags, text);
+    return needed.width() <= room.width() + 0.5 && needed.height() <= room.height() + 0.5;
+}
+
+// The tool tip a widget gets while its text is shortened, and loses once it is whole.
+void tellWholeText(QWidget* w, const QString& text, bool whole) {
+    const QString wanted = whole ? QString() : QString(text).remove(QLatin1Char('&'));
+    if (w->toolTip() != wanted) w->setToolTip(wanted);
+}
+
+} // namespace
+
+QFont fittedFont(const QFont& font, const QString& text, const QRect& room, int flags, bool* fits) {
+    QFont f = font;
+    const qreal start = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
+    const qreal floor = std::max(kFloorPoints, start * kFloorShare);
+    bool ok = fitsIn(f, text, room, flags);
+    for (qreal size = start - 0.25; !ok && size >= floor - 1e-9; size -= 0.25) {
+        f.setPointSizeF(size);
+        ok = fitsIn(f, text, room, flags);
+    }
+    if (fits) *fits = ok;
+    return f;
+}
+
+FittingLabel::FittingLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void FittingLabel::paintEvent(QPaintEvent* event) {
+    const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    if (text().isEmpty() || textFormat() == Qt::RichText || !pixmap().isNull() ||
+        fitsIn(font(), text(), room, flags)) {
+        tellWholeText(this, text(), true);
+        QLabel::paintEvent(event);
+        return;
+    }
+    bool fits = false;
+    const QFont f = fittedFont(font(), text(), room, flags, &fits);
+    QPainter p(this);
+    drawFrame(&p);
+    p.setFont(f);
+    QString shown = text();
+    int drawFlags = flags;
+    if (!fits) {
+        // Below the floor: a label wraps where it can, else it is cut with an ellipsis.
+        drawFlags |= Qt::TextWordWrap;
+        if (!fitsIn(f, shown, room, drawFlags)) {
+            drawFlags &= ~Qt::TextWordWrap;
+            shown = QFontMetrics(f).elidedText(shown, Qt::ElideRight, room.width());
+        }
+    }
+    style()->drawItemText(&p, room, drawFlags, palette(), isEnabled(), shown, foregroundRole());
+    tellWholeText(this, text(), fits);
+}
+
+FittingPushButton::FittingPushButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {}
+
+void FittingPushButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (!option.icon.isNull()) room.setLeft(room.left() + option.iconSize.width() + 4);
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    bool fits = true;
+    if (!fitsIn(font(), option.text, room, flags)) {
+        const QFont f = fittedFont(font(), option.text, room, flags, &fits);
+        p.setFont(f);
+        option.fontMetrics = QFontMetrics(f);
+        if (!fits)
+            option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, room.width());
+    }
+    tellWholeText(this, text(), fits);
+    p.drawControl(QStyle::CE_PushButton, option);
+}
+
+FittingRadioButton::FittingRadioButton(const QString& caption, QWidget* parent)
+    : QRadioButton(caption, parent) {}
+
+void FittingRadioButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    bool fits = true;
+    if (!fitsIn(font(), option.text, room, flags)) {
+        const QFont f = fittedFont(font(), option.text, room, flags, &fits);
+        p.setFont(f);
+        option.fontMetrics = QFontMetrics(f);
+        if (!fits)
+            option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, room.width());
+    }
+    tellWholeText(this, text(), fits);
+    p.drawControl(QStyle::CE_RadioButton, option);
+}
+
+} // namespace qx

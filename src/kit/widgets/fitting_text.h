@@ -1,0 +1,48 @@
+// Texts that do not fit their place shrink to fit, as a translated caption may be longer
+// than the English one the window's layout was made for: a label, a push button or an
+// option button whose text is wider (or taller) than its place draws it in a smaller
+// font, down to a floor of 70 % of its size (and never below 6 points); below that a
+// one-line text is elided, a label's text wraps. The place itself never moves, and what
+// a screen reader reads and the tool tip of a shortened text carry the whole text.
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace qx {
+
+// `font` made smaller, in steps of a quarter point, until `text` drawn with `flags`
+// fits `room`, but not below the floor; `fits` says whether it fits at the size returned.
+QFont fittedFont(const QFont& font, const QString& text, const QRect& room, int flags,
+                 bool* fits = nullptr);
+
+class FittingLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit FittingLabel(const QString& text, QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class FittingPushButton : public QPushButton {
+    Q_OBJECT
+  public:
+    explicit FittingPushButton(const QString& caption, QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class FittingRadioButton : public QRadioButton {
+    Q_OBJECT
+  public:
+    explicit FittingRadioButton(const QString& caption, QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace qx
