@@ -1,0 +1,58 @@
+#include "pseudo_text.h"
+
+#include <cmath>
+
+namespace qx {
+namespace {
+
+QChar accented(QChar c) {
+    static const QString plain = QStringLiteral("aceinorstuyACEINORSTUY");
+    static const QString marked = QStringLiteral("àçéïñöŕšţüýÅÇÉÏÑÖŘŠŢÜÝ");
+    const qsizetype i = plain.indexOf(c);
+    return i < 0 ? c : marked[i];
+}
+
+} // namespace
+
+QString pseudoText(const QString& english) {
+    if (english.isEmpty()) return english;
+    QString out = QString::fromUtf16(kPseudoOpen);
+    qsizetype letters = 0;
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        const QChar c = english[i];
+        if (c == QLatin1Char('%') && i + 1 < english.size()) {
+            // %1, %n, %L1, %%: copied whole
+            qsizetype j = i + 1;
+            if (english[j] == QLatin1Char('L')) ++j;
+            while (j < english.size() && (english[j].isDigit() || english[j] == QLatin1Char('n')))
+                ++j;
+            if (j == i + 1 && english[j] == QLatin1Char('%')) ++j;
+            out += english.mid(i, j - i);
+            i = j - 1;
+            continue;
+        }
+        if (c == QLatin1Char('<') ||
+            (c == QLatin1Char('&') && i + 1 < english.size() &&
+             english.indexOf(QLatin1Char(';'), i) > i &&
+             english.indexOf(QLatin1Char(';'), i) - i <= 8 &&
+             !english.mid(i + 1, english.indexOf(QLatin1Char(';'), i) - i - 1)
+                  .contains(QLatin1Char(' ')))) {
+            // a tag or an entity: copied whole
+            const QChar end = c == QLatin1Char('<') ? QLatin1Char('>') : QLatin1Char(';');
+            const qsizetype j = english.indexOf(end, i);
+            if (j > i) {
+                out += english.mid(i, j - i + 1);
+                i = j;
+                continue;
+            }
+        }
+        if (c.isLetter()) ++letters;
+        out += accented(c);
+    }
+    const auto filler = static_cast<qsizetype>(std::ceil(0.4 * static_cast<double>(letters)));
+    out += QString(filler, QLatin1Char('~'));
+    out += QString::fromUtf16(kPseudoClose);
+    return out;
+}
+
+} // namespace qx
