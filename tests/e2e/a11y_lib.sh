@@ -16,6 +16,16 @@ a11y_private_bus() {
 }
 a11y_probe_path="$(dirname "${BASH_SOURCE[0]}")/atspi_probe.py"
 a11y_start() {
+    # The accessibility bus puts its socket in $XDG_RUNTIME_DIR/at-spi (else in ~/.cache):
+    # a folder of this test's own, so tests running side by side each keep their bus. The
+    # program still reaches the sound server of the folder before.
+    if [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -S "$XDG_RUNTIME_DIR/pulse/native" ]; then
+        export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+    fi
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+    E2E_CLEAN_DIRS+=("$XDG_RUNTIME_DIR")
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -24,11 +34,14 @@ probe() {
     "$a11y_probe_path" "$@" 2>"$E2E_BASE/probe.err" ||
         e2e_fail "the probe ($*) failed: $(cat "$E2E_BASE/probe.err")"
 }
-read_all() { probe dump; }
+# A read may fail while the accessibility bus or the program is still starting: read_until
+# tries again until its time is up.
+read_all() { "$a11y_probe_path" dump 2>"$E2E_BASE/probe.err"; }
 read_until() {
     local what=$1 pattern=$2 end=$((SECONDS + E2E_TIMEOUT))
     until all=$(read_all) && grep -Eq "$pattern" <<<"$all"; do
-        [ $SECONDS -lt $end ] || e2e_fail "$what (waited ${E2E_TIMEOUT}s)"
+        [ $SECONDS -lt $end ] ||
+            e2e_fail "$what (waited ${E2E_TIMEOUT}s) $(cat "$E2E_BASE/probe.err" 2>/dev/null)"
         sleep 0.2
     done
 }

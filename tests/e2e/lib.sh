@@ -9,6 +9,7 @@ set -u
 
 E2E_TWIPS_PER_PIXEL=15
 E2E_PIDS=()
+E2E_CLEAN_DIRS=() # folders of the test's own, removed at its end
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # Every wait below ends as soon as what it waits for is there; the time-out only bounds a
 # failure, so it is generous enough for a loaded two-core machine.
@@ -340,6 +341,7 @@ e2e_end() {
     if [ -n "${E2E_APP_PID:-}" ]; then kill "$E2E_APP_PID" 2>/dev/null || true; fi
     e2e_stop_x
     wait 2>/dev/null || true
+    for d in "${E2E_CLEAN_DIRS[@]}"; do rm -rf "$d"; done
     if [ "$status" -eq 0 ] && [ -z "${E2E_KEEP:-}" ] && [ -n "${E2E_BASE:-}" ]; then
         rm -rf "$E2E_BASE"
     elif [ -n "${E2E_BASE:-}" ]; then
