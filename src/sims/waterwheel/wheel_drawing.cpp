@@ -26,7 +26,11 @@ int chartHeight(const Surface& s) {
 
 QColor wheelCanColor(int i) {
     static constexpr int colours[kWheelMaxCans] = {11, 14, 13, 10, 9, 12};
-    return qbColor(colours[(i % kWheelMaxCans + kWheelMaxCans) % kWheelMaxCans]);
+    const int colour = colours[(i % kWheelMaxCans + kWheelMaxCans) % kWheelMaxCans];
+    // Pure light blue is too dark on the black pictures to be told from them (2.4:1):
+    // can 5 is a lighter blue that stands out as the others do.
+    if (colour == 9) return QColor(64, 128, 255);
+    return qbColor(colour);
 }
 
 WheelScale wheelScale(const WheelState& w) {

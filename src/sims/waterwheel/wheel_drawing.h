@@ -10,8 +10,8 @@ namespace qx {
 
 class Surface;
 
-// Palette colour of can i (0-based): light cyan, yellow, light magenta, light green,
-// light blue, light red.
+// Colour of can i (0-based): palette light cyan, yellow, light magenta, light green, a
+// light blue lighter than the palette's, light red.
 QColor wheelCanColor(int i);
 
 // The wheel's user coordinates: the axle at the origin, y upward, cm.

@@ -12,7 +12,8 @@ namespace qx {
 
 WheelKey wheelKeyAction(char32_t key) {
     if ((key >= U'0' && key <= U'9') || key == U'.' || key == U'\b') return WheelKey::Accept;
-    if (key == U'\r' || key == U'\n' || key == U'\t') return WheelKey::NextRow;
+    // Tab is no typed key: it goes on along the dialog's controls, past the last row too.
+    if (key == U'\r' || key == U'\n') return WheelKey::NextRow;
     return WheelKey::Discard;
 }
 
@@ -57,6 +58,11 @@ int WheelParameters::units() const {
 std::string WheelParameters::caption(int row) const {
     const auto& r = wheelRows()[static_cast<size_t>(row)];
     return units() == UnitsUS ? r.usCaption : r.metricCaption;
+}
+
+std::string WheelParameters::spokenName(int row) const {
+    const auto& r = wheelRows()[static_cast<size_t>(row)];
+    return units() == UnitsUS ? r.usName : r.metricName;
 }
 
 void WheelParameters::loadRows() {

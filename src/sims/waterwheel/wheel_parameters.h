@@ -15,7 +15,7 @@ namespace qx {
 // What a key typed in a text box does.
 enum class WheelKey {
     Accept,  // a digit, the period or backspace: the box takes it
-    NextRow, // Enter or Tab: the focus goes to the next row (after row 8, row 0)
+    NextRow, // Enter: the focus goes to the next row (after row 8, row 0)
     Discard, // anything else
 };
 WheelKey wheelKeyAction(char32_t key);
@@ -49,6 +49,8 @@ class WheelParameters {
     const std::string& text(int row) const { return rows_[static_cast<size_t>(row)].text; }
     const std::string& limitsText(int row) const { return rows_[static_cast<size_t>(row)].limits; }
     std::string caption(int row) const;
+    // The caption in words, for a screen reader: "Number of cans".
+    std::string spokenName(int row) const;
 
   private:
     struct Row {

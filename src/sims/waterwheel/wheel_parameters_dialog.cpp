@@ -1,6 +1,7 @@
 // The parameter dialog's controls and handlers.
 #include "sims/waterwheel/wheel_parameters_dialog.h"
 
+#include "format.h"
 #include "picture_button.h"
 #include "twips.h"
 #include "window_conventions.h"
@@ -11,21 +12,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 
 namespace qx {
-
-bool WheelValueBox::event(QEvent* e) {
-    // Tab goes to the next row, not along the window's focus chain.
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab && !(k->modifiers() & ~Qt::KeypadModifier)) {
-            emit nextRow();
-            return true;
-        }
-    }
-    return QLineEdit::event(e);
-}
 
 void WheelValueBox::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -60,6 +50,9 @@ WheelParametersDialog::WheelParametersDialog(QWidget* parent) : QWidget(parent, 
     setObjectName(QStringLiteral("optWheel"));
     setupFixedWindow(this, tr("Water Wheel Parameters"), kWidthTwips, kHeightTwips);
     buildControls();
+    // Escape closes it as its close box does, keeping what it holds.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 }
 
 WheelParametersDialog::~WheelParametersDialog() {
@@ -118,23 +111,33 @@ void WheelParametersDialog::open(const WheelSettings& current) {
     activateWindow();
 }
 
+// The focus stays on the option just chosen, so the arrow keys can go on choosing.
 void WheelParametersDialog::optUnitsClick(int index) {
     rows_.chooseUnits(index);
-    loadRows();
+    showRows();
 }
 
 void WheelParametersDialog::loadRows() {
     rows_.loadRows();
+    showRows();
+    txtValue_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void WheelParametersDialog::showRows() {
     for (int i = 0; i < kWheelRowCount; ++i)
         showRow(i);
-    txtValue_[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void WheelParametersDialog::showRow(int row) {
     const size_t k = static_cast<size_t>(row);
-    const QString caption = tr(rows_.caption(row).c_str());
-    lblParameter_[k]->setText(caption);
-    txtValue_[k]->setAccessibleName(caption);
+    lblParameter_[k]->setText(tr(rows_.caption(row).c_str()));
+    // The caption on screen is short ("N Cans"); a screen reader says it in words, with
+    // the limits beside it.
+    txtValue_[k]->setAccessibleName(tr(rows_.spokenName(row).c_str()));
+    txtValue_[k]->setAccessibleDescription(
+        tr("from %1 to %2")
+            .arg(QString::fromStdString(plainNumberText(rows_.minimum(row))),
+                 QString::fromStdString(plainNumberText(rows_.maximum(row)))));
     txtValue_[k]->setText(QString::fromStdString(rows_.text(row)));
     lblMinMax_[k]->setText(QString::fromStdString(rows_.limitsText(row)));
 }

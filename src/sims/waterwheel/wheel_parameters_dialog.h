@@ -1,5 +1,6 @@
 // The "Water Wheel Parameters" window: nine rows of text boxes with their limits and the
-// unit options, over a copy of the wheel's settings that it hands back when it closes.
+// unit options, over a copy of the wheel's settings that it hands back when it closes
+// (by OK, its close box or Escape).
 #pragma once
 
 #include "sims/waterwheel/wheel_parameters.h"
@@ -14,8 +15,8 @@ class QLabel;
 
 namespace qx {
 
-// A text box that takes digits, the period and backspace only; Enter and Tab ask for the
-// next row.
+// A text box that takes digits, the period and backspace only; Enter asks for the next
+// row, while Tab goes on along the dialog's controls as everywhere.
 class WheelValueBox : public QLineEdit {
     Q_OBJECT
   public:
@@ -26,7 +27,6 @@ class WheelValueBox : public QLineEdit {
     void left();
 
   protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -66,6 +66,7 @@ class WheelParametersDialog : public QWidget {
     void optUnitsClick(int index);
     void txtValueLostFocus(int row);
     void loadRows();
+    void showRows();
     void showRow(int row);
 
     WheelParameters rows_;

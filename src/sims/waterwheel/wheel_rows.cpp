@@ -11,15 +11,23 @@ namespace qx {
 const std::array<WheelRowInfo, kWheelRowCount>& wheelRows() {
     using K = WheelRowKind;
     static const std::array<WheelRowInfo, kWheelRowCount> rows{{
-        {"N Cans", "N Cans", K::Count, 2, 6, 2, 6, "#"},
-        {"L Stick (in)", "L Stick (cm)", K::Length, 4, 120, 10, 300, "###0.0"},
-        {"M Stick (oz)", "M Stick (g)", K::Mass, 1, 80, 30, 2300, "###0.0"},
-        {"D Can (in)", "D Can (cm)", K::Length, 0.5f, 40, 1, 100, "###0.0"},
-        {"H Can (in)", "H Can (cm)", K::Length, 0.5f, 40, 1, 100, "###0.0"},
-        {"M Can (oz)", "M Can (g)", K::Mass, 1, 80, 30, 2300, "###0.0"},
-        {"T Empty (s)", "T Empty (s)", K::Plain, 0.1f, 1000, 0.1f, 1000, "###0.0"},
-        {"T Fill (s)", "T Fill (s)", K::Plain, 0.1f, 1000, 0.1f, 1000, "###0.0"},
-        {"Friction", "Friction", K::Plain, 0, 1, 0, 1, "0.##0"},
+        {"N Cans", "N Cans", "Number of cans", "Number of cans", K::Count, 2, 6, 2, 6, "#"},
+        {"L Stick (in)", "L Stick (cm)", "Stick length (inches)", "Stick length (centimetres)",
+         K::Length, 4, 120, 10, 300, "###0.0"},
+        {"M Stick (oz)", "M Stick (g)", "Stick mass (ounces)", "Stick mass (grams)", K::Mass, 1, 80,
+         30, 2300, "###0.0"},
+        {"D Can (in)", "D Can (cm)", "Can diameter (inches)", "Can diameter (centimetres)",
+         K::Length, 0.5f, 40, 1, 100, "###0.0"},
+        {"H Can (in)", "H Can (cm)", "Can height (inches)", "Can height (centimetres)", K::Length,
+         0.5f, 40, 1, 100, "###0.0"},
+        {"M Can (oz)", "M Can (g)", "Empty can mass (ounces)", "Empty can mass (grams)", K::Mass, 1,
+         80, 30, 2300, "###0.0"},
+        {"T Empty (s)", "T Empty (s)", "Time for a full can to drain (seconds)",
+         "Time for a full can to drain (seconds)", K::Plain, 0.1f, 1000, 0.1f, 1000, "###0.0"},
+        {"T Fill (s)", "T Fill (s)", "Time for the full stream to fill a can (seconds)",
+         "Time for the full stream to fill a can (seconds)", K::Plain, 0.1f, 1000, 0.1f, 1000,
+         "###0.0"},
+        {"Friction", "Friction", "Friction", "Friction", K::Plain, 0, 1, 0, 1, "0.##0"},
     }};
     return rows;
 }

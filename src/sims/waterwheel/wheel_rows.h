@@ -1,5 +1,6 @@
 // The nine parameter rows of the wheel: their captions and limits in either unit system,
-// their display masks, and how a shown value converts to the metric settings field.
+// the names a screen reader gives them, their display masks, and how a shown value
+// converts to the metric settings field.
 #pragma once
 
 #include "sims/waterwheel/wheel_settings.h"
@@ -22,6 +23,9 @@ enum class WheelRowKind {
 struct WheelRowInfo {
     const char* usCaption;     // caption in US units
     const char* metricCaption; // caption in metric units
+    // The caption in words, for a screen reader ("N Cans" is "Number of cans").
+    const char* usName;
+    const char* metricName;
     WheelRowKind kind;
     float usMin, usMax;         // limits in the units shown in US
     float metricMin, metricMax; // limits in the units shown in metric

@@ -91,7 +91,7 @@ void WheelWindow::timer1Tick() {
 void WheelWindow::showState(const WheelState& state) {
     const bool running = state.run == RunState::Running;
     showFlow(state);
-    spnFlow_->setEnabled(running);
+    flow_.setEnabled(running);
     cmdStart_->setText(running ? tr("&Restart") : tr("&Start"));
     // While running, Start sits in the middle under the wheel.
     const int left = running ? kWheelLeft + (kWheelWidth - kButtonWidth) / 2 : kStartLeft;
@@ -102,8 +102,10 @@ void WheelWindow::showState(const WheelState& state) {
 
 void WheelWindow::showFlow(const WheelState& w) {
     pnlFlow_->setFloodPercent(w.flowPercent());
-    lblFlow_->setValue(QString::fromStdString(model_.flowText()));
-    lblUnits_->setText(tr(model_.flowUnitsText().c_str()));
+    const QString units = tr(model_.flowUnitsText().c_str());
+    // The box reads "Flow (g/s) 39", the arrows "Flow 39".
+    flow_.show(tr("Flow (%1)").arg(units), QString::fromStdString(model_.flowText()));
+    lblUnits_->setText(units);
     const QRectF gauge(pnlFlow_->geometry().translated(-2, -2)); // inside the border
     auto& s = picFlow_->surface();
     drawStream(s, gauge, w.flowSetting);

@@ -6,6 +6,7 @@
 #include "sims/waterwheel/wheel_parameters_dialog.h"
 
 #include "model_window.h"
+#include "value_row.h"
 
 #include <QPointer>
 #include <memory>
@@ -17,9 +18,7 @@ namespace qx {
 
 class GaugePanel;
 class PictureBox;
-class SpinButton;
 class TwinPicture;
-class ValueLabel;
 
 class WheelWindow : public ModelWindow<WheelWindow, WheelModel> {
     Q_OBJECT
@@ -67,9 +66,8 @@ class WheelWindow : public ModelWindow<WheelWindow, WheelModel> {
 
     PictureBox* picFlow_ = nullptr;
     GaugePanel* pnlFlow_ = nullptr;
-    ValueLabel* lblFlow_ = nullptr;
+    ValueRow flow_; // lblFlow and spnFlow, read together as "Flow 39"
     QLabel* lblUnits_ = nullptr;
-    SpinButton* spnFlow_ = nullptr;
     PictureBox* picWheel_ = nullptr;
     std::unique_ptr<TwinPicture> twin_;
     PictureBox* picSpeed_ = nullptr;

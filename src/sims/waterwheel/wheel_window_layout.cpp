@@ -3,6 +3,7 @@
 
 #include "sims/waterwheel/wheel_parameters_dialog.h"
 
+#include "sims/waterwheel/wheel_axis_letter.h"
 #include "sims/waterwheel/wheel_data_table.h"
 
 #include "controls.h"
@@ -45,12 +46,12 @@ void WheelWindow::buildControls() {
     pnlFlow_->setFloodColor(qbColor(11));
     // Centred in the stream area, so the stream falls from the gauge's middle.
     placeTw(pnlFlow_, (4095 - 1455) / 2, 0, 1455, 375);
-    lblFlow_ = makeValueLabel(picFlow_, QStringLiteral("lblFlow"), tr("Flow"), {2880, 0, 1095, 300},
-                              arialFont(9, true));
+    flow_.value = makeValueLabel(picFlow_, QStringLiteral("lblFlow"), tr("Flow"),
+                                 {2880, 0, 1095, 300}, arialFont(9, true));
     lblUnits_ = makeLabel(picFlow_, QStringLiteral("lblUnits"), QString(), {2865, 300, 1095, 255},
                           arialFont(9, true), Qt::AlignHCenter);
     darkBackground(lblUnits_);
-    spnFlow_ = makeSpinButton(
+    flow_.spin = makeSpinButton(
         picFlow_, QStringLiteral("spnFlow"), tr("Flow"), Qt::Horizontal, {240, 360, 975, 255},
         [this] {
             model_.flowUp();
@@ -75,7 +76,8 @@ void WheelWindow::buildControls() {
     for (PictureBox* chart : {picSpeed_, picHeight_, picLevel_})
         attachDataExport(chart, services(),
                          {windowTitle(), [this] { return wheelDataTable(model_); }, {}});
-    // SPEED, HEIGHT and LEVEL spelt downwards beside their charts, one letter a label.
+    // SPEED, HEIGHT and LEVEL spelt downwards beside their charts, one letter a label. A
+    // screen reader reads each word once, on its first letter, and passes over the rest.
     const struct {
         const char* word;
         int chartTop;
@@ -85,10 +87,20 @@ void WheelWindow::buildControls() {
         const QString word = tr(w.word);
         const int letterHeight = 270;
         const int top = w.chartTop + (1815 - letterHeight * static_cast<int>(word.size())) / 2;
-        for (int k = 0; k < word.size(); ++k, ++index)
-            makeLabel(this, QStringLiteral("Label1_%1").arg(index), word.mid(k, 1),
-                      {4320, top + k * letterHeight, 240, letterHeight}, arialFont(10, true),
-                      Qt::AlignHCenter);
+        for (int k = 0; k < word.size(); ++k, ++index) {
+            const QString name = QStringLiteral("Label1_%1").arg(index);
+            const TwRect at{4320, top + k * letterHeight, 240, letterHeight};
+            if (k == 0) {
+                makeLabel(this, name, word.mid(k, 1), at, arialFont(10, true), Qt::AlignHCenter)
+                    ->setAccessibleName(word);
+                continue;
+            }
+            auto* letter = new WheelAxisLetter(word.mid(k, 1), this);
+            letter->setObjectName(name);
+            letter->setFont(arialFont(10, true));
+            letter->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            placeTw(letter, at.left, at.top, at.width, at.height);
+        }
     }
 
     cmdStart_ = makeButton(this, QStringLiteral("cmdStart"), tr("&Start"),

@@ -18,18 +18,6 @@ namespace {
 
 class WheelDialog : public WheelWindowTest {
   protected:
-    WheelParametersDialog* openDialog() {
-        open();
-        click("cmdParameters");
-        auto* d = window->parametersDialog();
-        EXPECT_NE(d, nullptr);
-        QApplication::setActiveWindow(d);
-        QApplication::processEvents();
-        return d;
-    }
-    QLineEdit* box(WheelParametersDialog* d, int row) const {
-        return d->findChild<QLineEdit*>(QStringLiteral("txtValue_%1").arg(row));
-    }
     // Types `text` over the whole of row `row`'s box, which keeps the focus.
     void typeInto(WheelParametersDialog* d, int row, const char* text) const {
         QLineEdit* b = box(d, row);

@@ -1,11 +1,16 @@
-// A Water Wheel window opened on fake services with a ten-centimetre wheel of four cans.
+// A Water Wheel window opened on fake services with a ten-centimetre wheel of four cans,
+// and its parameter dialog.
 #pragma once
 
+#include "sims/waterwheel/wheel_parameters_dialog.h"
 #include "sims/waterwheel/wheel_window.h"
 
 #include "picture_box.h"
 #include "spin_button.h"
 #include "window_test.h"
+
+#include <QApplication>
+#include <QLineEdit>
 
 namespace qx::test {
 
@@ -35,6 +40,19 @@ class WheelWindowTest : public WindowTest<WheelWindow> {
             emit find<SpinButton>(QStringLiteral("spnFlow"))->spinDown();
     }
     void ticks(int n) { tick(QStringLiteral("Timer1"), n); }
+    // Opens the window, then its parameter dialog, which takes the keyboard.
+    WheelParametersDialog* openDialog() {
+        open();
+        click("cmdParameters");
+        auto* d = window->parametersDialog();
+        EXPECT_NE(d, nullptr);
+        QApplication::setActiveWindow(d);
+        QApplication::processEvents();
+        return d;
+    }
+    QLineEdit* box(WheelParametersDialog* d, int row) const {
+        return d->findChild<QLineEdit*>(QStringLiteral("txtValue_%1").arg(row));
+    }
 };
 
 } // namespace qx::test

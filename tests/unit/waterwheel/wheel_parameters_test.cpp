@@ -143,12 +143,15 @@ INSTANTIATE_TEST_SUITE_P(Rows, LimitsLabel,
                                            LimitsCase{"friction", 8, 0, "(0-1)"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WheelKeys, DigitsPeriodAndBackspaceOnlyEnterAndTabMoveOn) {
+// Tab is not the box's to take: it goes on along the dialog's controls, Units, OK and Help
+// included, while Enter cycles the rows.
+TEST(WheelKeys, DigitsPeriodAndBackspaceOnlyEnterMovesOn) {
     using qx::WheelKey;
     for (char32_t k : {U'0', U'7', U'9', U'.', U'\b'})
         EXPECT_EQ(qx::wheelKeyAction(k), WheelKey::Accept) << static_cast<int>(k);
-    for (char32_t k : {U'\r', U'\t'})
+    for (char32_t k : {U'\r', U'\n'})
         EXPECT_EQ(qx::wheelKeyAction(k), WheelKey::NextRow);
+    EXPECT_NE(qx::wheelKeyAction(U'\t'), WheelKey::NextRow);
     for (char32_t k : {U'-', U'e', U'a', U' ', U',', U'\u00e9'})
         EXPECT_EQ(qx::wheelKeyAction(k), WheelKey::Discard) << static_cast<int>(k);
     EXPECT_EQ(qx::wheelNextRow(0), 1);
