@@ -32,8 +32,9 @@ void TrajectoriesWindow::buildTitle() {
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
     placeTw(shape1, 2160, 120, 4455, 735);
-    auto* image1 = makePicture(this, QStringLiteral("Image1"), {2280, 165, 735, 645},
-                               palette().color(QPalette::Window), false, tr("A shot at a target"));
+    // On white, as the grid: its blue arc and green ground would fade into a dark theme.
+    auto* image1 = makePicture(this, QStringLiteral("Image1"), {2280, 165, 735, 645}, Qt::white,
+                               false, tr("A shot at a target"));
     drawTitlePicture(image1->surface());
     makeLabel(this, QStringLiteral("Label1"), tr("Trajectories"), {3060, 165, 3480, 645},
               arialFont(24, true), Qt::AlignCenter);
