@@ -8,6 +8,9 @@ source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 a11y_start
+# The bus starts in the background: the program and the probe need it answering first.
+a11y_bus_up() { dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
+e2e_until "$E2E_TIMEOUT" "the accessibility bus did not start" a11y_bus_up
 
 # The description a screen reader reads of the picture (the probe reads names only).
 picture_words() {
@@ -18,13 +21,8 @@ def walk(o):
 apps = [a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "Quorvex"]
 print(next((o.description for a in apps for o in walk(a) if o and o.name == "Lever picture"), ""))'
 }
-words_until() {
-    local end=$((SECONDS + E2E_TIMEOUT))
-    until words=$(picture_words) && grep -Eq "$2" <<<"$words"; do
-        [ $SECONDS -lt $end ] || e2e_fail "$1 (the picture reads '$words')"
-        sleep 0.2
-    done
-}
+picture_says() { picture_words | grep -Eq "$1"; }
+words_until() { e2e_until "$E2E_TIMEOUT" "$1" picture_says "$2"; }
 
 e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini"
 launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)

@@ -7,6 +7,9 @@ source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 a11y_start
+# The bus starts in the background: the program and the probe need it answering first.
+a11y_bus_up() { dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
+e2e_until "$E2E_TIMEOUT" "the accessibility bus did not start" a11y_bus_up
 
 e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini"
 launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
@@ -24,11 +27,8 @@ read_until "Toggle on US Units did not show ounces" "^label\|Mass \(oz\)"
 descent() { grep -m1 "^label|Descent Speed " <<<"$all"; }
 before=$(descent)
 probe act "Use Chute?" Toggle
-end=$((SECONDS + E2E_TIMEOUT))
-until all=$(read_all) && [ "$(descent)" != "$before" ]; do
-    [ $SECONDS -lt $end ] || e2e_fail "the descent speed still reads '$before'"
-    sleep 0.2
-done
+descent_moved() { all=$(read_all) && [ "$(descent)" != "$before" ]; }
+e2e_until "$E2E_TIMEOUT" "the descent speed still reads '$before'" descent_moved
 probe act "Metric Units" Toggle
 read_until "Toggle on Metric Units did not show grams" "^label\|Mass \(g\)"
 

@@ -16,15 +16,9 @@
 namespace qx::test {
 namespace {
 
+// On the first settings: 45 degrees, 100 ft/s, the marker at (500, 250).
 class TrajectoriesAccess : public WindowTest<TrajectoriesWindow> {
   protected:
-    TrajectoriesAccess() {
-        auto& st = env.settings;
-        st["trajectories"]["arrowAngle"] = 45;
-        st["trajectories"]["arrowSpeed"] = 100;
-        st["trajectories"]["arrowTargetX"] = 500;
-        st["trajectories"]["arrowTargetY"] = 250;
-    }
     QScrollBar* angle() { return find<QScrollBar>(QStringLiteral("hsbAngle")); }
     QString heard(QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Value);
