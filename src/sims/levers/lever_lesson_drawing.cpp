@@ -66,6 +66,16 @@ void distancePicture(const FigureTarget& t) {
 
 } // namespace
 
+QString lessonScreenText(int screen) {
+    QString words;
+    for (const LessonText& line : lessonScreen(screen).texts) {
+        const QString text = QCoreApplication::translate("Levers", line.text).simplified();
+        if (!words.isEmpty() && !text.isEmpty()) words += QLatin1Char(' ');
+        words += text;
+    }
+    return words;
+}
+
 void drawLessonScreen(const FigureTarget& t, const LeverState& state, int screen, bool clearText) {
     Surface& s = t.surface;
     const QColor fore = s.foreColor();

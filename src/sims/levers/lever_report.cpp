@@ -7,9 +7,40 @@
 #include "sims/levers/lever_drawing.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 namespace qx {
+
+namespace {
+
+// The ground's diagonal cross hatch as the window shows it: its cells of 8 screen pixels
+// grown with the drawing, so the page shows as many up the ground as the screen does. A
+// cell of printer dots makes a mesh four or five times finer, which reads as grey.
+void drawGroundHatch(Surface& page, const Surface& window, double x1, double y1, double x2,
+                     double y2) {
+    const QRectF area = QRectF(page.toDevice(x1, y1), page.toDevice(x2, y2)).normalized();
+    const double screenHeight =
+        std::fabs(window.toDevice(x1, y2).y() - window.toDevice(x1, y1).y());
+    if (area.isEmpty() || !(screenHeight > 0)) return;
+    const double cell = kHatchCellPixels * area.height() / screenHeight;
+    const auto line = [&](QPointF a, QPointF b) {
+        const QPointF ua = page.toUser(a), ub = page.toUser(b);
+        page.line(ua.x(), ua.y(), ub.x(), ub.y());
+    };
+    const double l = area.left(), t = area.top(), r = area.right(), b = area.bottom();
+    // Lines x - y = d (down to the right) and x + y = d (down to the left), one a cell.
+    for (double d = std::ceil((l - b) / cell) * cell; d <= r - t; d += cell) {
+        const double from = std::max(l, t + d), to = std::min(r, b + d);
+        if (from < to) line({from, from - d}, {to, to - d});
+    }
+    for (double d = std::ceil((l + t) / cell) * cell; d <= r + b; d += cell) {
+        const double from = std::max(l, d - b), to = std::min(r, d - t);
+        if (from < to) line({from, d - from}, {to, d - to});
+    }
+}
+
+} // namespace
 
 void printLeverReport(Surface& page, Surface& window, const LeverState& state,
                       const QString& header) {
@@ -24,10 +55,8 @@ void printLeverReport(Surface& page, Surface& window, const LeverState& state,
                QString::fromStdString(numberText(state.lever.loadWeight)));
 
     page.box(0, 0, 320, 105);
-    page.setFillStyle(FillStyle::DiagonalCross);
-    page.setFillColor(black);
     page.box(1, 81, 318, 104);
-    page.setFillStyle(FillStyle::Transparent);
+    drawGroundHatch(page, window, 1, 81, 318, 104);
 
     const double fx = std::round(state.xs.fulcrumX);
     page.line(fx, 64, fx - 8, 80);

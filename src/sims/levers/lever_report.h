@@ -9,6 +9,9 @@
 
 namespace qx {
 
+// The side of the screen's cross-hatch cell, pixels (Qt's pattern).
+inline constexpr double kHatchCellPixels = 8;
+
 // Draws the report on `page` (a fresh print page); `window` is the window's own surface,
 // which colour commands of the figures address. `header` follows "Levers" on the first
 // line.

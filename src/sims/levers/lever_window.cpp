@@ -10,6 +10,7 @@
 #include "report.h"
 #include "sims/levers/lever_data_table.h"
 #include "sims/levers/lever_drawing.h"
+#include "sims/levers/lever_lesson.h"
 #include "sims/levers/lever_lesson_drawing.h"
 #include "sims/levers/lever_report.h"
 
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <cmath>
+#include <cstdlib>
 
 namespace qx {
 
@@ -67,6 +70,7 @@ LeverWindow::LeverWindow(const SimContext& context)
     buildMenu();
     buildTools();
     buildBench();
+    orderTabs();
     refresh();
 }
 
@@ -101,17 +105,49 @@ void LeverWindow::showState(const LeverState& s) {
         const QSignalBlocker quiet(bar);
         bar->setValue(value);
     }
+    // Set quietly, the bars tell a screen reader their values here; D Effort and D Load
+    // also change when the fulcrum moves.
+    const std::pair<QScrollBar*, QString> shown[] = {
+        {hsbMFulcrum_, masked(s.lever.fulcrum, "#0.0")},
+        {hsbMEffort_, lblDEffort_->text()},
+        {hsbMLoad_, lblDLoad_->text()},
+        {hsbCLoad_, lblLoad_->text()},
+        {hsbAEffort_, lblEffort_->text()}};
+    for (const auto& [bar, text] : shown)
+        if (bar->accessibleDescription() != text) bar->setAccessibleDescription(text);
+    const QString words = pictureText(s);
+    if (pic_->accessibleDescription() != words) pic_->setAccessibleDescription(words);
+}
+
+QString LeverWindow::pictureText(const LeverState& s) const {
+    if (s.topic == LeverTopic::Learn)
+        return tr("Screen %1 of %2: %3")
+            .arg(s.lessonScreen)
+            .arg(kLessonScreens)
+            .arg(lessonScreenText(s.lessonScreen));
+    if (s.topic != LeverTopic::Work) return {};
+    const QString lever = tr("%1 Class Lever").arg(tr(s.className.c_str()));
+    const int degrees = s.mode == BenchMode::Apply ? s.lastDegrees : 0;
+    if (degrees == 0) return tr("%1, the beam is level").arg(lever);
+    return (degrees > 0 ? tr("%1, the beam is tilted %2 degrees, left end down")
+                        : tr("%1, the beam is tilted %2 degrees, right end down"))
+        .arg(lever)
+        .arg(std::abs(degrees));
 }
 
 // Each drawing effect is put on the screen as it is drawn.
-void LeverWindow::showEffect(const fx::TopicStarted&) {
+void LeverWindow::showEffect(const fx::TopicStarted& started) {
     Surface& screen = pic_->surface();
     screen.setBackColor(Qt::black);
     screen.cls();
     pic_->update();
+    // The menu button that was pressed is gone: the keyboard goes on where the topic starts.
+    if (started.topic == LeverTopic::Learn) tools_[kNext]->setFocus();
+    if (started.topic == LeverTopic::Work) hsbCLoad_->setFocus();
 }
 
 void LeverWindow::showEffect(const fx::TopicEnded&) {
+    findChild<QWidget*>(QStringLiteral("cmdChoice_1"))->setFocus();
     timer1_->stop();
     hideTip();
     Surface& screen = pic_->surface();

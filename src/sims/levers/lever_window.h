@@ -42,6 +42,7 @@ class LeverWindow : public ModelWindow<LeverWindow, LeverModel> {
     void buildTools();
     void buildBench();
     void placeTools(LeverTopic topic);
+    void orderTabs();
     int ux(double units) const; // unit x -> client pixels
     int uy(double units) const; // unit y -> client pixels
 
@@ -55,6 +56,8 @@ class LeverWindow : public ModelWindow<LeverWindow, LeverModel> {
     void showEffect(const fx::LeverMoved& moved);
     void showEffect(const fx::LessonScreenShown& shown);
     void hideTip();
+    // What the picture shows in words: the lesson screen's text, or the lever on the bench.
+    QString pictureText(const LeverState& state) const;
     void printLever();
 
     // Handlers.

@@ -4,6 +4,7 @@
 #include "palette.h"
 #include "picture_box.h"
 #include "picture_button.h"
+#include "scroll_bar.h"
 #include "sims/levers/lever_tool_icons.h"
 #include "sims/levers/lever_window.h"
 
@@ -11,7 +12,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qx {
 
@@ -96,20 +99,24 @@ void LeverWindow::buildTools() {
 }
 
 void LeverWindow::placeTools(LeverTopic topic) {
-    for (PictureButton* b : tools_)
-        b->hide();
+    const std::vector<int> row = topic == LeverTopic::Learn
+                                     ? std::vector{kPrevious, kNext, kHelp, kStop}
+                                 : topic == LeverTopic::Work ? std::vector{kPrint, kHelp, kStop}
+                                                             : std::vector<int>{};
+    // Only the buttons leaving the row are hidden: hiding the one with the focus (at every
+    // refresh, every motion step) would send the focus on to the next control.
+    for (int t = 0; t < static_cast<int>(tools_.size()); ++t)
+        if (std::find(row.begin(), row.end(), t) == row.end())
+            tools_[static_cast<std::size_t>(t)]->hide();
     const int side = tw(615);
-    const auto row = [&](int x, std::initializer_list<int> tools) {
-        for (int t : tools) {
-            PictureButton* b = tools_[static_cast<std::size_t>(t)];
-            b->move(x, uy(180));
-            b->show();
-            b->raise();
-            x += side;
-        }
-    };
-    if (topic == LeverTopic::Learn) row(x1_, {kPrevious, kNext, kHelp, kStop});
-    if (topic == LeverTopic::Work) row(x2_, {kPrint, kHelp, kStop});
+    int x = topic == LeverTopic::Learn ? x1_ : x2_;
+    for (int t : row) {
+        PictureButton* b = tools_[static_cast<std::size_t>(t)];
+        b->move(x, uy(180));
+        b->show();
+        b->raise();
+        x += side;
+    }
 }
 
 void LeverWindow::buildBench() {
@@ -153,6 +160,16 @@ void LeverWindow::buildBench() {
         bar(fraCLoad_, "hsbCLoad", tr("Change Load"), 200, inFrame, &LeverModel::changeLoad);
     hsbAEffort_ = bar(fraAEffort_, "hsbAEffort", tr("Apply Effort"), 200, {240, 360, 2295, 255},
                       &LeverModel::applyEffort);
+    // A screen reader hears what the screen shows: the fulcrum's place and the distances
+    // of the effort and the load from it (the value boxes' D Effort and D Load).
+    setShownValue(
+        hsbMFulcrum_, [](int p) { return p / 10.0; }, 1);
+    const auto fromFulcrum = [this](int p) {
+        return static_cast<double>(
+            std::fabs(static_cast<float>(p) / 10.0f - model_.state().lever.fulcrum));
+    };
+    setShownValue(hsbMEffort_, fromFulcrum, 1);
+    setShownValue(hsbMLoad_, fromFulcrum, 1);
 
     cmdOptions_ =
         makeButton(this, QStringLiteral("cmdOptions"), tr("Apply Effort"), {0, 0, 2175, 495});
@@ -178,6 +195,30 @@ void LeverWindow::buildBench() {
     optionsTopApply_ = fraAEffort_->y() + fraAEffort_->height() + gap;
     cmdOptions_->move(m - cmdOptions_->width() / 2, optionsTopChange_);
     nameRunTimer(QStringLiteral("Timer2"), &LeverWindow::timer2Tick); // the lever motion
+}
+
+void LeverWindow::orderTabs() {
+    // The picture, the menu, the bench's controls as they stand on the panel (left to
+    // right, top to bottom), then the tool row: Tab reaches the tool buttons in every
+    // mode, in the order they stand.
+    QWidget* const order[] = {pic_,
+                              findChild<QWidget*>(QStringLiteral("cmdChoice_1")),
+                              findChild<QWidget*>(QStringLiteral("cmdChoice_2")),
+                              fraMain_->findChild<QWidget*>(QStringLiteral("cmdHelp")),
+                              findChild<QWidget*>(QStringLiteral("cmdexit")),
+                              hsbCLoad_,
+                              hsbMLoad_,
+                              hsbMEffort_,
+                              hsbMFulcrum_,
+                              hsbAEffort_,
+                              cmdOptions_,
+                              tools_[kPrevious],
+                              tools_[kNext],
+                              tools_[kPrint],
+                              tools_[kHelp],
+                              tools_[kStop]};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 } // namespace qx

@@ -140,6 +140,9 @@ QPixmap stopPicture(qreal dpr) {
     for (QPointF c : {QPointF(11, 2), QPointF(21, 2), QPointF(30, 11), QPointF(30, 21),
                       QPointF(21, 30), QPointF(11, 30), QPointF(2, 21), QPointF(2, 11)})
         octagon << c;
+    // A white rim, as on a road's stop sign: the red alone is too dark on a dark button.
+    p.setPen(QPen(Qt::white, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolygon(octagon);
     p.setPen(QPen(QColor(110, 0, 0), 1.5));
     p.setBrush(QColor(210, 0, 0));
     p.drawPolygon(octagon);

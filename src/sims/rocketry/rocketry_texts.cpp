@@ -36,6 +36,23 @@ ResultTexts resultTexts(const FlightDerived& d, int units) {
     return r;
 }
 
+QString flightNews(const RocketState& st) {
+    switch (st.run) {
+    case RunState::Ready:
+        return tr("The rocket stands on the pad");
+    case RunState::Running:
+        if (st.chuteShown) return tr("The rocket comes down under its parachute");
+        if (st.smokeShown) return tr("The motor burns: the rocket climbs");
+        return st.flight.speed >= 0 ? tr("The motor is out: the rocket coasts up")
+                                    : tr("The rocket falls");
+    default:
+        break;
+    }
+    if (st.landed)
+        return tr("The rocket landed after %1 s").arg(masked(st.flownDerived.landTime, "###0.0"));
+    return tr("The flight was stopped after %1 s").arg(masked(st.flight.time, "###0.0"));
+}
+
 CsvTable profileTable(const std::vector<FlightPoint>& points, int units) {
     const UnitInfo u = unitInfo(units);
     const auto title = [](const QString& name, const char* unit) {

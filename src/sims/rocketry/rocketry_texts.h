@@ -26,6 +26,10 @@ struct ResultTexts {
 };
 ResultTexts resultTexts(const FlightDerived& d, int units);
 
+// Where the flight stands, in words, for a screen reader (the sky shows it): on the pad,
+// climbing, coasting, falling, under the parachute, landed or stopped.
+QString flightNews(const RocketState& state);
+
 // The profile at each step for a spreadsheet: time, altitude, speed and net force, the
 // lengths in the display units, with a header row naming them.
 CsvTable profileTable(const std::vector<FlightPoint>& points, int units);

@@ -27,11 +27,15 @@ namespace {
 
 constexpr int kBorder = 2; // the sunken border of a picture, pixels
 
-// A bar shows a position without calling its handler back.
-void setBar(QScrollBar* bar, int minimum, int maximum, int value) {
-    const QSignalBlocker block(bar);
-    bar->setRange(minimum, maximum);
-    bar->setValue(value);
+// A bar shows a position without calling its handler back; a screen reader is told the
+// value it stands for, `shown`, when that changed (a bar the model moved, other units).
+void setBar(QScrollBar* bar, int minimum, int maximum, int value, const QString& shown) {
+    {
+        const QSignalBlocker block(bar);
+        bar->setRange(minimum, maximum);
+        bar->setValue(value);
+    }
+    if (bar->accessibleDescription() != shown) bar->setAccessibleDescription(shown);
 }
 
 } // namespace
@@ -65,10 +69,10 @@ void RocketryWindow::showState(const RocketState& state) {
 
 void RocketryWindow::showParameters(const RocketState& st) {
     const RocketSettings& s = st.settings;
-    setBar(hsbThrust_, kThrustMin, kThrustMax, s.thrustPos);
-    setBar(hsbBurn_, kBurnMin, kBurnMax, s.burnPos);
-    setBar(hsbWeight_, st.massMin, st.massMax, s.massPos);
     const ParameterTexts t = parameterTexts(s);
+    setBar(hsbThrust_, kThrustMin, kThrustMax, s.thrustPos, t.thrust);
+    setBar(hsbBurn_, kBurnMin, kBurnMax, s.burnPos, t.burnTime);
+    setBar(hsbWeight_, st.massMin, st.massMax, s.massPos, t.mass);
     lblThrust_->setValue(t.thrust);
     lblBurn_->setValue(t.burnTime);
     lblWeight_->setValue(t.mass);
@@ -101,6 +105,8 @@ void RocketryWindow::showFlightState(const RocketState& st) {
     for (QRadioButton* option : optUnits_)
         option->setEnabled(!flying);
     cmdPrint_->setEnabled(st.run == RunState::Done);
+    const QString news = flightNews(st);
+    if (picSky_->accessibleDescription() != news) picSky_->setAccessibleDescription(news);
 }
 
 void RocketryWindow::placePictures(const RocketState& st) {

@@ -3,6 +3,8 @@
 
 #include "picture_box.h"
 #include "picture_button.h"
+#include "scroll_bar.h"
+#include "sims/rocketry/rocket_units.h"
 #include "sims/rocketry/rocketry_artwork.h"
 #include "sims/rocketry/rocketry_drawing.h"
 
@@ -15,7 +17,6 @@
 #include <QScrollBar>
 
 namespace qx {
-namespace {} // namespace
 
 void RocketryWindow::buildParameterPanel() {
     QFrame* panel = makePanel(this, QStringLiteral("SSPanel1"), {2280, 120, 4095, 1215});
@@ -51,6 +52,18 @@ void RocketryWindow::buildParameterPanel() {
                                    model_.setMassPos(v);
                                    refresh();
                                });
+    // A screen reader hears the values the boxes above the bars show, not the positions.
+    setShownValue(
+        hsbThrust_, [](int p) { return p / 10.0; }, 1);
+    setShownValue(
+        hsbBurn_, [](int p) { return p / 10.0; }, 1);
+    setShownValue(
+        hsbWeight_,
+        [this](int p) {
+            return static_cast<double>(static_cast<float>(p) *
+                                       unitInfo(model_.settings().units).massFactor);
+        },
+        1);
 }
 
 void RocketryWindow::buildLaunchPanel() {

@@ -54,7 +54,7 @@ QImage markerImage(int pixels) {
 void drawTitlePicture(Surface& picture) {
     picture.scale(0, 10, 10, 0);
     picture.setDrawWidth(2);
-    const QColor colour = qbColor(9); // light blue: clear on light and dark title boxes
+    const QColor colour = qbColor(9); // light blue
     picture.pset(0.5, 0.5, colour);
     for (int i = 1; i <= 16; ++i) {
         const double x = 0.5 + 0.5 * i;

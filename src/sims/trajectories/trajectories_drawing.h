@@ -32,7 +32,7 @@ void paintMarker(QPainter& painter, const QRectF& box);
 // The marker as an image `pixels` square with a transparent background.
 QImage markerImage(int pixels);
 
-// The title picture: a small arc of a shot landing on a target.
+// The title picture: a small arc of a shot landing on a target, on a white picture.
 void drawTitlePicture(Surface& picture);
 
 // The angle indicator: the picture in twips with y growing downward, reference lines

@@ -13,8 +13,10 @@
 #include "sims/trajectories/trajectories_report.h"
 
 #include <QEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 
 namespace qx {
@@ -80,6 +82,10 @@ void TrajectoriesWindow::showState(const TrajectoryState& state) {
     placeMarker();
     lblMessage_->setText(messageText());
     lblMessage_->setVisible(state.messageVisible);
+    // The result as the button that took the shot describes it, for a screen reader
+    // whose focus stays there.
+    const QString result = state.messageVisible ? lblMessage_->text() : QString();
+    if (cmdShoot_->accessibleDescription() != result) cmdShoot_->setAccessibleDescription(result);
 }
 
 QString TrajectoriesWindow::messageText() const {
@@ -130,6 +136,25 @@ QPointF TrajectoriesWindow::pointerFeet(QPointF pixels) {
 void TrajectoriesWindow::hsbAngleChange(int tenths) {
     model_.setAngleScroll(tenths);
     refresh();
+}
+
+void TrajectoriesWindow::stepAngleBar(int action) {
+    // Both steps are ten tenths, one degree; counted from the degree shown, not from the
+    // position (455 shows 46, and so would 465).
+    int degrees = model_.settings().angle;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+    case QAbstractSlider::SliderPageStepAdd:
+        ++degrees;
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+    case QAbstractSlider::SliderPageStepSub:
+        --degrees;
+        break;
+    default:
+        return;
+    }
+    hsbAngle_->setSliderPosition(10 * std::clamp(degrees, 0, kMaxAngle));
 }
 
 void TrajectoriesWindow::hsbSpeedChange(int speed) {

@@ -9,6 +9,7 @@
 #include "sims/trajectories/trajectories_model.h"
 
 class QLabel;
+class QPushButton;
 class QScrollBar;
 
 namespace qx {
@@ -59,6 +60,9 @@ class TrajectoriesWindow : public ModelWindow<TrajectoriesWindow, TrajectoryMode
 
     // Handlers.
     void hsbAngleChange(int tenths);
+    // A step of the angle bar (an arrow key, a click beside the thumb) lands on the next
+    // whole degree shown, also from a position a drag left between two.
+    void stepAngleBar(int action);
     void hsbSpeedChange(int speed);
     void cmdShootClick();
     void cmdClearClick();
@@ -79,6 +83,7 @@ class TrajectoriesWindow : public ModelWindow<TrajectoriesWindow, TrajectoryMode
     QLabel* lblMessage_ = nullptr;
     QScrollBar* hsbAngle_ = nullptr;
     QScrollBar* hsbSpeed_ = nullptr;
+    QPushButton* cmdShoot_ = nullptr;
 };
 
 } // namespace qx

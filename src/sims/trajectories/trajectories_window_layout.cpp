@@ -4,6 +4,7 @@
 #include "data_export.h"
 #include "picture_box.h"
 #include "picture_button.h"
+#include "scroll_bar.h"
 #include "sims/trajectories/trajectories_drawing.h"
 #include "sims/trajectories/trajectories_marker.h"
 
@@ -31,8 +32,9 @@ void TrajectoriesWindow::buildTitle() {
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
     placeTw(shape1, 2160, 120, 4455, 735);
-    auto* image1 = makePicture(this, QStringLiteral("Image1"), {2280, 165, 735, 645},
-                               palette().color(QPalette::Window), false, tr("A shot at a target"));
+    // On white, as the grid: its blue arc and green ground would fade into a dark theme.
+    auto* image1 = makePicture(this, QStringLiteral("Image1"), {2280, 165, 735, 645}, Qt::white,
+                               false, tr("A shot at a target"));
     drawTitlePicture(image1->surface());
     makeLabel(this, QStringLiteral("Label1"), tr("Trajectories"), {3060, 165, 3480, 645},
               arialFont(24, true), Qt::AlignCenter);
@@ -108,9 +110,14 @@ void TrajectoriesWindow::buildControls() {
     makeLabel(this, QStringLiteral("Label4"), tr("Angle:"), {7320, 0, 1575, 345}, caption);
     lblAngle_ = makeValueLabel(this, QStringLiteral("lblAngle"), tr("Angle, degrees"),
                                {7320, 360, 1575, 375}, value);
-    hsbAngle_ =
-        makeScrollBar(this, QStringLiteral("hsbAngle"), tr("Angle"), Qt::Horizontal,
-                      {7320, 840, 1575, 255}, 0, 900, 1, 10, [this](int v) { hsbAngleChange(v); });
+    // Tenths of a degree, but the angle is shown and flown in whole degrees: an arrow
+    // moves one of those (stepAngleBar), and a screen reader hears the degrees shown.
+    hsbAngle_ = makeScrollBar(this, QStringLiteral("hsbAngle"), tr("Angle"), Qt::Horizontal,
+                              {7320, 840, 1575, 255}, 0, 10 * kMaxAngle, 10, 10,
+                              [this](int v) { hsbAngleChange(v); });
+    connect(hsbAngle_, &QScrollBar::actionTriggered, this, &TrajectoriesWindow::stepAngleBar);
+    setShownValue(
+        hsbAngle_, [](int tenths) { return angleFromScroll(tenths); }, 1);
     makeLabel(this, QStringLiteral("Label5"), tr("Speed:"), {7320, 1080, 1575, 345}, caption);
     lblSpeed_ = makeValueLabel(this, QStringLiteral("lblSpeed"), tr("Speed, feet per second"),
                                {7320, 1440, 1575, 375}, value);
@@ -118,9 +125,9 @@ void TrajectoriesWindow::buildControls() {
         makeScrollBar(this, QStringLiteral("hsbSpeed"), tr("Speed"), Qt::Horizontal,
                       {7320, 1920, 1575, 255}, 0, 300, 1, 10, [this](int v) { hsbSpeedChange(v); });
 
-    auto* shoot =
+    cmdShoot_ =
         makeButton(this, QStringLiteral("cmdShoot"), tr("&Take Shot"), {7320, 2280, 1575, 495});
-    connect(shoot, &QPushButton::clicked, this, &TrajectoriesWindow::cmdShootClick);
+    connect(cmdShoot_, &QPushButton::clicked, this, &TrajectoriesWindow::cmdShootClick);
     auto* clear =
         makeButton(this, QStringLiteral("cmdClear"), tr("&Clear Grid"), {7320, 2880, 1575, 495});
     connect(clear, &QPushButton::clicked, this, &TrajectoriesWindow::cmdClearClick);
