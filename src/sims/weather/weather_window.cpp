@@ -41,6 +41,24 @@ std::string folderOf(const QString& base) {
     return QFile::encodeName(base).toStdString();
 }
 
+// A field as a screen reader names the cell editor on it: the headings in full words.
+QString spokenField(int field) {
+    switch (field) {
+    case kDate:
+        return WeatherWindow::tr("Date");
+    case kHigh:
+        return WeatherWindow::tr("High");
+    case kLow:
+        return WeatherWindow::tr("Low");
+    case kPrec:
+        return WeatherWindow::tr("Precipitation");
+    case kPress:
+        return WeatherWindow::tr("Pressure");
+    default:
+        return WeatherWindow::tr("Comment");
+    }
+}
+
 } // namespace
 
 WeatherWindow::WeatherWindow(const SimContext& context)
@@ -163,6 +181,8 @@ void WeatherWindow::showState(const WeatherState& st) {
     txtEdit_->setMaxLength(std::max<int>(weatherMaxLength(st.editColumn), cell.size()));
     txtEdit_->setAlignment(st.editColumn == kComment ? Qt::AlignLeft : Qt::AlignHCenter);
     if (txtEdit_->text() != cell) txtEdit_->setText(cell);
+    const QString cellName = tr("Day %1 %2").arg(st.editRow).arg(spokenField(st.editColumn));
+    if (txtEdit_->accessibleName() != cellName) txtEdit_->setAccessibleName(cellName);
     placeEditor();
 
     QStringList names;
@@ -182,6 +202,11 @@ void WeatherWindow::showState(const WeatherState& st) {
             v->setValue(text);
         else
             label->setText(text);
+    }
+    // An axis value alone ("70") says nothing; read with the plot's end it marks.
+    for (const auto& [label, caption] : axisLabels_) {
+        const QString name = caption + QLatin1Char(' ') + label->text();
+        if (label->accessibleName() != name) label->setAccessibleName(name);
     }
     bulkUpdate_ = false;
 }

@@ -110,6 +110,7 @@ class WeatherWindow : public ModelWindow<WeatherWindow, WeatherModel> {
     PictureBox* picPrec_ = nullptr;
     PictureBox* picPress_ = nullptr;
     std::vector<std::pair<QLabel*, std::string WeatherSummary::*>> summaryLabels_;
+    std::vector<std::pair<QLabel*, QString>> axisLabels_; // each with what a reader calls it
     int rowHeight_ = 19; // pixels, the heading row and every day row
 };
 
