@@ -104,6 +104,7 @@ void WeatherWindow::buildRecordPage(QWidget* page) {
             cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             cell->setTextAlignment(f == kComment ? Qt::AlignLeft | Qt::AlignVCenter
                                                  : Qt::AlignCenter);
+            cell->setData(Qt::AccessibleTextRole, cellName(d, f));
             grdData_->setItem(d - 1, f, cell);
         }
     }

@@ -61,6 +61,24 @@ TEST_F(WeatherAccess, TheCellEditorIsNamedByItsDayAndFieldAsItMoves) {
     EXPECT_EQ(readerName(rowBar()), QStringLiteral("First day shown"));
 }
 
+// Each cell of the grid reads its day, field and text, an empty one its day and field.
+TEST_F(WeatherAccess, GridCellsAreReadByDayFieldAndText) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid());
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    const auto cell = [&](int day, int field) {
+        QAccessibleInterface* c = table->tableInterface()->cellAt(day - 1, field);
+        return c ? c->text(QAccessible::Name) : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(cell(3, kHigh), QStringLiteral("Day 3 High"));
+    goTo(3, kHigh);
+    type(QStringLiteral("72"));
+    EXPECT_EQ(cell(3, kHigh), QStringLiteral("Day 3 High 72"));
+    EXPECT_EQ(cell(60, kComment), QStringLiteral("Day 60 Comment"));
+    click(QStringLiteral("cmdNew"));
+    EXPECT_EQ(cell(3, kHigh), QStringLiteral("Day 3 High"));
+}
+
 TEST_F(WeatherAccess, EscapeLeavesTheFilePanelAsCancelDoes) {
     QApplication::setActiveWindow(window.get());
     for (const char* from : {"cboFiles", "cboFiles_list", "cmdOK"}) {
