@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QTabBar>
+#include <QTableWidgetItem>
 #include <set>
 
 namespace qx {
@@ -169,6 +170,32 @@ TEST_F(WeatherAccess, PlotAndLegendColoursStandOutOnWhite) {
         EXPECT_EQ(back, QColor(Qt::white)) << name;
         EXPECT_GE(test::contrastRatio(line->palette().color(QPalette::Window), back), 3.0) << name;
     }
+}
+
+// The colours the window fixes for its texts read 4.5:1 on a dark desktop theme too.
+TEST_F(WeatherAccess, TextColoursTheWindowChoosesReadOnADarkTheme) {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(40, 40, 40));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    window->close();
+    open();
+    const QPalette cells = grid()->palette(), edit = editor()->palette();
+    const QTableWidgetItem* day = grid()->item(0, 0);
+    QApplication::setPalette(saved);
+    const std::pair<QColor, QColor> pairs[] = {
+        {cells.color(QPalette::Text), cells.color(QPalette::Base)},
+        {cells.color(QPalette::ButtonText), cells.color(QPalette::Button)},
+        {cells.color(QPalette::HighlightedText), cells.color(QPalette::Highlight)},
+        {edit.color(QPalette::Text), edit.color(QPalette::Base)},
+        {day->foreground().color(), day->background().color()},
+    };
+    for (const auto& [text, back] : pairs)
+        EXPECT_GE(test::contrastRatio(text, back), 4.5)
+            << text.name().toStdString() << " on " << back.name().toStdString();
 }
 
 } // namespace
