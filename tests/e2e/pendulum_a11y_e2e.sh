@@ -6,11 +6,8 @@
 source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
-# The accessibility bus puts its socket in the runtime folder, by default one for the
-# whole user: this test's is its own, so tests running side by side do not meet.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-a11y_start
+# The bus puts its socket in the runtime folder, by default the user's: one of its own.
+XDG_RUNTIME_DIR=$(mktemp -d "/tmp/qx-a11y-$$.XXXXXX") a11y_start
 
 e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini" # Metric, 30 deg, 1000 g, 100 cm, 0.1
 launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
@@ -35,4 +32,4 @@ read_until "the run's time is not heard going on" "^label\|([1-9][0-9]*\.[0-9]+|
 probe press "Stop"
 read_until "Stop did not offer Print Plots and Reset" "^push button\|Reset\|"
 echo "pendulum accessibility e2e: 1 passed, 0 failed"
-rm -rf "$XDG_RUNTIME_DIR"
+rm -rf /tmp/qx-a11y-$$.*

@@ -8,11 +8,8 @@
 source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
-# The accessibility bus puts its socket in the runtime folder, by default one for the
-# whole user: this test's is its own, so tests running side by side do not meet.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-a11y_start
+# The bus puts its socket in the runtime folder, by default the user's: one of its own.
+XDG_RUNTIME_DIR=$(mktemp -d "/tmp/qx-a11y-$$.XXXXXX") a11y_start
 
 e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini"
 launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
@@ -91,4 +88,4 @@ grep -q "Desired Point: X = 3.0, Y = 9.5$" <<<"$text" ||
 e2e_key "$robot" alt+x # Exit
 e2e_wait_gone "Robotics"
 echo "robotics accessibility e2e: 1 passed, 0 failed ($before -> $after)"
-rm -rf "$XDG_RUNTIME_DIR"
+rm -rf /tmp/qx-a11y-$$.*

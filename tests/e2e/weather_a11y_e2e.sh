@@ -7,14 +7,11 @@
 source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
-# The accessibility bus puts its socket in the runtime folder, by default one for the
-# whole user: this test's is its own, so tests running side by side do not meet.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-a11y_start
+# The bus puts its socket in the runtime folder, by default the user's: one of its own.
+XDG_RUNTIME_DIR=$(mktemp -d "/tmp/qx-a11y-$$.XXXXXX") a11y_start
 
-e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini"
-launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
+e2e_start "$1" # a new base folder: the launcher first says it has no settings file
+launcher=$(e2e_open_launcher)
 e2e_choose "$launcher" 5
 ww=$(e2e_wait_active "Weather Watch, Current File: NEW")
 xdotool mousemove 0 0 # from here on only the keyboard
@@ -61,4 +58,4 @@ e2e_key "$ww" alt+x # Exit: the 1 typed is not saved, so the question comes
 e2e_answer_box "Exit Program" alt+y
 e2e_wait_gone "Weather Watch, Current File: KIDS"
 echo "weather accessibility e2e: 1 passed, 0 failed"
-rm -rf "$XDG_RUNTIME_DIR"
+rm -rf /tmp/qx-a11y-$$.*

@@ -4,6 +4,8 @@
 #include "picture_box.h"
 #include "spin_button.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -54,22 +56,11 @@ void RoboticsWindow::buildTitle() {
 }
 
 QString RoboticsWindow::rowName(int row) {
-    switch (row) {
-    case kRowA1:
-        return tr("A1 shoulder angle");
-    case kRowA2:
-        return tr("A2 elbow angle");
-    case kRowA1Res:
-        return tr("A1 resolution");
-    case kRowA2Res:
-        return tr("A2 resolution");
-    case kRowL1:
-        return tr("L1 length");
-    case kRowL2:
-        return tr("L2 length");
-    default:
-        return tr("Path steps");
-    }
+    static const char* const names[kSpinRows] = {
+        QT_TR_NOOP("A1 shoulder angle"), QT_TR_NOOP("A2 elbow angle"), QT_TR_NOOP("A1 resolution"),
+        QT_TR_NOOP("A2 resolution"),     QT_TR_NOOP("L1 length"),      QT_TR_NOOP("L2 length"),
+        QT_TR_NOOP("Path steps")};
+    return tr(names[std::clamp(row, 0, kSpinRows - 1)]);
 }
 
 void RoboticsWindow::buildSpinRow(QWidget* parent, int row, const QString& valueName,
