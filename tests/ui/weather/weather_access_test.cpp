@@ -162,6 +162,7 @@ TEST_F(WeatherAccess, PlotAndLegendColoursStandOutOnWhite) {
     for (const auto& [name, backing] : {std::pair{"linHigh", "shpHigh"}, {"linLow", "shpLow"}}) {
         QWidget* line = find<QWidget>(QString::fromLatin1(name));
         QWidget* under = find<QWidget>(QString::fromLatin1(backing));
+        ASSERT_NE(under, nullptr) << name << " has nothing white under it";
         EXPECT_TRUE(under->geometry().contains(line->geometry())) << name;
         EXPECT_LT(line->parentWidget()->children().indexOf(under),
                   line->parentWidget()->children().indexOf(line))
