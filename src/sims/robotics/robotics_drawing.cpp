@@ -11,7 +11,8 @@ namespace {
 
 const QColor kLink1(0, 0, 255);
 const QColor kLink2(255, 0, 0);
-const QColor kPathLine(0, 255, 0);
+// Dark green: the pure green of old is lost on the white grid (1.4:1), this one stands out.
+const QColor kPathLine(0, 128, 0);
 constexpr double kMarkRadius = 0.15; // tip marks, grid units
 constexpr double kMarkerHalf = 0.2;  // half the end-point marker's side, grid units
 

@@ -72,19 +72,22 @@ void RoboticsWindow::showState(const ArmState& state) {
 
 void RoboticsWindow::showLabels(const ArmState& st) {
     const ArmSettings& s = st.settings;
+    const auto show = [this](int row, const QString& value) {
+        rows_[static_cast<std::size_t>(row)].show(rowName(row), value);
+    };
     for (int j = 0; j < 2; ++j) {
-        lblA_[j]->setValue(masked(s.angle[static_cast<size_t>(j)], "###0"));
-        lblARes_[j]->setValue(masked(s.res(j), "##"));
+        show(kRowA1 + j, masked(s.angle[static_cast<size_t>(j)], "###0"));
+        show(kRowA1Res + j, masked(s.res(j), "##"));
     }
     lblX_->setValue(masked(st.pose.tipX, "##0.00"));
     lblY_->setValue(masked(st.pose.tipY, "##0.00"));
-    lblL1_->setValue(masked(s.l1, "0"));
-    lblL2_->setValue(masked(s.l2, "0"));
+    show(kRowL1, masked(s.l1, "0"));
+    show(kRowL2, masked(s.l2, "0"));
     lblXS_->setValue(masked(st.startX, "##0.00"));
     lblYS_->setValue(masked(st.startY, "##0.00"));
     lblXInv_->setValue(masked(s.endX, "##0.0"));
     lblYInv_->setValue(masked(s.endY, "##0.0"));
-    lblNSteps_->setValue(masked(s.pathSteps, "##"));
+    show(kRowSteps, masked(s.pathSteps, "##"));
 }
 
 void RoboticsWindow::showMode(int mode) {
@@ -93,16 +96,15 @@ void RoboticsWindow::showMode(int mode) {
     fraInverse_->setTitle(mode == kPath ? tr("Path") : tr("Inverse"));
     const bool path = mode == kPath;
     lblSteps_->setVisible(path);
-    lblNSteps_->setVisible(path);
-    spnNSteps_->setVisible(path);
+    rows_[kRowSteps].value->setVisible(path);
+    rows_[kRowSteps].spin->setVisible(path);
 }
 
 void RoboticsWindow::showMoveState(RunState run) {
     const bool moving = run == RunState::Running;
     cmdMove_->setText(moving ? tr("&Stop") : tr("&Move"));
-    for (SpinButton* spin :
-         {spnA_[0], spnA_[1], spnARes_[0], spnARes_[1], spnL1_, spnL2_, spnNSteps_})
-        spin->setEnabled(!moving);
+    for (const ValueRow& row : rows_)
+        row.setEnabled(!moving);
 }
 
 void RoboticsWindow::showEffect(const RedrawGrid& e) {

@@ -8,8 +8,10 @@
 #include "model_window.h"
 #include "sims/robotics/robotics_drawing.h"
 #include "sims/robotics/robotics_model.h"
+#include "value_row.h"
 
 #include <array>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -42,6 +44,12 @@ class RoboticsWindow : public ModelWindow<RoboticsWindow, ArmModel> {
     void buildTitle();
     void buildModeOptions();
     void buildArmPanel();
+    // A value box and its spin button, which steps by `step(+1)` or `step(-1)`.
+    void buildSpinRow(QWidget* parent, int row, const QString& valueName, const QString& spinName,
+                      TwRect value, TwRect spin, std::function<void(int)> step);
+    // The rows with a spin button, and the name a screen reader hears for each.
+    enum SpinRow { kRowA1, kRowA2, kRowA1Res, kRowA2Res, kRowL1, kRowL2, kRowSteps, kSpinRows };
+    static QString rowName(int row);
     void buildModeFrames();
     void buildInverseFrame();
 
@@ -65,23 +73,15 @@ class RoboticsWindow : public ModelWindow<RoboticsWindow, ArmModel> {
     RoboticsDrawing drawing_;
 
     PictureBox* picGrid_ = nullptr;
-    std::array<ValueLabel*, 2> lblA_{};
-    std::array<ValueLabel*, 2> lblARes_{};
+    // lblA_j/spnA_j, lblARes_j/spnARes_j, lblL1/spnL1, lblL2/spnL2, lblNSteps/spnNSteps.
+    std::array<ValueRow, kSpinRows> rows_{};
     ValueLabel* lblX_ = nullptr;
     ValueLabel* lblY_ = nullptr;
-    ValueLabel* lblL1_ = nullptr;
-    ValueLabel* lblL2_ = nullptr;
     ValueLabel* lblXS_ = nullptr;
     ValueLabel* lblYS_ = nullptr;
     ValueLabel* lblXInv_ = nullptr;
     ValueLabel* lblYInv_ = nullptr;
-    ValueLabel* lblNSteps_ = nullptr;
     QLabel* lblSteps_ = nullptr;
-    std::array<SpinButton*, 2> spnA_{};
-    std::array<SpinButton*, 2> spnARes_{};
-    SpinButton* spnL1_ = nullptr;
-    SpinButton* spnL2_ = nullptr;
-    SpinButton* spnNSteps_ = nullptr;
     QGroupBox* fraForward_ = nullptr;
     QGroupBox* fraInverse_ = nullptr;
     QPushButton* cmdMove_ = nullptr;

@@ -43,6 +43,40 @@ std::string folderOf(const QString& base) {
 
 } // namespace
 
+QString WeatherWindow::cellName(int day, int field) {
+    // The headings in full words.
+    QString name;
+    switch (field) {
+    case kDate:
+        name = tr("Date");
+        break;
+    case kHigh:
+        name = tr("High");
+        break;
+    case kLow:
+        name = tr("Low");
+        break;
+    case kPrec:
+        name = tr("Precipitation");
+        break;
+    case kPress:
+        name = tr("Pressure");
+        break;
+    default:
+        name = tr("Comment");
+    }
+    return tr("Day %1 %2").arg(day).arg(name);
+}
+
+void WeatherWindow::showCell(QTableWidgetItem* item, int day, int field, const QString& text) {
+    if (item->text() == text) return;
+    item->setText(text);
+    // Read as "Day 3 High 72", and an empty cell as "Day 3 High".
+    item->setData(Qt::AccessibleTextRole, text.isEmpty()
+                                              ? cellName(day, field)
+                                              : cellName(day, field) + QLatin1Char(' ') + text);
+}
+
 WeatherWindow::WeatherWindow(const SimContext& context)
     : WeatherWindow(context, std::make_unique<WeatherDiskFolder>(folderOf(BasePath()))) {}
 
@@ -150,11 +184,8 @@ void WeatherWindow::showState(const WeatherState& st) {
     if (st.dataSaved) dropRecovery();
     bulkUpdate_ = true;
     for (int d = 1; d <= kWeatherDays; ++d)
-        for (int f = 1; f <= kWeatherFields; ++f) {
-            QTableWidgetItem* item = grdData_->item(d - 1, f);
-            const QString text = qs(st.text(d, f));
-            if (item->text() != text) item->setText(text);
-        }
+        for (int f = 1; f <= kWeatherFields; ++f)
+            showCell(grdData_->item(d - 1, f), d, f, qs(st.text(d, f)));
     grdData_->setCurrentCell(st.editRow - 1, st.editColumn);
     grdData_->verticalScrollBar()->setValue(st.topRow - 1);
     vsbRow_->setValue(st.topRow);
@@ -163,6 +194,8 @@ void WeatherWindow::showState(const WeatherState& st) {
     txtEdit_->setMaxLength(std::max<int>(weatherMaxLength(st.editColumn), cell.size()));
     txtEdit_->setAlignment(st.editColumn == kComment ? Qt::AlignLeft : Qt::AlignHCenter);
     if (txtEdit_->text() != cell) txtEdit_->setText(cell);
+    const QString editing = cellName(st.editRow, st.editColumn);
+    if (txtEdit_->accessibleName() != editing) txtEdit_->setAccessibleName(editing);
     placeEditor();
 
     QStringList names;
@@ -182,6 +215,11 @@ void WeatherWindow::showState(const WeatherState& st) {
             v->setValue(text);
         else
             label->setText(text);
+    }
+    // An axis value alone ("70") says nothing; read with the plot's end it marks.
+    for (const auto& [label, caption] : axisLabels_) {
+        const QString name = caption + QLatin1Char(' ') + label->text();
+        if (label->accessibleName() != name) label->setAccessibleName(name);
     }
     bulkUpdate_ = false;
 }

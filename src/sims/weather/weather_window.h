@@ -20,6 +20,7 @@ class QListWidget;
 class QScrollBar;
 class QTabBar;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace qx {
 
@@ -62,6 +63,10 @@ class WeatherWindow : public ModelWindow<WeatherWindow, WeatherModel> {
     // A message the model showed gives the keys back to the editor.
     void showEffect(const fx::ShowMessage&) { focusEditor(); }
 
+    // What a screen reader calls a cell and the cell editor on it: "Day 3 High".
+    static QString cellName(int day, int field);
+    // Puts a text in a grid cell, with the name a screen reader reads it by.
+    static void showCell(QTableWidgetItem* item, int day, int field, const QString& text);
     void buildRecordPage(QWidget* page);
     void buildFilePanel(QWidget* page);
     void buildPlotPage(QWidget* page);
@@ -110,6 +115,7 @@ class WeatherWindow : public ModelWindow<WeatherWindow, WeatherModel> {
     PictureBox* picPrec_ = nullptr;
     PictureBox* picPress_ = nullptr;
     std::vector<std::pair<QLabel*, std::string WeatherSummary::*>> summaryLabels_;
+    std::vector<std::pair<QLabel*, QString>> axisLabels_; // each with what a reader calls it
     int rowHeight_ = 19; // pixels, the heading row and every day row
 };
 

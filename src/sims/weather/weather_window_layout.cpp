@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -103,6 +104,7 @@ void WeatherWindow::buildRecordPage(QWidget* page) {
             cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             cell->setTextAlignment(f == kComment ? Qt::AlignLeft | Qt::AlignVCenter
                                                  : Qt::AlignCenter);
+            cell->setData(Qt::AccessibleTextRole, cellName(d, f));
             grdData_->setItem(d - 1, f, cell);
         }
     }
@@ -116,14 +118,14 @@ void WeatherWindow::buildRecordPage(QWidget* page) {
     });
     grdData_->viewport()->installEventFilter(this);
 
-    vsbRow_ =
-        makeScrollBar(page, QStringLiteral("vsbRow"), tr("Day rows"), Qt::Vertical, {0, 0, 255, 0},
-                      1, kWeatherLastTopRow, 1, 15, [this](int v) { vsbRowChange(v); });
+    vsbRow_ = makeScrollBar(page, QStringLiteral("vsbRow"), tr("First day shown"), Qt::Vertical,
+                            {0, 0, 255, 0}, 1, kWeatherLastTopRow, 1, 15,
+                            [this](int v) { vsbRowChange(v); });
     vsbRow_->setGeometry(grdData_->geometry().right() + 1, grdData_->y(), tw(255), height);
 
     txtEdit_ = new QLineEdit(page);
     txtEdit_->setObjectName(QStringLiteral("txtEdit"));
-    txtEdit_->setAccessibleName(tr("Cell"));
+    // Named for the day and field it is on ("Day 3 High") as it moves: showState.
     txtEdit_->setAccessibleDescription(
         tr("Tab or Enter goes to the next box, Shift+Tab back, the arrows change the day; "
            "Escape leaves the table"));
@@ -183,6 +185,10 @@ void WeatherWindow::buildFilePanel(QWidget* page) {
     connect(ok, &QPushButton::clicked, this, &WeatherWindow::cmdOKClick);
     connect(cboFiles_, &QLineEdit::returnPressed, this, &WeatherWindow::cmdOKClick);
     connect(cancel, &QPushButton::clicked, this, &WeatherWindow::cmdCancelClick);
+    // Escape leaves the panel as Cancel does, from any control in it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), fraFiles_);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &WeatherWindow::cmdCancelClick);
     fraFiles_->hide();
 }
 
@@ -192,8 +198,11 @@ void WeatherWindow::buildPlotPage(QWidget* page) {
     makeLabel(page, QStringLiteral("Tem_1"), tr("Precipitation"), {720, 3060, 2400, 285}, caption);
     makeLabel(page, QStringLiteral("Tem_2"), tr("Barometric Pressure"), {720, 4860, 3000, 285},
               caption);
+    // The legend's lines lie on white, as the plot's do: blue is lost on a dark window.
+    makeBox(page, QStringLiteral("shpHigh"), Qt::white, {3420, 495, 480, 180});
     makeBox(page, QStringLiteral("linHigh"), QColor(255, 0, 0), {3480, 555, 360, 30});
     makeLabel(page, QStringLiteral("Tem_3"), tr("High"), {3900, 420, 600, 285}, small);
+    makeBox(page, QStringLiteral("shpLow"), Qt::white, {4500, 495, 480, 180});
     makeBox(page, QStringLiteral("linLow"), QColor(0, 0, 255), {4560, 555, 360, 30});
     makeLabel(page, QStringLiteral("Tem_4"), tr("Low"), {4980, 420, 600, 285}, small);
 
@@ -205,18 +214,20 @@ void WeatherWindow::buildPlotPage(QWidget* page) {
                             true, tr("Pressure plot"));
 
     using S = WeatherSummary;
-    const auto axis = [&](const char* name, std::string S::*field, int top) {
+    const auto axis = [&](const char* name, std::string S::*field, int top, const QString& what) {
         QLabel* l = makeLabel(page, QString::fromLatin1(name), QString(), {60, top, 600, 255},
                               small, Qt::AlignRight);
         if (field) summaryLabels_.push_back({l, field});
+        axisLabels_.push_back({l, what});
         return l;
     };
-    axis("lblTempH", &S::lblTempH, 720);
-    axis("lblTempL", &S::lblTempL, 720 + 2295 - 255);
-    axis("lblPrecH", &S::lblPrecH, 3360);
-    axis("lblPrecL", nullptr, 3360 + 1455 - 255)->setText(QStringLiteral("0"));
-    axis("lblPressH", &S::lblPressH, 5160);
-    axis("lblPressL", &S::lblPressL, 5160 + 1335 - 255);
+    axis("lblTempH", &S::lblTempH, 720, tr("Temperature plot top"));
+    axis("lblTempL", &S::lblTempL, 720 + 2295 - 255, tr("Temperature plot bottom"));
+    axis("lblPrecH", &S::lblPrecH, 3360, tr("Precipitation plot top"));
+    axis("lblPrecL", nullptr, 3360 + 1455 - 255, tr("Precipitation plot bottom"))
+        ->setText(QStringLiteral("0"));
+    axis("lblPressH", &S::lblPressH, 5160, tr("Pressure plot top"));
+    axis("lblPressL", &S::lblPressL, 5160 + 1335 - 255, tr("Pressure plot bottom"));
 
     const int x = 6120;
     makeLabel(page, QStringLiteral("Tem_5"), tr("Temperature Summary"), {x, 420, 3240, 285},
