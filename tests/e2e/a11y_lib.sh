@@ -29,6 +29,12 @@ a11y_start() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     E2E_PIDS+=($!)
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    # It starts in the background: the program and the probe need it answering first.
+    e2e_until "$E2E_TIMEOUT" "the accessibility bus did not start" a11y_bus_up
+}
+a11y_bus_up() {
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
 probe() {
     "$a11y_probe_path" "$@" 2>"$E2E_BASE/probe.err" ||

@@ -5,6 +5,7 @@
                                  "|focusable" for what the keyboard can reach
   atspi_probe.py unnamed         every focusable object without a name: "role"
   atspi_probe.py press NAME      performs the default action of the button called NAME
+  atspi_probe.py describe NAME   prints the description of the first object called NAME
   atspi_probe.py act NAME ACTION performs the action ACTION ("Toggle", "Press", "SetFocus",
                                  ...) of the first object called NAME, whatever its role
 """
@@ -54,6 +55,12 @@ def main():
             if (not o.name and state.contains(pyatspi.STATE_FOCUSABLE)
                     and state.contains(pyatspi.STATE_SHOWING)):
                 print(o.getRoleName())
+    elif sys.argv[1] == "describe":
+        for o in objects(app):
+            if o.name == sys.argv[2]:
+                print(o.description)
+                return
+        sys.exit("nothing called '%s'" % sys.argv[2])
     elif sys.argv[1] == "act":
         for o in objects(app):
             if o.name != sys.argv[2]:

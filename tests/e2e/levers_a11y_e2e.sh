@@ -7,29 +7,14 @@
 source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
-# A runtime folder of its own, where the accessibility bus puts its socket: runs side by
-# side would otherwise take over each other's.
-a11y_runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$a11y_runtime
 a11y_start
-# The bus starts in the background: the program and the probe need it answering first.
-a11y_bus_up() { dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
-e2e_until "$E2E_TIMEOUT" "the accessibility bus did not start" a11y_bus_up
 
-# The description a screen reader reads of the picture (the probe reads names only).
-picture_words() {
-    /usr/bin/python3 -c 'import pyatspi
-def walk(o):
-    yield o
-    for i in range(o.childCount): yield from walk(o.getChildAtIndex(i))
-apps = [a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "Quorvex"]
-print(next((o.description for a in apps for o in walk(a) if o and o.name == "Lever picture"), ""))'
-}
+# The description a screen reader reads of the picture.
+picture_words() { "$a11y_probe_path" describe "Lever picture" 2>/dev/null; }
 picture_says() { picture_words | grep -Eq "$1"; }
 words_until() { e2e_until "$E2E_TIMEOUT" "$1" picture_says "$2"; }
 
 e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini"
-trap 'e2e_end; status=$?; rm -rf "$a11y_runtime"; exit $status' EXIT
 launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
 e2e_choose "$launcher" 1
 lev=$(e2e_wait_active "Levers")

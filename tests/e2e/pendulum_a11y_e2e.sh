@@ -7,7 +7,7 @@ source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 # The bus puts its socket in the runtime folder, by default the user's: one of its own.
-XDG_RUNTIME_DIR=$(mktemp -d "/tmp/qx-a11y-$$.XXXXXX") a11y_start
+a11y_start
 
 e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini" # Metric, 30 deg, 1000 g, 100 cm, 0.1
 launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)

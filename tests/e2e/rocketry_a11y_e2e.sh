@@ -6,17 +6,9 @@
 source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
-# A runtime folder of its own, where the accessibility bus puts its socket: runs side by
-# side would otherwise take over each other's.
-a11y_runtime=$(mktemp -d)
-export XDG_RUNTIME_DIR=$a11y_runtime
 a11y_start
-# The bus starts in the background: the program and the probe need it answering first.
-a11y_bus_up() { dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
-e2e_until "$E2E_TIMEOUT" "the accessibility bus did not start" a11y_bus_up
 
 e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini"
-trap 'e2e_end; status=$?; rm -rf "$a11y_runtime"; exit $status' EXIT
 launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
 e2e_choose "$launcher" 9
 rocket=$(e2e_wait_active "Rocketry")

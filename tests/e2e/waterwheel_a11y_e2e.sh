@@ -9,14 +9,9 @@
 source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
-# The accessibility bus puts its socket in the runtime folder (else in the home folder's
-# cache, where every test running beside this one would meet it): one of this run's own.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
 a11y_start
 
 e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini"
-trap 'e2e_end; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
 # reads until no line matches PATTERN any more (fails with WHAT)
 read_while() {

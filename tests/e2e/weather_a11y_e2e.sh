@@ -8,7 +8,7 @@ source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 # The bus puts its socket in the runtime folder, by default the user's: one of its own.
-XDG_RUNTIME_DIR=$(mktemp -d "/tmp/qx-a11y-$$.XXXXXX") a11y_start
+a11y_start
 
 e2e_start "$1" # a new base folder: the launcher first says it has no settings file
 launcher=$(e2e_open_launcher)

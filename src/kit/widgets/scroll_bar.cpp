@@ -55,18 +55,22 @@ class ShownValueAccessible final : public QAccessibleWidget, public QAccessibleV
     }
     QVariant currentValue() const override { return bar_->shownValue(bar_->value()); }
     void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override {
-        return std::max(bar_->shownValue(bar_->minimum()), bar_->shownValue(bar_->maximum()));
-    }
-    QVariant minimumValue() const override {
-        return std::min(bar_->shownValue(bar_->minimum()), bar_->shownValue(bar_->maximum()));
-    }
+    // Over the whole bar: a shown value need not grow with the position (a distance
+    // from another control's place falls, then rises).
+    QVariant maximumValue() const override { return extreme(true); }
+    QVariant minimumValue() const override { return extreme(false); }
     QVariant minimumStepSize() const override {
         return std::abs(bar_->shownValue(bar_->minimum() + bar_->singleStep()) -
                         bar_->shownValue(bar_->minimum()));
     }
 
   private:
+    double extreme(bool largest) const {
+        double v = bar_->shownValue(bar_->minimum());
+        for (int p = bar_->minimum() + 1; p <= bar_->maximum(); ++p)
+            v = largest ? std::max(v, bar_->shownValue(p)) : std::min(v, bar_->shownValue(p));
+        return v;
+    }
     SteppingScrollBar* bar_;
 };
 
