@@ -90,8 +90,9 @@ void DicePage::show(const DiceState& s) {
         imgDice_[place]->setPixmap(face);
         imgDice_[place]->setAccessibleName(tr("Die showing %1").arg(s.faces[place]));
     }
-    showText(lblNRolls_, QString::fromStdString(diceRollsText(s.total)));
-    showText(lblTotal_, QString::fromStdString(diceTotalText(s.lastTotal)));
+    showReadout(lblNRolls_, tr("Number of Rolls"), QString::fromStdString(diceRollsText(s.total)));
+    showReadout(lblTotal_, tr("Current Dice Total"),
+                QString::fromStdString(diceTotalText(s.lastTotal)));
     showControls(s);
 }
 

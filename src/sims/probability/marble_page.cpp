@@ -27,7 +27,6 @@ void MarblePage::buildControls() {
     fraMarbles_ = makeFrame(canvas(), QStringLiteral("fraMarbles"), tr("Totals for 0 Marbles"),
                             {5400, 840, 3375, 4935});
     fraMarbles_->setFont(arialFont(10, true));
-    fraMarbles_->setAccessibleName(tr("Table of bins"));
     makeLabel(fraMarbles_, QStringLiteral("lblBinActualTitle"), tr("Actual"), {1320, 330, 855, 300},
               arialFont(10, true), Qt::AlignHCenter);
     makeLabel(fraMarbles_, QStringLiteral("lblBinTheoryTitle"), tr("Theory"), {2280, 330, 855, 300},
@@ -72,10 +71,15 @@ void MarblePage::open() {
 }
 
 void MarblePage::show(const MarbleState& state) {
-    fraMarbles_->setTitle(QString::fromStdString(state.caption));
+    const QString caption = QString::fromStdString(state.caption);
+    fraMarbles_->setTitle(caption);
+    const QString tableName = tr("Table of bins, %1").arg(caption);
+    if (fraMarbles_->accessibleName() != tableName) fraMarbles_->setAccessibleName(tableName);
     for (int b = 0; b < 6; ++b) {
-        showText(lblBin_[b], QString::fromStdString(marbleCountText(state.bins[b])));
-        showText(lblMT_[b], QString::fromStdString(marbleCountText(state.theory[b])));
+        showReadout(lblBin_[b], tr("Bin %1, Actual").arg(b + 1),
+                    QString::fromStdString(marbleCountText(state.bins[b])));
+        showReadout(lblMT_[b], tr("Bin %1, Theory").arg(b + 1),
+                    QString::fromStdString(marbleCountText(state.theory[b])));
     }
     showRun(state.run);
 }

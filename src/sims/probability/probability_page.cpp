@@ -31,4 +31,10 @@ void showText(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
 }
 
+void showReadout(QLabel* label, const QString& caption, const QString& text) {
+    showText(label, text);
+    const QString name = text.isEmpty() ? caption : caption + QLatin1Char(' ') + text;
+    if (label->accessibleName() != name) label->setAccessibleName(name);
+}
+
 } // namespace qx

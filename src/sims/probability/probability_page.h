@@ -39,6 +39,9 @@ void keepSize(QWidget* label);
 // Gives `label` a new text only when it is new: each change is a repaint and a
 // screen-reader event, and every page is shown after every command of any page.
 void showText(QLabel* label, const QString& text);
+// The same for a read-out, which a screen reader reads by its caption and the text it
+// shows ("Crossed (C) 309"), or by its caption alone while it is empty.
+void showReadout(QLabel* label, const QString& caption, const QString& text);
 
 class ProbabilityPage : public QWidget {
     Q_OBJECT

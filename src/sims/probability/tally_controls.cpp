@@ -2,6 +2,7 @@
 #include "sims/probability/tally_controls.h"
 
 #include "number_text.h"
+#include "scroll_bar.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -23,7 +24,9 @@ TallyControls::TallyControls(QWidget* canvas, const TallyControlsLayout& layout)
         bars_[i] =
             makeScrollBar(frame_, b.bar, b.caption, Qt::Horizontal, {240, top + 300, 2655, 255}, 1,
                           b.maximum, 1, b.largeStep, b.onValue);
-        nameValue(i);
+        setShownValue(
+            bars_[i], [](int n) { return n; }, 0);
+        showReadout(values_[i], b.caption, values_[i]->text());
     }
     start_ = makeButton(frame_, layout.start, layout.startCaption, {600, 1440, 1935, 495});
     clear_ = makeButton(frame_, layout.clear, QObject::tr("&Clear"), {240, 2040, 1275, 495});
@@ -46,17 +49,9 @@ void TallyControls::showValue(int index, int value) {
     // event loop here (the pages' sounds never wait), so a new value is painted on the
     // loop's next pass.
     setBar(index, value);
-    QLabel* label = values_[static_cast<size_t>(index)];
-    const QString text = masked(value, index == 0 ? "#" : "###");
-    if (label->text() == text) return;
-    label->setText(text);
-    nameValue(static_cast<size_t>(index));
-}
-
-void TallyControls::nameValue(size_t index) {
-    // Read with its caption, as the old echo label stood beside it.
-    QLabel* label = values_[index];
-    label->setAccessibleName(bars_[index]->accessibleName() + QLatin1Char(' ') + label->text());
+    // The echo label is read with its bar's caption, as it stands beside it.
+    const size_t i = static_cast<size_t>(index);
+    showReadout(values_[i], bars_[i]->accessibleName(), masked(value, index == 0 ? "#" : "###"));
 }
 
 } // namespace qx

@@ -6,7 +6,9 @@
 #include "sims/probability/run_page.h"
 #include "sims/probability/toothpick_drop.h"
 
+#include <QString>
 #include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -47,11 +49,15 @@ class ToothpickPage : public RunPage {
     void buildControls();
     void drawLine(Surface& s, int i, double from, double to);
 
+    // A count or the estimate with the caption it is read by.
+    struct Readout {
+        QLabel* label = nullptr;
+        QString caption;
+        void show(const std::string& text) const;
+    };
+
     PictureBox* picPick_ = nullptr;
-    QLabel* lblDrops_ = nullptr;
-    QLabel* lblHits_ = nullptr;
-    QLabel* lblPI_ = nullptr;
-    QLabel* lblGroup_ = nullptr;
+    Readout lblDrops_, lblHits_, lblPI_, lblGroup_;
     QScrollBar* hsbGroup_ = nullptr;
     QPushButton* cmdDrop_ = nullptr;
     QPushButton* cmdClear_ = nullptr;

@@ -117,7 +117,7 @@ TEST_F(ProbabilityWindowTest, AWholeCoinRunByKeyboard) {
         QTest::keyClick(bar("hsbFlips"), Qt::Key_Right);
     EXPECT_EQ(window->model().settings().flips, 5);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(button("cmdFlip")->text(), "&Pause");
+    EXPECT_EQ(button("cmdFlip")->text(), "P&ause");
     tick(QStringLiteral("timFlip"), 5);
     EXPECT_EQ(button("cmdFlip")->text(), "&Flip Coins");
     EXPECT_EQ(coinCaption(), "Totals For 5 Flips");
