@@ -34,7 +34,7 @@ TallyPlot::TallyPlot(QWidget* canvas, const TallyPlotLayout& layout) {
     const int legendLeft = at.left + 2760, strokeTop = layout.titleTop + 135;
     const auto stroke = [&](const QString& name, const QColor& colour, int left) {
         makeBox(canvas, name + QStringLiteral("Swatch"), Qt::white,
-                {left - 60, strokeTop - 75, 480, 180});
+                {left - 45, strokeTop - 75, 435, 180});
         placeTw(makeLine(canvas, name, colour), left, strokeTop, 360, 30);
     };
     stroke(QStringLiteral("linActual"), Qt::black, legendLeft);
