@@ -3,6 +3,7 @@
 
 #include "twips.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 
 namespace qx {
@@ -21,6 +22,10 @@ void ProbabilityPage::placeFrom(QPoint origin) {
 
 void focusIfVisible(QWidget* w) {
     if (w->isVisible()) w->setFocus();
+}
+
+void focusAfterBar(QWidget* start) {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) start->setFocus();
 }
 
 void keepSize(QWidget* label) {

@@ -33,6 +33,10 @@ struct HelpExitPlace {
 
 // Moves the keyboard focus to `w` only while it is on the page shown.
 void focusIfVisible(QWidget* w);
+// After a scroll bar moved: the start button `start` takes the keyboard when the mouse
+// moved the bar, as it always did; while the keys step the bar, the bar keeps it, so a
+// child can press the arrows again and again.
+void focusAfterBar(QWidget* start);
 // Holds `label` at the size it has. A label whose size may change asks its parent to lay
 // out again on every new text; a read-out that changes on every tick need not.
 void keepSize(QWidget* label);

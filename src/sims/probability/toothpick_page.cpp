@@ -82,7 +82,7 @@ QSize ToothpickPage::boardSize() const {
 void ToothpickPage::setPickCount(int n) {
     command([n](ProbabilityModel& m) { m.setPickCount(n); });
     lblGroup_.label->repaint();
-    cmdDrop_->setFocus();
+    focusAfterBar(cmdDrop_);
 }
 
 void ToothpickPage::show(const ToothpickState& s) {

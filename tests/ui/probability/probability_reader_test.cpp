@@ -1,8 +1,9 @@
 // What a screen reader hears of the Probability pages and where Tab and the access keys
 // go: every read-out read with its caption and its number, following it; the scroll
-// bars read with the value shown; the tab control no unnamed stop of its own, and Tab
-// back to the page tabs from every page; one control per access key on a page; the
-// colours the window chooses readable on a light and on a dark theme.
+// bars read with the value shown, keeping the keyboard while their arrows are pressed;
+// the tab control no unnamed stop of its own, and Tab back to the page tabs from every
+// page; one control per access key on a page; the colours the window chooses readable on
+// a light and on a dark theme.
 #include "contrast.h"
 #include "probability_window_fixture.h"
 
@@ -170,6 +171,51 @@ INSTANTIATE_TEST_SUITE_P(
                              {"picPick", "hsbGroup", "cmdDrop", "cmdClear", "cmdSHelp_3",
                               "cmdExit_3"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A scroll bar and the start button of its page.
+struct BarRow {
+    const char* name;
+    int page;
+    const char* bar;
+    const char* start;
+    friend void PrintTo(const BarRow& row, std::ostream* os) { *os << row.name; }
+};
+
+class BarFocus : public ProbabilityWindowTest, public ::testing::WithParamInterface<BarRow> {
+  protected:
+    void SetUp() override {
+        ProbabilityWindowTest::SetUp();
+        open();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        showPage(GetParam().page);
+        bar(GetParam().bar)->setValue(2);
+    }
+};
+
+TEST_P(BarFocus, ArrowKeysStepTheBarAgainAndAgain) {
+    QScrollBar* b = bar(GetParam().bar);
+    b->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(b->value(), 5);
+    EXPECT_TRUE(b->hasFocus()) << "the keyboard went to " << GetParam().start;
+}
+
+TEST_P(BarFocus, AClickOnItsArrowHandsTheKeyboardToTheStartButton) {
+    QScrollBar* b = bar(GetParam().bar);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() - 3, b->height() / 2));
+    EXPECT_EQ(b->value(), 3);
+    EXPECT_TRUE(button(GetParam().start)->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, BarFocus,
+                         ::testing::Values(BarRow{"coins", 0, "hsbCoin", "cmdFlip"},
+                                           BarRow{"flips", 0, "hsbFlips", "cmdFlip"},
+                                           BarRow{"dice", 2, "hsbDice", "cmdRollDice"},
+                                           BarRow{"rolls", 2, "hsbRolls", "cmdRollDice"},
+                                           BarRow{"toothpicks", 3, "hsbGroup", "cmdDrop"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The access keys of the buttons shown on the current page, idle and while it runs.
 class AccessKeys : public ProbabilityWindowTest,
