@@ -95,12 +95,14 @@ void CoinPage::buildTable() {
         const int top = 480 + 360 * k;
         lblNH_[k] = makeLabel(fraCoin_, QStringLiteral("lblNH_%1").arg(k), QString::number(k),
                               {240, top, 855, 300}, arialFont(10), Qt::AlignHCenter);
-        lblHA_[k] = makeLabel(fraCoin_, QStringLiteral("lblHA_%1").arg(k), QStringLiteral("0"),
-                              {1140, top, 855, 300}, arialFont(10), Qt::AlignHCenter);
-        lblHT_[k] = makeLabel(fraCoin_, QStringLiteral("lblHT_%1").arg(k), QStringLiteral("0"),
-                              {2040, top, 855, 300}, arialFont(10), Qt::AlignHCenter);
-        keepSize(lblHA_[k]);
-        keepSize(lblHT_[k]);
+        lblHA_[k] = {makeLabel(fraCoin_, QStringLiteral("lblHA_%1").arg(k), QStringLiteral("0"),
+                               {1140, top, 855, 300}, arialFont(10), Qt::AlignHCenter),
+                     tr("Heads %1, Actual").arg(k)};
+        lblHT_[k] = {makeLabel(fraCoin_, QStringLiteral("lblHT_%1").arg(k), QStringLiteral("0"),
+                               {2040, top, 855, 300}, arialFont(10), Qt::AlignHCenter),
+                     tr("Heads %1, Theory").arg(k)};
+        keepSize(lblHA_[k].label);
+        keepSize(lblHT_[k].label);
     }
     colourTheory();
 }
@@ -109,10 +111,10 @@ void CoinPage::colourTheory() {
     // Red as the theory curve, in a shade that reads on the page under the table.
     const QColor red =
         readableRed(pageGround(fraCoin_), fraCoin_->palette().color(QPalette::WindowText));
-    for (QLabel* theory : lblHT_) {
-        QPalette pal = theory->palette();
+    for (const Readout& theory : lblHT_) {
+        QPalette pal = theory.label->palette();
         pal.setColor(QPalette::WindowText, red);
-        theory->setPalette(pal);
+        theory.label->setPalette(pal);
     }
 }
 
@@ -146,12 +148,11 @@ void CoinPage::show(const TallyState& s) {
     for (int k = 0; k <= 5; ++k) {
         const bool used = k < static_cast<int>(s.rows.size());
         lblNH_[k]->setVisible(used);
-        lblHA_[k]->setVisible(used);
-        lblHT_[k]->setVisible(used);
+        lblHA_[k].label->setVisible(used);
+        lblHT_[k].label->setVisible(used);
         if (!used) continue;
-        showReadout(lblHA_[k], tr("Heads %1, Actual").arg(k),
-                    QString::fromStdString(tallyActualText(s.rows[k].actual)));
-        showReadout(lblHT_[k], tr("Heads %1, Theory").arg(k), masked(s.rows[k].theory, "###0"));
+        lblHA_[k].show(tallyActualText(s.rows[k].actual));
+        lblHT_[k].show(masked(s.rows[k].theory, "###0"));
     }
     showControls(s);
 }

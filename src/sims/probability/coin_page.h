@@ -49,8 +49,8 @@ class CoinPage : public TallyPage {
     std::array<CoinShape*, 5> shpCoin_{};
     std::array<QLabel*, 5> lblHorT_{};
     std::array<QLabel*, 6> lblNH_{};
-    std::array<QLabel*, 6> lblHA_{};
-    std::array<QLabel*, 6> lblHT_{};
+    std::array<Readout, 6> lblHA_{};
+    std::array<Readout, 6> lblHT_{};
     TotalsFrame* fraCoin_ = nullptr;
 };
 

@@ -35,10 +35,13 @@ void MarblePage::buildControls() {
         const int top = 720 + 360 * b;
         makeLabel(fraMarbles_, QStringLiteral("lblBinCaption_%1").arg(b), tr("Bin %1").arg(b + 1),
                   {240, top, 975, 300}, arialFont(10, true));
-        lblBin_[b] = makeLabel(fraMarbles_, QStringLiteral("lblBin_%1").arg(b), QStringLiteral("0"),
-                               {1320, top, 855, 300}, arialFont(10), Qt::AlignHCenter);
-        lblMT_[b] = makeLabel(fraMarbles_, QStringLiteral("lblMT_%1").arg(b), QStringLiteral("0"),
-                              {2280, top, 855, 300}, arialFont(10), Qt::AlignHCenter);
+        lblBin_[b] = {makeLabel(fraMarbles_, QStringLiteral("lblBin_%1").arg(b),
+                                QStringLiteral("0"), {1320, top, 855, 300}, arialFont(10),
+                                Qt::AlignHCenter),
+                      tr("Bin %1, Actual").arg(b + 1)};
+        lblMT_[b] = {makeLabel(fraMarbles_, QStringLiteral("lblMT_%1").arg(b), QStringLiteral("0"),
+                               {2280, top, 855, 300}, arialFont(10), Qt::AlignHCenter),
+                     tr("Bin %1, Theory").arg(b + 1)};
     }
     cmdDropBall_ =
         makeButton(fraMarbles_, QStringLiteral("cmdDropBall"), tr("&Drop"), {360, 3000, 2655, 495});
@@ -76,10 +79,8 @@ void MarblePage::show(const MarbleState& state) {
     const QString tableName = tr("Table of bins, %1").arg(caption);
     if (fraMarbles_->accessibleName() != tableName) fraMarbles_->setAccessibleName(tableName);
     for (int b = 0; b < 6; ++b) {
-        showReadout(lblBin_[b], tr("Bin %1, Actual").arg(b + 1),
-                    QString::fromStdString(marbleCountText(state.bins[b])));
-        showReadout(lblMT_[b], tr("Bin %1, Theory").arg(b + 1),
-                    QString::fromStdString(marbleCountText(state.theory[b])));
+        lblBin_[b].show(marbleCountText(state.bins[b]));
+        lblMT_[b].show(marbleCountText(state.theory[b]));
     }
     showRun(state.run);
 }

@@ -36,10 +36,11 @@ void showText(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
 }
 
-void showReadout(QLabel* label, const QString& caption, const QString& text) {
+void Readout::show(const QString& text) const {
+    // Every page is shown after every command of any page: most read-outs stay as they are.
+    if (label->text() == text && !label->accessibleName().isEmpty()) return;
     showText(label, text);
-    const QString name = text.isEmpty() ? caption : caption + QLatin1Char(' ') + text;
-    if (label->accessibleName() != name) label->setAccessibleName(name);
+    label->setAccessibleName(text.isEmpty() ? caption : caption + QLatin1Char(' ') + text);
 }
 
 } // namespace qx

@@ -6,8 +6,10 @@
 #include "services.h"
 
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 class QLabel;
 
@@ -43,9 +45,16 @@ void keepSize(QWidget* label);
 // Gives `label` a new text only when it is new: each change is a repaint and a
 // screen-reader event, and every page is shown after every command of any page.
 void showText(QLabel* label, const QString& text);
-// The same for a read-out, which a screen reader reads by its caption and the text it
-// shows ("Crossed (C) 309"), or by its caption alone while it is empty.
-void showReadout(QLabel* label, const QString& caption, const QString& text);
+
+// A label showing a count or a value, which a screen reader reads by its caption and
+// the text it shows ("Crossed (C) 309"), or by its caption alone while it is empty.
+struct Readout {
+    QLabel* label = nullptr;
+    QString caption;
+    // The text and the name, given only when the text is new (and the first time).
+    void show(const QString& text) const;
+    void show(const std::string& text) const { show(QString::fromStdString(text)); }
+};
 
 class ProbabilityPage : public QWidget {
     Q_OBJECT

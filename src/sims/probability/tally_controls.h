@@ -53,7 +53,7 @@ class TallyControls {
   private:
     QGroupBox* frame_;
     std::array<QScrollBar*, 2> bars_{};
-    std::array<QLabel*, 2> values_{};
+    std::array<Readout, 2> values_{};
     QPushButton* start_;
     QPushButton* clear_;
     QPushButton* print_;

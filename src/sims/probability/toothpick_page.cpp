@@ -95,10 +95,6 @@ void ToothpickPage::show(const ToothpickState& s) {
     showRun(s.run);
 }
 
-void ToothpickPage::Readout::show(const std::string& text) const {
-    showReadout(label, caption, QString::fromStdString(text));
-}
-
 void ToothpickPage::drawLines() {
     Surface& s = picPick_->surface();
     s.cls();

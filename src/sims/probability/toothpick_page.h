@@ -6,9 +6,7 @@
 #include "sims/probability/run_page.h"
 #include "sims/probability/toothpick_drop.h"
 
-#include <QString>
 #include <array>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,13 +46,6 @@ class ToothpickPage : public RunPage {
   private:
     void buildControls();
     void drawLine(Surface& s, int i, double from, double to);
-
-    // A count or the estimate with the caption it is read by.
-    struct Readout {
-        QLabel* label = nullptr;
-        QString caption;
-        void show(const std::string& text) const;
-    };
 
     PictureBox* picPick_ = nullptr;
     Readout lblDrops_, lblHits_, lblPI_, lblGroup_;
