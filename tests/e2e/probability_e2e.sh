@@ -19,11 +19,11 @@ e2e_key "$win" ctrl+Tab
 e2e_wait_changed "Ctrl+Tab did not show the Coins page" "$win" $totals "$E2E_BASE/toothpicks"
 e2e_look "$E2E_BASE/no-flips" "$win" $totals
 e2e_key "$win" alt+f
-# Ten flips a second: the totals' title counts them. While the run goes, Alt+P is Pause
-# (Print is disabled).
+# Ten flips a second: the totals' title counts them. While the run goes, Alt+A is Pause
+# (Alt+P stays Print's, disabled while the coins flip).
 e2e_wait_changed "Flip Coins counted no flip" "$win" $totals "$E2E_BASE/no-flips"
 e2e_look "$E2E_BASE/flipping" "$win" $print
-e2e_key "$win" alt+p
+e2e_key "$win" alt+a
 e2e_wait_changed "Pause did not make Print available" "$win" $print "$E2E_BASE/flipping"
 e2e_shot "$E2E_BASE/probability-coins.png"
 e2e_key "$win" alt+p

@@ -7,10 +7,12 @@
 #include "picture_box.h"
 #include "sims/probability/coin_shape.h"
 #include "sims/probability/probability_report.h"
+#include "sims/probability/readable_red.h"
 #include "sims/probability/tally_export.h"
 #include "sims/probability/totals_frame.h"
 #include "twips.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 namespace qx {
@@ -18,6 +20,8 @@ namespace {
 
 const QColor kHeadsColour(255, 0, 0);
 const QColor kTailsColour(0, 0, 255);
+// The letters sit on white discs; pure red reads too faint there for a letter.
+const QColor kHeadsLetter = readableRed(Qt::white, Qt::black);
 
 } // namespace
 
@@ -80,7 +84,6 @@ void CoinPage::buildTable() {
     fraCoin_->setObjectName(QStringLiteral("fraCoin"));
     placeTw(fraCoin_, 6000, 480, 3135, 2775);
     fraCoin_->setFont(arialFont(10, true));
-    fraCoin_->setAccessibleName(tr("Table of heads"));
     // The column titles start low enough to clear the frame's line under its caption.
     const QString titles[] = {tr("Heads"), tr("Actual"), tr("Theory")};
     const QString names[] = {QStringLiteral("lblHeadsTitle"), QStringLiteral("lblActualTitle"),
@@ -92,14 +95,35 @@ void CoinPage::buildTable() {
         const int top = 480 + 360 * k;
         lblNH_[k] = makeLabel(fraCoin_, QStringLiteral("lblNH_%1").arg(k), QString::number(k),
                               {240, top, 855, 300}, arialFont(10), Qt::AlignHCenter);
-        lblHA_[k] = makeLabel(fraCoin_, QStringLiteral("lblHA_%1").arg(k), QStringLiteral("0"),
-                              {1140, top, 855, 300}, arialFont(10), Qt::AlignHCenter);
-        lblHT_[k] = makeLabel(fraCoin_, QStringLiteral("lblHT_%1").arg(k), QStringLiteral("0"),
-                              {2040, top, 855, 300}, arialFont(10), Qt::AlignHCenter);
-        lblHT_[k]->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-        keepSize(lblHA_[k]);
-        keepSize(lblHT_[k]);
+        lblHA_[k] = {makeLabel(fraCoin_, QStringLiteral("lblHA_%1").arg(k), QStringLiteral("0"),
+                               {1140, top, 855, 300}, arialFont(10), Qt::AlignHCenter),
+                     tr("Heads %1, Actual").arg(k)};
+        lblHT_[k] = {makeLabel(fraCoin_, QStringLiteral("lblHT_%1").arg(k), QStringLiteral("0"),
+                               {2040, top, 855, 300}, arialFont(10), Qt::AlignHCenter),
+                     tr("Heads %1, Theory").arg(k)};
+        keepSize(lblHA_[k].label);
+        keepSize(lblHT_[k].label);
     }
+    colourTheory();
+}
+
+void CoinPage::colourTheory() {
+    // Red as the theory curve, in a shade that reads on the page under the table.
+    const QColor red =
+        readableRed(pageGround(fraCoin_), fraCoin_->palette().color(QPalette::WindowText));
+    for (const Readout& theory : lblHT_) {
+        QPalette pal = theory.label->palette();
+        pal.setColor(QPalette::WindowText, red);
+        theory.label->setPalette(pal);
+    }
+}
+
+void CoinPage::changeEvent(QEvent* event) {
+    TallyPage::changeEvent(event);
+    const QEvent::Type type = event->type();
+    if (fraCoin_ && (type == QEvent::PaletteChange || type == QEvent::StyleChange ||
+                     type == QEvent::ParentChange))
+        colourTheory();
 }
 
 void CoinPage::show(const TallyState& s) {
@@ -107,27 +131,28 @@ void CoinPage::show(const TallyState& s) {
         shpCoin_[place]->setVisible(s.used[place]);
         lblHorT_[place]->setVisible(s.used[place]);
         const bool heads = s.faces[place] == static_cast<int>(CoinFace::Heads);
-        const QColor colour = heads ? kHeadsColour : kTailsColour;
-        shpCoin_[place]->setFillColor(colour);
+        shpCoin_[place]->setFillColor(heads ? kHeadsColour : kTailsColour);
         // The letter starts blank, so the first showing sets its colour and name too.
         QLabel* letter = lblHorT_[place];
         const QString text = heads ? QStringLiteral("H") : QStringLiteral("T");
         if (letter->text() == text) continue;
         letter->setText(text);
         QPalette pal = letter->palette();
-        pal.setColor(QPalette::WindowText, colour);
+        pal.setColor(QPalette::WindowText, heads ? kHeadsLetter : kTailsColour);
         letter->setPalette(pal);
         letter->setAccessibleName(heads ? tr("Heads") : tr("Tails"));
     }
     fraCoin_->setCaption(QString::fromStdString(coinFrameCaption(s.total)));
+    const QString tableName = tr("Table of heads, %1").arg(fraCoin_->caption());
+    if (fraCoin_->accessibleName() != tableName) fraCoin_->setAccessibleName(tableName);
     for (int k = 0; k <= 5; ++k) {
         const bool used = k < static_cast<int>(s.rows.size());
         lblNH_[k]->setVisible(used);
-        lblHA_[k]->setVisible(used);
-        lblHT_[k]->setVisible(used);
+        lblHA_[k].label->setVisible(used);
+        lblHT_[k].label->setVisible(used);
         if (!used) continue;
-        showText(lblHA_[k], QString::fromStdString(tallyActualText(s.rows[k].actual)));
-        showText(lblHT_[k], masked(s.rows[k].theory, "###0"));
+        lblHA_[k].show(tallyActualText(s.rows[k].actual));
+        lblHT_[k].show(masked(s.rows[k].theory, "###0"));
     }
     showControls(s);
 }

@@ -36,15 +36,21 @@ class CoinPage : public TallyPage {
     // What "Save Data as CSV" writes: the numbers as the page shows them.
     CsvTable csvTable() const;
 
+  protected:
+    // On the tab control, or with a new theme: the Theory column takes the red that reads
+    // on the page's ground.
+    void changeEvent(QEvent* event) override;
+
   private:
     void buildCoins();
     void buildTable();
+    void colourTheory();
 
     std::array<CoinShape*, 5> shpCoin_{};
     std::array<QLabel*, 5> lblHorT_{};
     std::array<QLabel*, 6> lblNH_{};
-    std::array<QLabel*, 6> lblHA_{};
-    std::array<QLabel*, 6> lblHT_{};
+    std::array<Readout, 6> lblHA_{};
+    std::array<Readout, 6> lblHT_{};
     TotalsFrame* fraCoin_ = nullptr;
 };
 

@@ -71,14 +71,16 @@ void DicePage::buildCounts() {
     QGroupBox* counts =
         makeFrame(canvas(), QStringLiteral("Frame3"), QString(), {5880, 600, 3135, 2055});
     counts->setFont(arialFont(10, true));
-    makeLabel(counts, QStringLiteral("lblNRollsCaption"), tr("Number of Rolls"),
-              {240, 240, 2655, 300}, arialFont(10, true), Qt::AlignHCenter);
-    lblNRolls_ = makeLabel(counts, QStringLiteral("lblNRolls"), QStringLiteral("0"),
-                           {240, 540, 2655, 420}, arialFont(16, true), Qt::AlignHCenter);
-    makeLabel(counts, QStringLiteral("lblTotalCaption"), tr("Current Dice Total"),
-              {240, 1080, 2655, 300}, arialFont(10, true), Qt::AlignHCenter);
-    lblTotal_ = makeLabel(counts, QStringLiteral("lblTotal"), QStringLiteral("0"),
-                          {240, 1380, 2655, 420}, arialFont(16, true), Qt::AlignHCenter);
+    // Each count under its caption, read with it.
+    const auto count = [&](const QString& name, const QString& caption, int top) {
+        makeLabel(counts, name + QStringLiteral("Caption"), caption, {240, top, 2655, 300},
+                  arialFont(10, true), Qt::AlignHCenter);
+        return Readout{makeLabel(counts, name, QStringLiteral("0"), {240, top + 300, 2655, 420},
+                                 arialFont(16, true), Qt::AlignHCenter),
+                       caption};
+    };
+    lblNRolls_ = count(QStringLiteral("lblNRolls"), tr("Number of Rolls"), 240);
+    lblTotal_ = count(QStringLiteral("lblTotal"), tr("Current Dice Total"), 1080);
 }
 
 void DicePage::show(const DiceState& s) {
@@ -90,8 +92,8 @@ void DicePage::show(const DiceState& s) {
         imgDice_[place]->setPixmap(face);
         imgDice_[place]->setAccessibleName(tr("Die showing %1").arg(s.faces[place]));
     }
-    showText(lblNRolls_, QString::fromStdString(diceRollsText(s.total)));
-    showText(lblTotal_, QString::fromStdString(diceTotalText(s.lastTotal)));
+    lblNRolls_.show(diceRollsText(s.total));
+    lblTotal_.show(diceTotalText(s.lastTotal));
     showControls(s);
 }
 

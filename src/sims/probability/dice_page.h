@@ -40,8 +40,7 @@ class DicePage : public TallyPage {
 
     std::array<QLabel*, 5> imgDice_{};
     std::array<QLabel*, 7> imgDots_{}; // 1..6, hidden: the faces the dice copy
-    QLabel* lblNRolls_ = nullptr;
-    QLabel* lblTotal_ = nullptr;
+    Readout lblNRolls_, lblTotal_;
 };
 
 } // namespace qx

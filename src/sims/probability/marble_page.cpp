@@ -27,7 +27,6 @@ void MarblePage::buildControls() {
     fraMarbles_ = makeFrame(canvas(), QStringLiteral("fraMarbles"), tr("Totals for 0 Marbles"),
                             {5400, 840, 3375, 4935});
     fraMarbles_->setFont(arialFont(10, true));
-    fraMarbles_->setAccessibleName(tr("Table of bins"));
     makeLabel(fraMarbles_, QStringLiteral("lblBinActualTitle"), tr("Actual"), {1320, 330, 855, 300},
               arialFont(10, true), Qt::AlignHCenter);
     makeLabel(fraMarbles_, QStringLiteral("lblBinTheoryTitle"), tr("Theory"), {2280, 330, 855, 300},
@@ -36,10 +35,13 @@ void MarblePage::buildControls() {
         const int top = 720 + 360 * b;
         makeLabel(fraMarbles_, QStringLiteral("lblBinCaption_%1").arg(b), tr("Bin %1").arg(b + 1),
                   {240, top, 975, 300}, arialFont(10, true));
-        lblBin_[b] = makeLabel(fraMarbles_, QStringLiteral("lblBin_%1").arg(b), QStringLiteral("0"),
-                               {1320, top, 855, 300}, arialFont(10), Qt::AlignHCenter);
-        lblMT_[b] = makeLabel(fraMarbles_, QStringLiteral("lblMT_%1").arg(b), QStringLiteral("0"),
-                              {2280, top, 855, 300}, arialFont(10), Qt::AlignHCenter);
+        lblBin_[b] = {makeLabel(fraMarbles_, QStringLiteral("lblBin_%1").arg(b),
+                                QStringLiteral("0"), {1320, top, 855, 300}, arialFont(10),
+                                Qt::AlignHCenter),
+                      tr("Bin %1, Actual").arg(b + 1)};
+        lblMT_[b] = {makeLabel(fraMarbles_, QStringLiteral("lblMT_%1").arg(b), QStringLiteral("0"),
+                               {2280, top, 855, 300}, arialFont(10), Qt::AlignHCenter),
+                     tr("Bin %1, Theory").arg(b + 1)};
     }
     cmdDropBall_ =
         makeButton(fraMarbles_, QStringLiteral("cmdDropBall"), tr("&Drop"), {360, 3000, 2655, 495});
@@ -72,10 +74,13 @@ void MarblePage::open() {
 }
 
 void MarblePage::show(const MarbleState& state) {
-    fraMarbles_->setTitle(QString::fromStdString(state.caption));
+    const QString caption = QString::fromStdString(state.caption);
+    fraMarbles_->setTitle(caption);
+    const QString tableName = tr("Table of bins, %1").arg(caption);
+    if (fraMarbles_->accessibleName() != tableName) fraMarbles_->setAccessibleName(tableName);
     for (int b = 0; b < 6; ++b) {
-        showText(lblBin_[b], QString::fromStdString(marbleCountText(state.bins[b])));
-        showText(lblMT_[b], QString::fromStdString(marbleCountText(state.theory[b])));
+        lblBin_[b].show(marbleCountText(state.bins[b]));
+        lblMT_[b].show(marbleCountText(state.theory[b]));
     }
     showRun(state.run);
 }

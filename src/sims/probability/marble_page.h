@@ -51,8 +51,8 @@ class MarblePage : public RunPage {
     std::unique_ptr<MarbleGeometry> geometry_;
     PictureBox* picTriangle_ = nullptr;
     QGroupBox* fraMarbles_ = nullptr;
-    std::array<QLabel*, 6> lblBin_{};
-    std::array<QLabel*, 6> lblMT_{};
+    std::array<Readout, 6> lblBin_{};
+    std::array<Readout, 6> lblMT_{};
     QPushButton* cmdDropBall_ = nullptr;
     QPushButton* cmdClearBall_ = nullptr;
     QPushButton* cmdPrintBall_ = nullptr;

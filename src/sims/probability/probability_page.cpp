@@ -3,6 +3,7 @@
 
 #include "twips.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 
 namespace qx {
@@ -23,12 +24,23 @@ void focusIfVisible(QWidget* w) {
     if (w->isVisible()) w->setFocus();
 }
 
+void focusAfterBar(QWidget* start) {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) start->setFocus();
+}
+
 void keepSize(QWidget* label) {
     label->setFixedSize(label->size());
 }
 
 void showText(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
+}
+
+void Readout::show(const QString& text) const {
+    // Every page is shown after every command of any page: most read-outs stay as they are.
+    if (label->text() == text && !label->accessibleName().isEmpty()) return;
+    showText(label, text);
+    label->setAccessibleName(text.isEmpty() ? caption : caption + QLatin1Char(' ') + text);
 }
 
 } // namespace qx

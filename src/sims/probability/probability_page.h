@@ -6,8 +6,10 @@
 #include "services.h"
 
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 
 class QLabel;
 
@@ -33,12 +35,26 @@ struct HelpExitPlace {
 
 // Moves the keyboard focus to `w` only while it is on the page shown.
 void focusIfVisible(QWidget* w);
+// After a scroll bar moved: the start button `start` takes the keyboard when the mouse
+// moved the bar, as it always did; while the keys step the bar, the bar keeps it, so a
+// child can press the arrows again and again.
+void focusAfterBar(QWidget* start);
 // Holds `label` at the size it has. A label whose size may change asks its parent to lay
 // out again on every new text; a read-out that changes on every tick need not.
 void keepSize(QWidget* label);
 // Gives `label` a new text only when it is new: each change is a repaint and a
 // screen-reader event, and every page is shown after every command of any page.
 void showText(QLabel* label, const QString& text);
+
+// A label showing a count or a value, which a screen reader reads by its caption and
+// the text it shows ("Crossed (C) 309"), or by its caption alone while it is empty.
+struct Readout {
+    QLabel* label = nullptr;
+    QString caption;
+    // The text and the name, given only when the text is new (and the first time).
+    void show(const QString& text) const;
+    void show(const std::string& text) const { show(QString::fromStdString(text)); }
+};
 
 class ProbabilityPage : public QWidget {
     Q_OBJECT

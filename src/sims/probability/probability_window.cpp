@@ -10,6 +10,7 @@
 
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace qx {
@@ -30,6 +31,11 @@ ProbabilityWindow::ProbabilityWindow(const SimContext& context)
     sstProb_->setObjectName(QStringLiteral("sstProb"));
     sstProb_->setFont(arialFont(10, true));
     placeTw(sstProb_, 120, 120, 9255, 6615);
+    // The tab control is no tab stop of its own: Tab reaches its row of page tabs, read by
+    // the page shown. (A focus policy passes on to the focus proxy, the row.)
+    sstProb_->setFocusPolicy(Qt::NoFocus);
+    sstProb_->tabBar()->setFocusPolicy(Qt::TabFocus);
+    sstProb_->setAccessibleName(tr("Experiments"));
 
     coins_ = new CoinPage(page);
     marbles_ = new MarblePage(page);

@@ -43,7 +43,8 @@ void RunPage::showRun(RunState run) {
     const bool running = run == RunState::Running;
     for (QWidget* w : run_.locked)
         w->setEnabled(!running);
-    run_.start->setText(running ? tr("&Pause") : run_.startCaption);
+    // Alt+A: Alt+P is Print's, which a run disables, so it must not end the run.
+    run_.start->setText(running ? tr("P&ause") : run_.startCaption);
 }
 
 } // namespace qx

@@ -1,5 +1,5 @@
 // What every Probability page does to run its experiment: the start / pause button
-// ("&Drop" / "&Pause"), Clear, the controls a run locks, the page's own timer, started
+// ("&Drop" / "P&ause"), Clear, the controls a run locks, the page's own timer, started
 // and stopped as the window's model asks, and the handlers of the two buttons and the
 // timer. A page lays out its controls and hands them over here.
 #pragma once
@@ -46,7 +46,7 @@ class RunPage : public ProbabilityPage {
     // Wires the buttons and makes the timer, once the page's controls are built.
     void wireRun(RunControls controls);
     // Idle: everything enabled and the start caption; running: the locked controls off
-    // and "&Pause".
+    // and "P&ause".
     void showRun(RunState run);
 
     ProbabilityPageId page() const { return page_; }

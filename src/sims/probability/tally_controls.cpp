@@ -2,6 +2,7 @@
 #include "sims/probability/tally_controls.h"
 
 #include "number_text.h"
+#include "scroll_bar.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -18,12 +19,16 @@ TallyControls::TallyControls(QWidget* canvas, const TallyControlsLayout& layout)
         const int top = 150 + 630 * static_cast<int>(i);
         makeLabel(frame_, b.value + QStringLiteral("Caption"), b.caption, {240, top, 2055, 300},
                   arialFont(10, true));
-        values_[i] = makeLabel(frame_, b.value, QStringLiteral("1"), {2400, top, 495, 300},
-                               arialFont(10, true), Qt::AlignRight);
+        // The value beside the bar is read with the bar's caption.
+        values_[i] = {makeLabel(frame_, b.value, QStringLiteral("1"), {2400, top, 495, 300},
+                                arialFont(10, true), Qt::AlignRight),
+                      b.caption};
         bars_[i] =
             makeScrollBar(frame_, b.bar, b.caption, Qt::Horizontal, {240, top + 300, 2655, 255}, 1,
                           b.maximum, 1, b.largeStep, b.onValue);
-        nameValue(i);
+        setShownValue(
+            bars_[i], [](int n) { return n; }, 0);
+        values_[i].show(values_[i].label->text());
     }
     start_ = makeButton(frame_, layout.start, layout.startCaption, {600, 1440, 1935, 495});
     clear_ = makeButton(frame_, layout.clear, QObject::tr("&Clear"), {240, 2040, 1275, 495});
@@ -46,17 +51,7 @@ void TallyControls::showValue(int index, int value) {
     // event loop here (the pages' sounds never wait), so a new value is painted on the
     // loop's next pass.
     setBar(index, value);
-    QLabel* label = values_[static_cast<size_t>(index)];
-    const QString text = masked(value, index == 0 ? "#" : "###");
-    if (label->text() == text) return;
-    label->setText(text);
-    nameValue(static_cast<size_t>(index));
-}
-
-void TallyControls::nameValue(size_t index) {
-    // Read with its caption, as the old echo label stood beside it.
-    QLabel* label = values_[index];
-    label->setAccessibleName(bars_[index]->accessibleName() + QLatin1Char(' ') + label->text());
+    values_[static_cast<size_t>(index)].show(masked(value, index == 0 ? "#" : "###"));
 }
 
 } // namespace qx

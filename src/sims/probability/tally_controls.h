@@ -51,12 +51,9 @@ class TallyControls {
     QString startCaption() const { return startCaption_; }
 
   private:
-    // The value label's name: its bar's caption and the value shown.
-    void nameValue(size_t index);
-
     QGroupBox* frame_;
     std::array<QScrollBar*, 2> bars_{};
-    std::array<QLabel*, 2> values_{};
+    std::array<Readout, 2> values_{};
     QPushButton* start_;
     QPushButton* clear_;
     QPushButton* print_;

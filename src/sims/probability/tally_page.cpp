@@ -35,12 +35,12 @@ const TallyModel& TallyPage::tally() const {
 
 void TallyPage::setPieceCount(int n) {
     command([page = page(), n](ProbabilityModel& m) { m.setPieceCount(page, n); });
-    controls_->start()->setFocus();
+    focusAfterBar(controls_->start());
 }
 
 void TallyPage::setPerRun(int count) {
     command([page = page(), count](ProbabilityModel& m) { m.setPerRun(page, count); });
-    controls_->start()->setFocus();
+    focusAfterBar(controls_->start());
 }
 
 void TallyPage::showControls(const TallyState& state) {

@@ -29,17 +29,20 @@ TallyPlot::TallyPlot(QWidget* canvas, const TallyPlotLayout& layout) {
     const TwRect at = layout.at;
     makeLabel(canvas, layout.titleName, layout.title, {at.left, layout.titleTop, 2655, 300},
               arialFont(10, true));
-    // The legend: a short black and a short red stroke, each before its word.
+    // The legend: a short black and a short red stroke, each before its word, on a white
+    // swatch as the curves are on the white plot, so both read on a dark theme too.
     const int legendLeft = at.left + 2760, strokeTop = layout.titleTop + 135;
-    placeTw(makeLine(canvas, QStringLiteral("linActual"), Qt::black), legendLeft, strokeTop, 360,
-            30);
+    const auto stroke = [&](const QString& name, const QColor& colour, int left) {
+        makeBox(canvas, name + QStringLiteral("Swatch"), Qt::white,
+                {left - 45, strokeTop - 75, 435, 180});
+        placeTw(makeLine(canvas, name, colour), left, strokeTop, 360, 30);
+    };
+    stroke(QStringLiteral("linActual"), Qt::black, legendLeft);
     makeLabel(canvas, QStringLiteral("lblLegendActual"), QObject::tr("Actual"),
               {legendLeft + 420, layout.titleTop, 855, 300}, arialFont(9));
-    placeTw(makeLine(canvas, QStringLiteral("linTheory"), kTheoryColour), legendLeft + 1320,
-            strokeTop, 360, 30);
+    stroke(QStringLiteral("linTheory"), kTheoryColour, legendLeft + 1320);
     makeLabel(canvas, QStringLiteral("lblLegendTheory"), QObject::tr("Theory"),
               {legendLeft + 1740, layout.titleTop, 855, 300}, arialFont(9));
-
     picture_ = makePicture(canvas, layout.picture, at, Qt::white, true, layout.title);
     twin_ = std::make_unique<TwinPicture>(picture_);
     // The strip starts under the frame's last row, so the frame stays closed.

@@ -7,6 +7,7 @@
 #include "format.h"
 #include "palette.h"
 #include "picture_box.h"
+#include "scroll_bar.h"
 #include "twips.h"
 
 #include <QFrame>
@@ -38,11 +39,10 @@ void ToothpickPage::buildControls() {
                   font);
         QLabel* value = makeLabel(panel, name, QString(), {split, top, 2895 - split, 375}, font,
                                   Qt::AlignRight);
-        value->setAccessibleName(caption);
         // Opaque, so a new count repaints the label alone and not the panel and page under it.
         value->setAutoFillBackground(true);
         keepSize(value);
-        return value;
+        return Readout{value, caption};
     };
     lblDrops_ = readout(QStringLiteral("lblDrops"), tr("Dropped (D)"), 240, 1680);
     lblHits_ = readout(QStringLiteral("lblHits"), tr("Crossed (C)"), 720, 1680);
@@ -51,11 +51,14 @@ void ToothpickPage::buildControls() {
     QGroupBox* controls = makeFrame(canvas(), QStringLiteral("Frame1"), tr("Drop How Many?"),
                                     {6000, 3000, 3135, 2295});
     controls->setFont(arialFont(10, true));
-    lblGroup_ = makeLabel(controls, QStringLiteral("lblGroup"), QStringLiteral("1"),
-                          {240, 330, 2655, 300}, font, Qt::AlignHCenter);
-    hsbGroup_ = makeScrollBar(controls, QStringLiteral("hsbGroup"), tr("Drop How Many?"),
+    lblGroup_ = {makeLabel(controls, QStringLiteral("lblGroup"), QStringLiteral("1"),
+                           {240, 330, 2655, 300}, font, Qt::AlignHCenter),
+                 tr("Drop How Many?")};
+    hsbGroup_ = makeScrollBar(controls, QStringLiteral("hsbGroup"), lblGroup_.caption,
                               Qt::Horizontal, {240, 690, 2655, 255}, 1, ToothpickDrop::kMaxGroup, 1,
                               10, [this](int v) { setPickCount(v); });
+    setShownValue(
+        hsbGroup_, [](int n) { return n; }, 0);
     cmdDrop_ = makeButton(controls, QStringLiteral("cmdDrop"), tr("&Drop"), {240, 1110, 1275, 495});
     cmdClear_ =
         makeButton(controls, QStringLiteral("cmdClear"), tr("&Clear"), {1620, 1110, 1275, 495});
@@ -78,19 +81,17 @@ QSize ToothpickPage::boardSize() const {
 
 void ToothpickPage::setPickCount(int n) {
     command([n](ProbabilityModel& m) { m.setPickCount(n); });
-    lblGroup_->repaint();
-    cmdDrop_->setFocus();
+    lblGroup_.label->repaint();
+    focusAfterBar(cmdDrop_);
 }
 
 void ToothpickPage::show(const ToothpickState& s) {
     const QSignalBlocker block(hsbGroup_);
     hsbGroup_->setValue(s.perRun);
-    showText(lblGroup_, QString::fromStdString(formatMask(s.perRun, "###")));
-    if (hsbGroup_->accessibleDescription() != lblGroup_->text())
-        hsbGroup_->setAccessibleDescription(lblGroup_->text());
-    showText(lblDrops_, QString::fromStdString(pickCountText(s.drops)));
-    showText(lblHits_, QString::fromStdString(pickCountText(s.crosses)));
-    showText(lblPI_, QString::fromStdString(pickEstimateText(s)));
+    lblGroup_.show(formatMask(s.perRun, "###"));
+    lblDrops_.show(pickCountText(s.drops));
+    lblHits_.show(pickCountText(s.crosses));
+    lblPI_.show(pickEstimateText(s));
     showRun(s.run);
 }
 

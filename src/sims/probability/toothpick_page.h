@@ -48,10 +48,7 @@ class ToothpickPage : public RunPage {
     void drawLine(Surface& s, int i, double from, double to);
 
     PictureBox* picPick_ = nullptr;
-    QLabel* lblDrops_ = nullptr;
-    QLabel* lblHits_ = nullptr;
-    QLabel* lblPI_ = nullptr;
-    QLabel* lblGroup_ = nullptr;
+    Readout lblDrops_, lblHits_, lblPI_, lblGroup_;
     QScrollBar* hsbGroup_ = nullptr;
     QPushButton* cmdDrop_ = nullptr;
     QPushButton* cmdClear_ = nullptr;

@@ -109,15 +109,18 @@ TEST_F(ProbabilityWindowTest, AWholeCoinRunByKeyboard) {
     bar("hsbCoin")->setFocus();
     QTest::keyClick(bar("hsbCoin"), Qt::Key_Left); // 3 -> 2 coins
     EXPECT_EQ(window->model().settings().coins, 2);
-    EXPECT_TRUE(button("cmdFlip")->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    // The keys keep stepping the bar that has them; Tab goes on to the next.
+    ASSERT_EQ(QApplication::focusWidget(), bar("hsbCoin"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), bar("hsbFlips"));
-    QTest::keyClick(bar("hsbFlips"), Qt::Key_Home);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
     for (int i = 0; i < 4; ++i)
-        QTest::keyClick(bar("hsbFlips"), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_EQ(window->model().settings().flips, 5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button("cmdFlip"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(button("cmdFlip")->text(), "&Pause");
+    EXPECT_EQ(button("cmdFlip")->text(), "P&ause");
     tick(QStringLiteral("timFlip"), 5);
     EXPECT_EQ(button("cmdFlip")->text(), "&Flip Coins");
     EXPECT_EQ(coinCaption(), "Totals For 5 Flips");

@@ -2,6 +2,7 @@
 // exactly what painting it whole would show. The table's frame draws its running total
 // as a group box draws its title.
 #include "controls.h"
+#include "paced_timer.h"
 #include "probability_window_fixture.h"
 
 #include <QAccessible>
@@ -80,6 +81,9 @@ class CoinRepaint : public ProbabilityWindowTest {
         showPage(0);
         QApplication::processEvents();
         click("cmdFlip");
+        // The tosses come from toss() alone: the page's timer would add some of its own
+        // whenever a loaded machine lets a period of real time pass between two looks.
+        window->coinPage()->timer()->stop();
     }
     void toss(int times = 1) {
         for (int i = 0; i < times; ++i)

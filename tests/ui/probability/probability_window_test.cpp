@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, HelpPerPage, ::testing::Values(0, 1, 2, 3), page
 TEST_F(ProbabilityWindowTest, ExitClosesTheWindowEvenDuringARun) {
     open();
     click("cmdDrop");
-    ASSERT_EQ(button("cmdDrop")->text(), "&Pause");
+    ASSERT_EQ(button("cmdDrop")->text(), "P&ause");
     click("cmdExit_3");
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(launcher.isVisible());
@@ -149,7 +149,7 @@ TEST_F(ProbabilityWindowTest, CoinRunLocksItsControlsAndEndsAfterItsFlips) {
     open();
     showPage(0);
     click("cmdFlip");
-    EXPECT_EQ(button("cmdFlip")->text(), "&Pause");
+    EXPECT_EQ(button("cmdFlip")->text(), "P&ause");
     EXPECT_FALSE(bar("hsbCoin")->isEnabled());
     EXPECT_FALSE(bar("hsbFlips")->isEnabled());
     EXPECT_FALSE(button("cmdClearCoin")->isEnabled());
@@ -188,7 +188,7 @@ TEST_F(ProbabilityWindowTest, MarblesFallAndLandOnTheirOwnTimer) {
     open();
     showPage(1);
     click("cmdDropBall");
-    EXPECT_EQ(button("cmdDropBall")->text(), "&Pause");
+    EXPECT_EQ(button("cmdDropBall")->text(), "P&ause");
     EXPECT_FALSE(button("cmdClearBall")->isEnabled());
     // Six steps down, then the landing pause: the seventh tick counts the marble and
     // the next one sets off.
@@ -318,7 +318,7 @@ TEST_P(RunEndingOnAHiddenPage, LeavesTheKeyboardWithTheShownPage) {
     here->setFocus();
     ASSERT_TRUE(here->hasFocus());
     tick(row.page);
-    EXPECT_NE(button(row.startStop)->text(), "&Pause");
+    EXPECT_NE(button(row.startStop)->text(), "P&ause");
     EXPECT_FALSE(button(row.startStop)->hasFocus());
     EXPECT_TRUE(here->hasFocus());
 }
