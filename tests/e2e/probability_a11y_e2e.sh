@@ -6,14 +6,9 @@
 source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
-# The accessibility bus keeps its socket in the runtime folder: one of this test's own, so
-# no other test's bus, started at the same time, takes its place.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
 a11y_start
 
 e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini"
-trap 'e2e_end; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
 e2e_choose "$launcher" 10
 win=$(e2e_wait_active "Probability")
