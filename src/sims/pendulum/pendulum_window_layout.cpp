@@ -3,7 +3,7 @@
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "picture_button.h"
-#include "sims/pendulum/pendulum_silent_label.h"
+#include "silent_label.h"
 #include "sims/pendulum/pendulum_window.h"
 #include "spin_button.h"
 #include "twin_picture.h"

@@ -3,7 +3,7 @@
 
 #include "sims/waterwheel/wheel_parameters_dialog.h"
 
-#include "sims/waterwheel/wheel_axis_letter.h"
+#include "silent_label.h"
 #include "sims/waterwheel/wheel_data_table.h"
 
 #include "controls.h"
@@ -95,7 +95,7 @@ void WheelWindow::buildControls() {
                     ->setAccessibleName(word);
                 continue;
             }
-            auto* letter = new WheelAxisLetter(word.mid(k, 1), this);
+            auto* letter = new SilentLabel(word.mid(k, 1), this);
             letter->setObjectName(name);
             letter->setFont(arialFont(10, true));
             letter->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -1,5 +1,5 @@
 // An accessibility factory that gives silent labels an interface screen readers skip.
-#include "sims/pendulum/pendulum_silent_label.h"
+#include "silent_label.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
