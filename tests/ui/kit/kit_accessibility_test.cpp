@@ -3,6 +3,7 @@
 // button's name follows its caption.
 #include "contrast.h"
 #include "controls.h"
+#include "picture_box.h"
 #include "picture_button.h"
 #include "scroll_bar.h"
 #include "spin_button.h"
@@ -153,6 +154,21 @@ TEST(KitColours, AnUncheckedOptionsRingShowsOnALightAndADarkTheme) {
         const QColor back = palette.color(QPalette::Window);
         EXPECT_GE(ringContrast(window, g.options[0], back), 3.0) << back.name().toStdString();
     }
+}
+
+} // namespace
+} // namespace qx
+
+namespace qx {
+namespace {
+
+TEST(KitAccessibility, APictureIsAnImageReadByItsName) {
+    QWidget window;
+    PictureBox* plot = makePicture(&window, QStringLiteral("picAngle"), {0, 0, 3000, 2000},
+                                   Qt::white, true, QStringLiteral("Angle against time"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(plot);
+    EXPECT_EQ(a->role(), QAccessible::Graphic);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Angle against time"));
 }
 
 } // namespace
