@@ -67,7 +67,7 @@ TEST_F(CircuitsWindowTest, OpensInBuildModeWithTheStoredBoard) {
     EXPECT_TRUE(button("cmdSim")->isEnabled());
     EXPECT_EQ(button("cmdExit")->text(), "E&xit");
     EXPECT_FALSE(find<QLabel>("lblVolt_0")->isVisible());
-    EXPECT_FALSE(find<QWidget>("txtMessage")->isVisible());
+    EXPECT_TRUE(find<QWidget>("txtMessage")->isVisible()) << "the hint tells how to build";
     EXPECT_FALSE(paletteShown());
     click("cmdHelp");
     EXPECT_EQ(env.help.topics, std::vector<int>{6});
