@@ -51,7 +51,12 @@ read_until "the burnt-out lamp's branch voltage was not heard changing" \
     "^label\|Branch 2 voltage 0\.00 V$"
 
 e2e_key "$circ" alt+s # Stop (the Exit button reads Stop while simulating)
-read_until "Stop did not turn the button back into Exit" "^push button\|Exit\|"
+# The launcher has an Exit of its own: Stop is gone once the circuit is back in building.
+end=$((SECONDS + E2E_TIMEOUT))
+while all=$(read_all) && grep -Eq "^push button\|Stop\|" <<<"$all"; do
+    [ $SECONDS -lt $end ] || e2e_fail "Stop did not turn the button back into Exit"
+    sleep 0.2
+done
 e2e_key "$circ" alt+x # Exit
 e2e_wait_gone "Circuits"
 e2e_close "Quorvex, Version 4.0"
