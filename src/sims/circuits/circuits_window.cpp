@@ -98,6 +98,7 @@ void CircuitsWindow::showState(const CircuitsState& st) {
         imgarrow_[i]->setVisible(!building);
     }
     lblShort_->setVisible(st.shortNoticeVisible);
+    lblRefused_->setVisible(st.refusalNoticeVisible);
     // The hint says what a click does in this mode, and that the keys do it too.
     const QString keys = tr("Or press the numbers 1 to 9");
     const QString hint = building ? tr("Click a place to choose a part") + QLatin1Char('\n') + keys

@@ -69,6 +69,7 @@ class CircuitsWindow : public ModelWindow<CircuitsWindow, CircuitsModel> {
     std::array<QLabel*, 10> lblPosition_{}; // position numbers 1..9 (index 0 unused)
     std::array<QWidget*, 5> imgarrow_{};
     QLabel* lblShort_ = nullptr;
+    QLabel* lblRefused_ = nullptr; // where lblShort is: only lamps and switches toggle
     QPlainTextEdit* txtMessage_ = nullptr;
     QPushButton* cmdSim_ = nullptr;
     QPushButton* cmdClear_ = nullptr;

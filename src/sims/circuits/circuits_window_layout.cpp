@@ -83,6 +83,12 @@ void CircuitsWindow::buildControls() {
     lblShort_->setAlignment(Qt::AlignCenter);
     setColours(lblShort_, qbColor(draw::kBoardColour), qbColor(12));
     lblShort_->hide();
+    lblRefused_ = new QLabel(tr("Click a lamp or a switch"), picCirc_);
+    lblRefused_->setObjectName(QStringLiteral("lblRefused"));
+    lblRefused_->setFont(arialFont(9, true));
+    lblRefused_->setAlignment(Qt::AlignCenter);
+    setColours(lblRefused_, qbColor(draw::kBoardColour), qbColor(draw::kOutlineColour));
+    lblRefused_->hide();
     buildPositionNumbers();
     buildPalette();
 
@@ -203,6 +209,7 @@ void CircuitsWindow::placeVoltLabels() {
     const QPointF left = s.toDevice(100, 113.5) + offset;
     const QPointF right = s.toDevice(220, 120) + offset;
     lblShort_->setGeometry(QRectF(left, right).toRect());
+    lblRefused_->setGeometry(lblShort_->geometry());
 }
 
 } // namespace qx

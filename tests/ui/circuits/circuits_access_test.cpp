@@ -213,7 +213,8 @@ TEST_F(CircuitsAccess, TextsAndDrawingsStandOutFromWhatIsBehindThem) {
     QApplication::setPalette(dark);
     openWith({{1, kBatteryUp}, {2, kWire}, {3, kWire}});
     click(QStringLiteral("cmdSim")); // a short circuit: the notice too
-    std::vector<QString> texts{"lblVolt_0", "lblShort", "txtMessage", "lblPosition_1"};
+    std::vector<QString> texts{"lblVolt_0", "lblShort", "lblRefused", "txtMessage",
+                               "lblPosition_1"};
     for (const QString& name : texts) {
         QWidget* w = find<QWidget>(name);
         const QPalette p = w->palette();

@@ -162,6 +162,14 @@ TEST_F(CircuitsWindowTest, AShortCircuitShowsItsNoticeUntilTheNextClick) {
     clickPosition(1); // a battery: uh-oh, nothing toggles
     EXPECT_FALSE(find<QLabel>("lblShort")->isVisible());
     EXPECT_EQ(timesPlayed("uhoh.wav"), 2);
+    // That uh-oh is seen too, where the notice was.
+    EXPECT_TRUE(find<QLabel>("lblRefused")->isVisible());
+    EXPECT_EQ(text("lblRefused"), "Click a lamp or a switch");
+    EXPECT_EQ(find<QLabel>("lblRefused")->geometry(), find<QLabel>("lblShort")->geometry());
+    clickPosition(2); // a wire: still nothing to toggle
+    EXPECT_TRUE(find<QLabel>("lblRefused")->isVisible());
+    click("cmdExit"); // Stop
+    EXPECT_FALSE(find<QLabel>("lblRefused")->isVisible());
 }
 
 TEST_F(CircuitsWindowTest, ClearAsksAndEmptiesTheBoardOnlyOnYes) {
