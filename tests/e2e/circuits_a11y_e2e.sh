@@ -9,11 +9,8 @@ a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 a11y_start
 
-seed=$(mktemp)
 # Line 1 holds the nine places of the board: all empty.
-sed '1s/.*/5,5,5,5,5,5,5,5,5\r/' "${QX_DATA_DIR:?}/quorx4.ini" >"$seed"
-e2e_start "$1" "$seed"
-rm -f "$seed"
+e2e_start "$1" <(sed '1s/.*/5,5,5,5,5,5,5,5,5\r/' "${QX_DATA_DIR:?}/quorx4.ini")
 
 launcher=$(e2e_wait_active "Quorvex, Version 4.0" 60)
 e2e_choose "$launcher" 6

@@ -3,13 +3,11 @@
 // board has the keyboard, the hint that names the keys, Tab's way through both modes,
 // Escape on the palette, distinct access keys, the board read place by place, and the
 // colours it chooses against a dark theme.
+#include "circuits_window_fixture.h"
 #include "contrast.h"
 #include "palette.h"
-#include "picture_box.h"
 #include "picture_button.h"
 #include "sims/circuits/circuits_drawing.h"
-#include "sims/circuits/circuits_window.h"
-#include "window_test.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -31,19 +29,14 @@ QString readerName(QWidget* w) {
     return i ? i->text(QAccessible::Name) : QStringLiteral("<none>");
 }
 
-class CircuitsAccess : public WindowTest<CircuitsWindow> {
+class CircuitsAccess : public CircuitsWindowFixture {
   protected:
+    // With the keyboard: the window active.
     void openWith(std::initializer_list<std::pair<int, int>> elements) {
-        for (int k = 1; k <= kPositions; ++k)
-            env.settings["circuits"]["circuitGrid" + std::to_string(k)] = kEmpty;
-        for (auto [k, code] : elements)
-            env.settings["circuits"]["circuitGrid" + std::to_string(k)] =
-                static_cast<std::int16_t>(code);
-        open();
+        CircuitsWindowFixture::openWith(elements);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-    PictureBox* board() const { return find<PictureBox>(QStringLiteral("picCirc")); }
     QWidget* number(int k) const { return find<QWidget>(QStringLiteral("lblPosition_%1").arg(k)); }
     bool numbersShown() const {
         int shown = 0;
@@ -204,13 +197,8 @@ TEST_F(CircuitsAccess, TheBoardIsReadPlaceByPlace) {
 
 // The colours the window sets itself, against the board and against a dark theme.
 TEST_F(CircuitsAccess, TextsAndDrawingsStandOutFromWhatIsBehindThem) {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(40, 40, 40));
-    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(220, 220, 220));
     const QPalette before = QApplication::palette();
-    QApplication::setPalette(dark);
+    QApplication::setPalette(QPalette(QColor(40, 40, 40))); // a dark theme, light text
     openWith({{1, kBatteryUp}, {2, kWire}, {3, kWire}});
     click(QStringLiteral("cmdSim")); // a short circuit: the notice too
     std::vector<QString> texts{"lblVolt_0", "lblShort", "lblRefused", "txtMessage",

@@ -1,13 +1,12 @@
 // The Circuits window on fake services: clicks on the board in build and simulation
 // mode, the palette's limits, Stop's repairs, Clear's question, the notice, the printed
 // circuit and the board pixels of a lit lamp.
+#include "circuits_window_fixture.h"
 #include "data_export.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "recorder_surface.h"
-#include "sims/circuits/circuits_window.h"
 #include "sound_buffer.h"
-#include "window_test.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,17 +23,8 @@ namespace {
 using namespace qx;
 using namespace qx::circuit;
 
-class CircuitsWindowTest : public test::WindowTest<CircuitsWindow> {
+class CircuitsWindowTest : public test::CircuitsWindowFixture {
   protected:
-    void openWith(std::initializer_list<std::pair<int, int>> elements) {
-        for (int k = 1; k <= kPositions; ++k)
-            env.settings["circuits"]["circuitGrid" + std::to_string(k)] = kEmpty;
-        for (auto [k, code] : elements)
-            env.settings["circuits"]["circuitGrid" + std::to_string(k)] =
-                static_cast<std::int16_t>(code);
-        open();
-    }
-    PictureBox* board() const { return find<PictureBox>("picCirc"); }
     // A mouse press in the middle of position k's box.
     void clickPosition(int k, Qt::MouseButton button = Qt::LeftButton) {
         const QPointF p = board()->surface().toDevice(posX[static_cast<std::size_t>(k)] + 24.5,

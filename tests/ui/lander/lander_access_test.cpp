@@ -325,11 +325,8 @@ TEST_F(LanderAccess, TheLowFuelBeepHasItsWordsOnTheScreen) {
 // the value boxes, the gauge's text on its flood, the plot's line and points, the
 // scanner markers' borders.
 TEST_F(LanderAccess, TextsAndMarksStandOutFromWhatIsBehindThem) {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(40, 40, 40));
-    dark.setColor(QPalette::WindowText, QColor(220, 220, 220));
     const QPalette before = QApplication::palette();
-    QApplication::setPalette(dark);
+    QApplication::setPalette(QPalette(QColor(40, 40, 40))); // a dark theme, light text
     open(LevelJunior);
     for (const char* name : {"txtCrash", "txtLanded", "lblLowFuel", "lblTime", "lblElevation",
                              "lblVUnits", "fraControl"}) {
