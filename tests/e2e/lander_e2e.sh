@@ -32,8 +32,8 @@ e2e_look "$E2E_BASE/flying" "$lander" $start
 e2e_key "$lander" alt+p # Pause
 e2e_wait_changed "Pause was not pressed" "$lander" $start "$E2E_BASE/flying"
 e2e_shot "$E2E_BASE/lander-paused.png"
-# Start/Pause has the focus; the trajectory plot is the control before it. The menu's
-# first entry is "Save Data as CSV".
+# Start/Pause has the focus; the trajectory plot is the control before it (the thrusters
+# between them are off while paused). The menu's first entry is "Save Data as CSV".
 e2e_menu_first "$lander" shift+Tab shift+F10
 csv=$(e2e_wait_file "Moon Lander*.csv")
 # The box that says where the data went shares the window's title.

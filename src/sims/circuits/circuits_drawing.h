@@ -15,6 +15,7 @@ inline constexpr int kBoardColour = 0;    // the board's background on screen (b
 inline constexpr int kWireColour = 14;    // wiring and symbols while building (yellow)
 inline constexpr int kOutlineColour = 11; // position frames (light cyan)
 inline constexpr int kMarkColour = 12;    // conductors carrying current (light red)
+inline constexpr int kNumberColour = 15;  // the position numbers the keys choose (white)
 
 // How the board is being drawn.
 struct BoardInk {

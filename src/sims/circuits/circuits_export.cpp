@@ -12,7 +12,9 @@ std::string tr(const char* text) {
     return QCoreApplication::translate("CircuitsExport", text).toStdString();
 }
 
-std::string elementName(int code, bool upright) {
+} // namespace
+
+std::string circuitElementName(int code, bool upright) {
     switch (code) {
     case kBatteryUp:
         return upright ? tr("battery, positive end up") : tr("battery, positive end left");
@@ -33,8 +35,6 @@ std::string elementName(int code, bool upright) {
     }
 }
 
-} // namespace
-
 CsvTable circuitTable(const CircuitsState& state) {
     CsvTable t;
     t.header = {tr("position"),    tr("branch"),      tr("element"),
@@ -48,7 +48,7 @@ CsvTable circuitTable(const CircuitsState& state) {
         const auto number = [solved](float v) { return solved ? csvNumber(v, 2) : std::string(); };
         // The label above an upright branch reads 0 when nothing flows there or beside it.
         const float shown = upright ? state.solution.branchVoltage[i / 2 + 1] : 0.0f;
-        t.rows.push_back({std::to_string(k), branch, elementName(state.grid[i], upright),
+        t.rows.push_back({std::to_string(k), branch, circuitElementName(state.grid[i], upright),
                           number(state.solution.voltage[i]), number(state.solution.current[i]),
                           upright ? number(shown) : std::string()});
     }

@@ -8,6 +8,10 @@
 
 namespace qx {
 
+// What the element of `code` is called ("lamp", "battery, positive end up"); a battery's
+// name depends on whether its place is upright or on top.
+std::string circuitElementName(int code, bool upright);
+
 // One row per position 1..9: position, branch ("upright 1".."upright 5", "top 1".."top
 // 4"), element, voltage in V and current in A as solved, and for an upright branch the
 // voltage its label shows; two decimals, empty while building (nothing is solved then).

@@ -42,6 +42,7 @@ void CircuitsModel::updatePaletteButtons() {
 
 void CircuitsModel::clickBoard(double x, double y) {
     state_.shortNoticeVisible = false;
+    state_.refusalNoticeVisible = false;
     const int k = positionAt(x, y);
     if (k == 0) return;
     play(kDingSound);
@@ -57,10 +58,12 @@ void CircuitsModel::clickBoard(double x, double y) {
         state_.paletteVisible = true;
         return;
     }
-    if (isLamp(code(k)) || isSwitch(code(k)))
+    if (isLamp(code(k)) || isSwitch(code(k))) {
         toggleElement(k);
-    else
-        play(kUhOhSound);
+        return;
+    }
+    state_.refusalNoticeVisible = true;
+    play(kUhOhSound);
 }
 
 void CircuitsModel::chooseElement(int button) {
@@ -100,6 +103,7 @@ void CircuitsModel::simulate() {
     state_.run = RunState::Running;
     state_.paletteVisible = false;
     state_.shortNoticeVisible = false;
+    state_.refusalNoticeVisible = false;
     for (auto& t : state_.voltText)
         t = formatMask(0, kVoltMask);
     recount();
@@ -133,6 +137,7 @@ bool CircuitsModel::stop() {
     if (state_.buildMode()) return false;
     state_.run = RunState::Ready;
     state_.shortNoticeVisible = false;
+    state_.refusalNoticeVisible = false;
     for (int k = 1; k <= kPositions; ++k) {
         if (code(k) == kBurntLamp) code(k) = kLamp;
         if (code(k) == kClosedSwitch) code(k) = kOpenSwitch;

@@ -39,7 +39,10 @@ struct CircuitsState {
     // Simulation mode.
     std::array<std::string, 5> voltText{}; // lblVolt 0..4, "0.#0 V"
     bool shortNoticeVisible = false;       // lblShort
-    CircuitSolution solution;              // marks and shades to draw
+    // A click while simulating on what does not toggle (its "uh-oh" seen): until the next
+    // click on the board.
+    bool refusalNoticeVisible = false; // lblRefused
+    CircuitSolution solution;          // marks and shades to draw
 
     bool buildMode() const { return run != RunState::Running; }
 };

@@ -2,6 +2,7 @@
 // which redraws the board and sets the controls from the model's state.
 #include "sims/circuits/circuits_window.h"
 
+#include "controls.h"
 #include "data_export.h"
 #include "palette.h"
 #include "picture_box.h"
@@ -11,6 +12,7 @@
 #include "sims/circuits/circuits_export.h"
 #include "sims/circuits/circuits_report.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -32,6 +34,7 @@ CircuitsWindow::CircuitsWindow(const SimContext& context) : Base(context, "circu
                       [this] { return picCirc_->grab().toImage(); }});
     sound(QString::fromLatin1(CircuitsModel::kDingSound));
     sound(QString::fromLatin1(CircuitsModel::kUhOhSound));
+    connect(qApp, &QApplication::focusChanged, this, [this] { showPositionNumbers(); });
     refresh();
 }
 
@@ -90,17 +93,48 @@ void CircuitsWindow::showState(const CircuitsState& st) {
     redrawBoard(st);
     showPalette(st);
     for (std::size_t i = 0; i < 5; ++i) {
-        lblVolt_[i]->setText(QString::fromStdString(st.voltText[i]));
+        lblVolt_[i]->setValue(QString::fromStdString(st.voltText[i]));
         lblVolt_[i]->setVisible(!building);
         imgarrow_[i]->setVisible(!building);
     }
     lblShort_->setVisible(st.shortNoticeVisible);
-    txtMessage_->setVisible(!building);
+    lblRefused_->setVisible(st.refusalNoticeVisible);
+    // The hint says what a click does in this mode, and that the keys do it too.
+    const QString keys = tr("Or press the numbers 1 to 9");
+    const QString hint = building ? tr("Click a place to choose a part") + QLatin1Char('\n') + keys
+                                  : tr("Click Lamp to Burn Out/Repair") + QLatin1Char('\n') +
+                                        tr("Click Switch to Open/Close") + QLatin1Char('\n') + keys;
+    if (txtMessage_->toPlainText() != hint) txtMessage_->setPlainText(hint);
+    picCirc_->setAccessibleDescription(boardDescription(st));
     cmdSim_->setEnabled(building);
     cmdClear_->setEnabled(building);
     cmdPrint_->setEnabled(!building);
     cmdExit_->setText(building ? tr("E&xit") : tr("&Stop"));
     cmdExit_->setAccessibleName(building ? tr("Exit") : tr("Stop"));
+}
+
+QString CircuitsWindow::boardDescription(const CircuitsState& st) const {
+    QStringList places;
+    for (int k = 1; k <= kPositions; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        QString place = QStringLiteral("%1 %2").arg(k).arg(
+            QString::fromStdString(circuitElementName(st.grid[i], isUpright(k))));
+        if (!st.buildMode() && st.grid[i] == kLamp)
+            place += st.solution.marked[i] ? tr(", lit") : tr(", dark");
+        places << place;
+    }
+    return places.join(QStringLiteral("; "));
+}
+
+void CircuitsWindow::showPositionNumbers() {
+    QWidget* focused = QApplication::focusWidget();
+    const bool onBoard = focused && (focused == picCirc_ || picCirc_->isAncestorOf(focused));
+    for (int k = 1; k <= kPositions; ++k) {
+        QLabel* number = lblPosition_[static_cast<std::size_t>(k)];
+        number->setVisible(onBoard);
+        if (onBoard) number->raise();
+    }
+    if (onBoard) fraElement_->raise(); // the palette stays on top of them
 }
 
 bool CircuitsWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,7 @@ namespace qx {
 
 class PictureBox;
 class PictureButton;
+class ValueLabel;
 
 class CircuitsWindow : public ModelWindow<CircuitsWindow, CircuitsModel> {
     Q_OBJECT
@@ -40,10 +41,15 @@ class CircuitsWindow : public ModelWindow<CircuitsWindow, CircuitsModel> {
     void buildControls();
     void buildPalette();
     void placeVoltLabels();
+    void buildPositionNumbers();
+    // The numbers the keys 1 to 9 choose, shown while the keyboard is on the board.
+    void showPositionNumbers();
     // The board redrawn and every control set from the state.
     void showState(const CircuitsState& state);
     void redrawBoard(const CircuitsState& state);
     void showPalette(const CircuitsState& state);
+    // What a screen reader hears of the board: each position and what it holds.
+    QString boardDescription(const CircuitsState& state) const;
 
     // Handlers.
     void picCircMouseDown(double x, double y);
@@ -59,9 +65,11 @@ class CircuitsWindow : public ModelWindow<CircuitsWindow, CircuitsModel> {
     QPushButton* cmdCancelE_ = nullptr;
     std::array<QPixmap, 6> imgicon_{}; // palette pictures: batteries both ways, wires
     QPixmap lampPicture_, switchPicture_;
-    std::array<QLabel*, 5> lblVolt_{};
+    std::array<ValueLabel*, 5> lblVolt_{};  // read as "Branch 1 voltage 1.50 V"
+    std::array<QLabel*, 10> lblPosition_{}; // position numbers 1..9 (index 0 unused)
     std::array<QWidget*, 5> imgarrow_{};
     QLabel* lblShort_ = nullptr;
+    QLabel* lblRefused_ = nullptr; // where lblShort is: only lamps and switches toggle
     QPlainTextEdit* txtMessage_ = nullptr;
     QPushButton* cmdSim_ = nullptr;
     QPushButton* cmdClear_ = nullptr;

@@ -11,6 +11,8 @@
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTextDocument>
 
 namespace qx {
 
@@ -61,12 +63,13 @@ void CircuitsWindow::buildControls() {
 
     const QFont arial = arialFont(8);
     for (int i = 0; i < 5; ++i) {
-        auto* label = new QLabel(picCirc_);
+        // A value box for a screen reader, a plain label on the board to the eye.
+        auto* label = new ValueLabel(tr("Branch %1 voltage").arg(i + 1), picCirc_);
         label->setObjectName(QStringLiteral("lblVolt_%1").arg(i));
+        label->setFrameStyle(QFrame::NoFrame);
         label->setFont(arial);
         label->setAlignment(Qt::AlignCenter);
         setColours(label, qbColor(draw::kBoardColour), qbColor(15));
-        label->setAccessibleName(tr("Branch %1 voltage").arg(i + 1));
         label->hide();
         lblVolt_[static_cast<std::size_t>(i)] = label;
         auto* arrow = new draw::ArrowWidget(qbColor(15), picCirc_);
@@ -80,21 +83,26 @@ void CircuitsWindow::buildControls() {
     lblShort_->setAlignment(Qt::AlignCenter);
     setColours(lblShort_, qbColor(draw::kBoardColour), qbColor(12));
     lblShort_->hide();
+    lblRefused_ = new QLabel(tr("Click a lamp or a switch"), picCirc_);
+    lblRefused_->setObjectName(QStringLiteral("lblRefused"));
+    lblRefused_->setFont(arialFont(9, true));
+    lblRefused_->setAlignment(Qt::AlignCenter);
+    setColours(lblRefused_, qbColor(draw::kBoardColour), qbColor(draw::kOutlineColour));
+    lblRefused_->hide();
+    buildPositionNumbers();
     buildPalette();
 
     txtMessage_ = new QPlainTextEdit(this);
     txtMessage_->setObjectName(QStringLiteral("txtMessage"));
     txtMessage_->setReadOnly(true);
     txtMessage_->setFont(arial);
-    txtMessage_->setPlainText(tr("Click Lamp to Burn Out/Repair") + QLatin1Char('\n') +
-                              tr("Click Switch to Open/Close"));
+    txtMessage_->document()->setDocumentMargin(1); // three lines in the box
     txtMessage_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtMessage_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtMessage_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtMessage_->setAccessibleName(tr("Hint"));
     setColours(txtMessage_, Qt::white, Qt::black);
-    placeTw(txtMessage_, 120, 6090, 2460, 630);
-    txtMessage_->hide();
+    placeTw(txtMessage_, 120, 6030, 2460, 780);
 
     cmdSim_ = makeButton(this, QStringLiteral("cmdSim"), tr("&Simulate Circuit"),
                          {2640, 6135, 1530, 480});
@@ -151,7 +159,35 @@ void CircuitsWindow::buildPalette() {
     cmdCancelE_->setGeometry(kPaletteGap, 2 * kPaletteGap + kPaletteButton, width - 2 * kPaletteGap,
                              24);
     connect(cmdCancelE_, &QPushButton::clicked, this, [this] { cmdCancelEClick(); });
+    // Escape closes the palette as Delete does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), fraElement_);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { cmdCancelEClick(); });
     fraElement_->hide();
+}
+
+void CircuitsWindow::buildPositionNumbers() {
+    // Inside the top-right corner of an upright box; under a top box, in the gap above the
+    // upright ones, where no drawing and no voltage label lies.
+    Surface& s = picCirc_->surface();
+    const QPointF offset(2, 2); // inside the picture's border
+    const int w = 12, h = 14;
+    for (int k = 1; k <= kPositions; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        auto* number = new QLabel(QString::number(k), picCirc_);
+        number->setObjectName(QStringLiteral("lblPosition_%1").arg(k));
+        number->setFont(arialFont(8, true));
+        number->setAlignment(Qt::AlignCenter);
+        setColours(number, qbColor(draw::kBoardColour), qbColor(draw::kNumberColour));
+        number->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QPointF at =
+            isUpright(k) ? s.toDevice(posX[i] + kBoxWidth, posY[i]) + offset + QPointF(-w - 2, 3)
+                         : s.toDevice(posX[i] + kBoxWidth / 2.0, posY[i] + kBoxHeight) + offset +
+                               QPointF(-w / 2.0, 2);
+        number->setGeometry(QRectF(at, QSizeF(w, h)).toRect());
+        number->hide();
+        lblPosition_[i] = number;
+    }
 }
 
 void CircuitsWindow::placeVoltLabels() {
@@ -173,6 +209,7 @@ void CircuitsWindow::placeVoltLabels() {
     const QPointF left = s.toDevice(100, 113.5) + offset;
     const QPointF right = s.toDevice(220, 120) + offset;
     lblShort_->setGeometry(QRectF(left, right).toRect());
+    lblRefused_->setGeometry(lblShort_->geometry());
 }
 
 } // namespace qx

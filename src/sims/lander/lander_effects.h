@@ -1,6 +1,6 @@
 // What a model call asks the window to do, in the order it happened: sounds to play,
-// the run timer, the crash text, the end of the flight, label texts, the trajectory plot
-// and the frames to draw.
+// the run timer, the outcome of a touchdown, the end of the flight, label texts, the trajectory
+// plot and the frames to draw.
 #pragma once
 
 #include "effects.h"
@@ -44,10 +44,9 @@ struct ClearTrajectory {};
 struct ReferenceLine {
     int x = 0, y = 0;
 };
-// The crash text has come up: it is on the screen before the crash sound plays.
-struct ShowCrash {};
-// The flight ended (touchdown or Stop): the plot is cleared, and the crash text, if up,
-// stays for the rest of the crash sound's length.
+// A touchdown's outcome has come up: it is on the screen before its landing sound plays.
+struct ShowOutcome {};
+// The flight ended (touchdown or Stop): the plot is cleared.
 struct FlightStopped {};
 
 // A frame to compose in the view, with the scanner markers, in surface pixels.
@@ -65,6 +64,6 @@ struct LanderFrame {
 
 using LanderEffect =
     std::variant<fx::PlaySound, fx::Beep, fx::Timer, FuelGauge, PanelTexts, TrajectoryPoint,
-                 ClearTrajectory, ReferenceLine, ShowCrash, FlightStopped, LanderFrame>;
+                 ClearTrajectory, ReferenceLine, ShowOutcome, FlightStopped, LanderFrame>;
 
 } // namespace qx

@@ -91,6 +91,10 @@ int LanderModel::fuelPercent() const {
     return toInt16(100.0 * state_.fuel / kFuelStart);
 }
 
+bool LanderModel::lowFuel() const {
+    return state_.run != RunState::Ready && fuelPercent() < kLowFuelPercent;
+}
+
 LanderReadout LanderModel::readout() const {
     return landerReadout(settings_.units, shown_.simTime, shown_.altitude, shown_.lateralOffset,
                          shown_.velX, shown_.velY);
@@ -176,10 +180,6 @@ bool LanderModel::stop() {
     return true;
 }
 
-void LanderModel::crashSounded() {
-    state_.crashShown = false;
-}
-
 void LanderModel::showValues(int alt, int lat) {
     shown_ = {state_.simTime, alt, lat, state_.velX, state_.velY};
     post(PanelTexts{readout()});
@@ -191,7 +191,7 @@ void LanderModel::fuelStep() {
         state_.fuel = toInt16(state_.fuel - 1);
     const int percent = fuelPercent();
     post(FuelGauge{percent});
-    if (percent < 10) post(fx::Beep{});
+    if (percent < kLowFuelPercent) post(fx::Beep{});
 }
 
 void LanderModel::touchdown() {
@@ -200,13 +200,12 @@ void LanderModel::touchdown() {
     endFlight();
     // Only the vertical speed decides; the offset from the pad, the lateral speed and
     // the fuel do not.
-    if (landerLandsSafely(state_.velY)) {
-        post(fx::PlaySound{kLandOkSound, fx::SoundMode::Synchronous});
-    } else {
-        state_.crashShown = true;
-        post(ShowCrash{});
-        post(fx::PlaySound{kLandBadSound, fx::SoundMode::Synchronous});
-    }
+    // The outcome stays on the screen until the next Start, so a landing and a crash
+    // never look alike once their sounds are over.
+    const bool safe = landerLandsSafely(state_.velY);
+    state_.outcome = safe ? LanderOutcome::Landed : LanderOutcome::Crashed;
+    post(ShowOutcome{});
+    post(fx::PlaySound{safe ? kLandOkSound : kLandBadSound, fx::SoundMode::Synchronous});
     post(FlightStopped{});
 }
 

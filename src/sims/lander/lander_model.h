@@ -37,6 +37,7 @@ class LanderModel {
     static constexpr int kFuelStart = 200;      // fuel units at the start of a flight
     static constexpr float kStepSeconds = 0.5f; // flight time per step, s
     static constexpr int kStepMs = 500;         // real time per step, ms
+    static constexpr int kLowFuelPercent = 10;  // below this the gauge beeps every step
 
     // What the window does when it opens: the stored level and units taken, and the
     // view drawn before any flight (no pad yet).
@@ -72,14 +73,14 @@ class LanderModel {
     void fireLeft();
     void fireRight();
     void fireUp();
-    // The crash sound has had its length: the crash text goes.
-    void crashSounded();
 
     // Queries, in px and px per step.
     int altitude() const;
     int lateralOffset() const;
     bool touchedDown() const { return altitude() <= 0; }
     int fuelPercent() const;
+    // The low-fuel warning is on: in a flight (paused too) with the gauge below 10 %.
+    bool lowFuel() const;
     // The panel texts last shown, in the current units (they follow a change of units).
     LanderReadout readout() const;
     int viewMarginX() const { return viewMarginX_; }

@@ -21,6 +21,13 @@ struct LanderGeometry {
     int viewerHeight = 339;
 };
 
+// How the last flight ended, shown from its touchdown until the next Start.
+enum class LanderOutcome {
+    None,    // no flight yet, one in the air, or one the user stopped
+    Landed,  // touched down slowly enough: "Landed"
+    Crashed, // touched down too fast: "Crash!!"
+};
+
 // Everything Start resets. Types follow the flight rules: 16-bit pixel positions,
 // single-precision velocities and time.
 struct LanderState {
@@ -39,9 +46,9 @@ struct LanderState {
     bool firedLeft = false;      // a burst since the last drawn frame (flame to draw)
     bool firedRight = false;
     bool firedUp = false;
-    bool padPlaced = false;         // a flight has placed the pad (the view shows it)
-    bool crashShown = false;        // the crash text is up, from a crash until it has sounded
-    RunState run = RunState::Ready; // Ready (idle), Running (flying) or Paused
+    bool padPlaced = false;                      // a flight has placed the pad (the view shows it)
+    LanderOutcome outcome = LanderOutcome::None; // the last touchdown's, until the next Start
+    RunState run = RunState::Ready;              // Ready (idle), Running (flying) or Paused
 
     bool operator==(const LanderState&) const = default;
 };

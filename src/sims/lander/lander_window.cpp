@@ -6,13 +6,11 @@
 #include "controls.h"
 #include "data_export.h"
 #include "gauge_panel.h"
-#include "paced_timer.h"
 #include "palette.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "sims/lander/lander_display.h"
 #include "sims/lander/lander_levels.h"
-#include "sims/lander/lander_sound_length.h"
 #include "simulation_table.h"
 #include "sound_buffer.h"
 #include "twips.h"
@@ -47,8 +45,6 @@ LanderWindow::LanderWindow(const SimContext& context, std::unique_ptr<LanderScen
     buildOptions();
     buildControlPanel();
     buildButtons();
-    crashTimer_ =
-        makeTimer(QStringLiteral("tmrCrash"), LanderModel::kStepMs, [this] { tmrCrashTick(); });
     buildThrusterKeys();
     attachDataExport(picTrajectory_, services(),
                      {QStringLiteral("Moon Lander"), [this] { return flightTable(); }, {}});
@@ -87,11 +83,6 @@ void LanderWindow::btnUpClick() {
 
 void LanderWindow::btnRightClick() {
     model_.fireRight();
-    refresh();
-}
-
-void LanderWindow::tmrCrashTick() {
-    model_.crashSounded();
     refresh();
 }
 
@@ -165,11 +156,11 @@ void LanderWindow::showState(const LanderState& state) {
                        : state.run == RunState::Paused ? tr("&Resume")
                                                        : tr("&Pause"));
     cmdExit_->setText(idle ? tr("E&xit") : tr("&Stop"));
-    txtCrash_->setVisible(state.crashShown);
-    if (state.crashShown)
-        txtCrash_->raise();
-    else
-        crashTimer_->stop();
+    txtCrash_->setVisible(state.outcome == LanderOutcome::Crashed);
+    txtLanded_->setVisible(state.outcome == LanderOutcome::Landed);
+    // The beep sounds each step while the gauge is low; the words stay up meanwhile.
+    lblLowFuel_->setText(state.fuel <= 0 ? tr("Out of fuel") : tr("Low fuel"));
+    lblLowFuel_->setVisible(model_.lowFuel());
     shpPad_->setVisible(state.padPlaced);
 }
 
@@ -184,23 +175,12 @@ void LanderWindow::showUnits(int units) {
     lblLateral_->setCaption(tr("Position %1").arg(speed));
 }
 
-void LanderWindow::showEffect(const ShowCrash&) {
+void LanderWindow::showEffect(const ShowOutcome&) {
     putOnScreen();
-    crashShownAt_ = services().clock->msecs();
 }
 
 void LanderWindow::showEffect(const FlightStopped&) {
     picTrajectory_->surface().cls();
-    if (!model_.state().crashShown) return;
-    const std::int64_t shown = services().clock->msecs() - crashShownAt_;
-    const std::int64_t left =
-        landerSoundLengthMs(sound(QString::fromLatin1(kLandBadSound))) - shown;
-    if (left <= 0) {
-        tmrCrashTick();
-        return;
-    }
-    crashTimer_->setPeriod(static_cast<int>(left));
-    crashTimer_->start();
 }
 
 void LanderWindow::showEffect(const PanelTexts& texts) {

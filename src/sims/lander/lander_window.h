@@ -19,7 +19,6 @@ class QShortcut;
 namespace qx {
 
 class GaugePanel;
-class PacedTimer;
 class PictureBox;
 class PictureButton;
 class ValueLabel;
@@ -58,7 +57,6 @@ class LanderWindow : public ModelWindow<LanderWindow, LanderModel> {
     void btnLeftClick();
     void btnUpClick();
     void btnRightClick();
-    void tmrCrashTick();
 
     // Left, Up and Right fire the thrusters while a flight runs, as their buttons do.
     void buildThrusterKeys();
@@ -73,16 +71,12 @@ class LanderWindow : public ModelWindow<LanderWindow, LanderModel> {
     void showEffect(const TrajectoryPoint& point);
     void showEffect(const ClearTrajectory&);
     void showEffect(const ReferenceLine& line);
-    void showEffect(const ShowCrash&);
-    // Clears the plot; the crash text goes once the crash sound has had its length (at
-    // once when the sound held the window that long).
+    void showEffect(const ShowOutcome&);
     void showEffect(const FlightStopped&);
     void showEffect(const LanderFrame& frame);
     void showUnits(int units);
 
     std::unique_ptr<LanderScene> scene_;
-    PacedTimer* crashTimer_ = nullptr; // ends the crash text's time on the screen
-    std::int64_t crashShownAt_ = 0;    // clock time the crash text appeared, ms
     std::array<QShortcut*, 3> thrustKeys_{};
 
     QWidget* shape1_ = nullptr;
@@ -90,7 +84,9 @@ class LanderWindow : public ModelWindow<LanderWindow, LanderModel> {
     QWidget* picScanner_ = nullptr;
     QLabel* shpLander_ = nullptr;
     QLabel* shpPad_ = nullptr;
-    QLabel* txtCrash_ = nullptr;
+    QLabel* txtCrash_ = nullptr; // "Crash!!" and "Landed": the last touchdown's outcome
+    QLabel* txtLanded_ = nullptr;
+    QLabel* lblLowFuel_ = nullptr;      // what the low-fuel beep says, over the view
     std::unique_ptr<OptionGroup> mode_; // fraMode, optMode(0..5)
     QGroupBox* fraMode_ = nullptr;
     std::unique_ptr<OptionGroup> units_; // fraUnits, optUnits(0..1)

@@ -19,6 +19,11 @@
 namespace qx {
 namespace {
 
+// Palette colours of the words over the black view.
+constexpr int kCrashColour = 12;   // light red
+constexpr int kLandedColour = 10;  // light green
+constexpr int kLowFuelColour = 14; // yellow
+
 // A caption in the window's font.
 QLabel* caption(QWidget* parent, const QString& text, TwRect at,
                 Qt::Alignment align = Qt::AlignLeft) {
@@ -31,6 +36,36 @@ ValueLabel* valueLabel(QWidget* parent, const char* name, int l, int t) {
     ValueLabel* label = makeValueLabel(parent, QString::fromLatin1(name), {}, {l, t, 1095, 315},
                                        arialFont(9), Qt::AlignRight);
     label->setMargin(2);
+    return label;
+}
+
+// Fixed colours: the words read the same on every desktop theme (the two-colour QPalette
+// constructor sets the button colour, not the text).
+void setTextColours(QLabel* label, const QColor& back, const QColor& text) {
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::Window, back);
+    colours.setColor(QPalette::WindowText, text);
+    label->setPalette(colours);
+    label->setAutoFillBackground(true);
+}
+
+// A touchdown's outcome over the view, in large letters framed in their own colour on the
+// black sky; hidden until a touchdown.
+QLabel* outcomeText(QWidget* parent, const char* name, const QString& text, const QColor& colour) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font;
+    // No free "Britannic Bold": a bold display face of the same weight stands in.
+    font.setFamilies({QStringLiteral("Britannic Bold"), QStringLiteral("URW Gothic"),
+                      QStringLiteral("DejaVu Sans")});
+    font.setBold(true);
+    font.setPointSizeF(27.75);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    setTextColours(label, qbColor(0), colour);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    placeTw(label, 720, 1200, 2295, 855);
+    label->hide();
     return label;
 }
 
@@ -75,26 +110,16 @@ void LanderWindow::buildView() {
     shpLander_ = marker(picScanner_, "shpLander", qbColor(10), true);
     shpLander_->setAccessibleName(tr("Craft on the scanner"));
 
-    txtCrash_ = new QLabel(QStringLiteral("Crash!!"), this);
-    txtCrash_->setObjectName(QStringLiteral("txtCrash"));
-    QFont crash;
-    // No free "Britannic Bold": a bold display face of the same weight stands in.
-    crash.setFamilies({QStringLiteral("Britannic Bold"), QStringLiteral("URW Gothic"),
-                       QStringLiteral("DejaVu Sans")});
-    crash.setBold(true);
-    crash.setPointSizeF(27.75);
-    txtCrash_->setFont(crash);
-    txtCrash_->setAlignment(Qt::AlignCenter);
-    txtCrash_->setAutoFillBackground(true);
-    // Light red letters on white (the two-colour QPalette constructor sets the button
-    // colour, not the text).
-    QPalette crashColours = txtCrash_->palette();
-    crashColours.setColor(QPalette::Window, qbColor(15));
-    crashColours.setColor(QPalette::WindowText, qbColor(12));
-    txtCrash_->setPalette(crashColours);
-    txtCrash_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    placeTw(txtCrash_, 720, 1200, 2295, 855);
-    txtCrash_->hide();
+    txtCrash_ = outcomeText(this, "txtCrash", tr("Crash!!"), qbColor(kCrashColour));
+    txtLanded_ = outcomeText(this, "txtLanded", tr("Landed"), qbColor(kLandedColour));
+    lblLowFuel_ = new QLabel(this);
+    lblLowFuel_->setObjectName(QStringLiteral("lblLowFuel"));
+    lblLowFuel_->setFont(arialFont(12, true));
+    lblLowFuel_->setAlignment(Qt::AlignCenter);
+    setTextColours(lblLowFuel_, qbColor(0), qbColor(kLowFuelColour));
+    // At the top of the view, in the sky above the craft the view keeps centred.
+    placeTw(lblLowFuel_, 960, 480, 2415, 375);
+    lblLowFuel_->hide();
 }
 
 void LanderWindow::buildOptions() {
@@ -174,7 +199,8 @@ void LanderWindow::buildControlPanel() {
         button->setAccessibleName(QString::fromLatin1(b.accessible));
         button->setToolTip(QString::fromLatin1(b.accessible));
         button->setPicture(*b.picture);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches it; a click leaves the focus where it was.
+        button->setFocusPolicy(Qt::TabFocus);
         placeTw(button, left, 2400, 600, 600);
         *b.button = button;
         left += 720;

@@ -1,13 +1,12 @@
 // The Circuits window on fake services: clicks on the board in build and simulation
 // mode, the palette's limits, Stop's repairs, Clear's question, the notice, the printed
 // circuit and the board pixels of a lit lamp.
+#include "circuits_window_fixture.h"
 #include "data_export.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "recorder_surface.h"
-#include "sims/circuits/circuits_window.h"
 #include "sound_buffer.h"
-#include "window_test.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,17 +23,8 @@ namespace {
 using namespace qx;
 using namespace qx::circuit;
 
-class CircuitsWindowTest : public test::WindowTest<CircuitsWindow> {
+class CircuitsWindowTest : public test::CircuitsWindowFixture {
   protected:
-    void openWith(std::initializer_list<std::pair<int, int>> elements) {
-        for (int k = 1; k <= kPositions; ++k)
-            env.settings["circuits"]["circuitGrid" + std::to_string(k)] = kEmpty;
-        for (auto [k, code] : elements)
-            env.settings["circuits"]["circuitGrid" + std::to_string(k)] =
-                static_cast<std::int16_t>(code);
-        open();
-    }
-    PictureBox* board() const { return find<PictureBox>("picCirc"); }
     // A mouse press in the middle of position k's box.
     void clickPosition(int k, Qt::MouseButton button = Qt::LeftButton) {
         const QPointF p = board()->surface().toDevice(posX[static_cast<std::size_t>(k)] + 24.5,
@@ -67,7 +57,7 @@ TEST_F(CircuitsWindowTest, OpensInBuildModeWithTheStoredBoard) {
     EXPECT_TRUE(button("cmdSim")->isEnabled());
     EXPECT_EQ(button("cmdExit")->text(), "E&xit");
     EXPECT_FALSE(find<QLabel>("lblVolt_0")->isVisible());
-    EXPECT_FALSE(find<QWidget>("txtMessage")->isVisible());
+    EXPECT_TRUE(find<QWidget>("txtMessage")->isVisible()) << "the hint tells how to build";
     EXPECT_FALSE(paletteShown());
     click("cmdHelp");
     EXPECT_EQ(env.help.topics, std::vector<int>{6});
@@ -162,6 +152,14 @@ TEST_F(CircuitsWindowTest, AShortCircuitShowsItsNoticeUntilTheNextClick) {
     clickPosition(1); // a battery: uh-oh, nothing toggles
     EXPECT_FALSE(find<QLabel>("lblShort")->isVisible());
     EXPECT_EQ(timesPlayed("uhoh.wav"), 2);
+    // That uh-oh is seen too, where the notice was.
+    EXPECT_TRUE(find<QLabel>("lblRefused")->isVisible());
+    EXPECT_EQ(text("lblRefused"), "Click a lamp or a switch");
+    EXPECT_EQ(find<QLabel>("lblRefused")->geometry(), find<QLabel>("lblShort")->geometry());
+    clickPosition(2); // a wire: still nothing to toggle
+    EXPECT_TRUE(find<QLabel>("lblRefused")->isVisible());
+    click("cmdExit"); // Stop
+    EXPECT_FALSE(find<QLabel>("lblRefused")->isVisible());
 }
 
 TEST_F(CircuitsWindowTest, ClearAsksAndEmptiesTheBoardOnlyOnYes) {

@@ -1,15 +1,20 @@
 // What a keyboard and a screen-reader user meet on the Moon Lander window: thrusters on
-// the arrow keys during a flight, the crash text on the screen before and while the
-// crash sound plays (and for its length where no device plays it), and the names read.
+// the arrow keys and on Tab during a flight, the crash text on the screen before the
+// crash sound plays and until the next start, the low-fuel words beside the beep, the
+// names read, Toggle on the options, distinct access keys, and the colours it chooses.
+#include "contrast.h"
 #include "fake_services.h"
 #include "gauge_panel.h"
-#include "paced_timer.h"
+#include "palette.h"
 #include "paths.h"
 #include "sims/lander/lander_levels.h"
 #include "sims/lander/lander_window.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -20,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace qx {
 namespace {
@@ -108,7 +114,7 @@ class LanderAccess : public ::testing::Test {
     std::unique_ptr<LanderWindow> window;
 };
 
-TEST_F(LanderAccess, CrashTextIsOnTheScreenBeforeTheCrashSoundAndStaysForItsLength) {
+TEST_F(LanderAccess, CrashTextIsOnTheScreenBeforeTheCrashSoundAndStaysUntilTheNextStart) {
     open(LevelJunior);
     bool onScreenAtSound = false;
     sound.onSync = [&](const SoundBuffer& s) {
@@ -125,35 +131,13 @@ TEST_F(LanderAccess, CrashTextIsOnTheScreenBeforeTheCrashSoundAndStaysForItsLeng
     QTest::mouseClick(child<QWidget>("btnStart"), Qt::LeftButton);
     flyToTouchdown(); // nothing pressed: a crash
     EXPECT_TRUE(onScreenAtSound);
-    // No device held the window for the sound: the text stays for the clip's length.
+    // Long after the sound the craft still sits where it crashed: the words stay with it.
+    env.clock.now += 10 * kCrashMs;
+    QApplication::processEvents();
     EXPECT_TRUE(crashShown());
-    auto* timer = child<PacedTimer>("tmrCrash");
-    ASSERT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->period(), kCrashMs);
-    env.clock.now += timer->period();
-    timer->fire();
-    EXPECT_FALSE(crashShown());
-}
-
-TEST_F(LanderAccess, CrashTextGoesAtOnceWhenTheSoundHeldTheWindowItsLength) {
-    open(LevelJunior);
-    sound.onSync = [&](const SoundBuffer& s) {
-        if (s.size() > 1000) env.clock.now += kCrashMs; // a device plays it out
-    };
-    QTest::mouseClick(child<QWidget>("btnStart"), Qt::LeftButton);
-    flyToTouchdown();
-    EXPECT_FALSE(crashShown());
-    EXPECT_FALSE(child<PacedTimer>("tmrCrash")->isActive());
-}
-
-TEST_F(LanderAccess, ANewFlightClearsALingeringCrashText) {
-    open(LevelJunior);
-    QTest::mouseClick(child<QWidget>("btnStart"), Qt::LeftButton);
-    flyToTouchdown();
-    ASSERT_TRUE(crashShown());
+    EXPECT_EQ(readerName("txtCrash"), "Crash!!");
     QTest::mouseClick(child<QWidget>("btnStart"), Qt::LeftButton);
     EXPECT_FALSE(crashShown());
-    EXPECT_FALSE(child<PacedTimer>("tmrCrash")->isActive());
 }
 
 struct KeyCase {
@@ -218,6 +202,145 @@ TEST_F(LanderAccess, ScreenReaderNames) {
     EXPECT_EQ(readerName("lblTime"), "Time 0.0 s");
     EXPECT_TRUE(readerName("lblDescent").startsWith("Altitude Speed (m/s) "))
         << readerName("lblDescent").toStdString();
+}
+
+// The names of the controls Tab stops at, from Start round to Start again.
+std::vector<QString> tabStopsFrom(QWidget* start) {
+    start->setFocus(Qt::TabFocusReason);
+    std::vector<QString> stops;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        if (w == nullptr || w == start) break;
+        stops.push_back(w->objectName());
+    }
+    return stops;
+}
+
+struct TabCase {
+    const char* name;
+    int level;
+    bool flying;
+    std::vector<QString> stops; // after btnStart
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LanderTabStops : public LanderAccess, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(LanderTabStops, TabReachesEveryControlTheMouseCanUse) {
+    const TabCase& c = GetParam();
+    open(c.level);
+    auto* start = child<QWidget>("btnStart");
+    if (c.flying) QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_EQ(tabStopsFrom(start), c.stops);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LanderTabStops,
+    ::testing::Values(
+        TabCase{"idle", LevelJunior, false, {"cmdHelp", "cmdExit", "optMode_3", "optUnits_1"}},
+        TabCase{"juniorFlight",
+                LevelJunior,
+                true,
+                {"cmdHelp", "cmdExit", "picTrajectory", "btnLeft", "btnUp", "btnRight"}},
+        TabCase{"beginnerFlight",
+                LevelBeginner,
+                true,
+                {"cmdHelp", "cmdExit", "picTrajectory", "btnLeft", "btnRight"}},
+        TabCase{"autoPilotFlight", LevelAutoPilot, true, {"cmdHelp", "cmdExit", "picTrajectory"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LanderAccess, AThrusterPressedFromTheKeyboardKeepsTheFocus) {
+    open(LevelJunior);
+    QTest::mouseClick(child<QWidget>("btnStart"), Qt::LeftButton);
+    auto* up = child<QWidget>("btnUp");
+    up->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(up, Qt::Key_Space);
+    EXPECT_EQ(sound.async.size(), 3u);
+    EXPECT_EQ(QApplication::focusWidget(), up);
+}
+
+TEST_F(LanderAccess, ToggleOnAnOptionActsAsAClick) {
+    open(LevelJunior);
+    auto toggle = [&](const char* name) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child<QWidget>(name));
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(a->actionInterface(), nullptr);
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    toggle("optMode_4");
+    EXPECT_EQ(window->model().landerLevel(), LevelSenior);
+    EXPECT_EQ(readerName("fraControl"), "Senior Level");
+    toggle("optUnits_0");
+    EXPECT_EQ(window->model().landerUnits(), 0);
+    EXPECT_EQ(child<QLabel>("lblVUnits")->text(), "Value (ft)");
+    QTest::mouseClick(child<QWidget>("btnStart"), Qt::LeftButton);
+    EXPECT_TRUE(readerName("lblElevation").startsWith("Altitude Value (ft) "))
+        << readerName("lblElevation").toStdString();
+}
+
+TEST_F(LanderAccess, EveryTabStopHasANameAndTheAccessKeysAreDistinct) {
+    open(LevelJunior);
+    for (bool flying : {false, true}) {
+        if (flying) QTest::mouseClick(child<QWidget>("btnStart"), Qt::LeftButton);
+        std::set<QChar> keys;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+            EXPECT_FALSE(
+                QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name).isEmpty())
+                << w->objectName().toStdString();
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            if (!b || !b->isEnabled()) continue;
+            const int amp = b->text().indexOf(QLatin1Char('&'));
+            if (amp < 0) continue;
+            EXPECT_TRUE(keys.insert(b->text().at(amp + 1).toLower()).second)
+                << b->text().toStdString() << (flying ? " in a flight" : " between flights");
+        }
+    }
+}
+
+TEST_F(LanderAccess, TheLowFuelBeepHasItsWordsOnTheScreen) {
+    open(LevelSenior); // an up burst costs 2 of the 200 fuel units
+    QTest::mouseClick(child<QWidget>("btnStart"), Qt::LeftButton);
+    auto* warning = child<QLabel>("lblLowFuel");
+    EXPECT_FALSE(warning->isVisibleTo(window.get()));
+    while (window->model().fuelPercent() >= 10)
+        QTest::mouseClick(child<QWidget>("btnUp"), Qt::LeftButton);
+    window->timer1Tick(); // the step beeps
+    EXPECT_TRUE(warning->isVisibleTo(window.get()));
+    EXPECT_EQ(warning->text(), "Low fuel");
+    EXPECT_EQ(readerName("lblLowFuel"), "Low fuel");
+    while (window->model().state().fuel > 0)
+        QTest::mouseClick(child<QWidget>("btnUp"), Qt::LeftButton);
+    EXPECT_EQ(warning->text(), "Out of fuel") << "a burst now is refused without a sound";
+    QTest::mouseClick(child<QWidget>("cmdExit"), Qt::LeftButton); // Stop
+    EXPECT_FALSE(warning->isVisibleTo(window.get()));
+}
+
+// The colours the window sets itself, against a dark theme: the words over the view,
+// the value boxes, the gauge's text on its flood, the plot's line and points, the
+// scanner markers' borders.
+TEST_F(LanderAccess, TextsAndMarksStandOutFromWhatIsBehindThem) {
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(QPalette(QColor(40, 40, 40))); // a dark theme, light text
+    open(LevelJunior);
+    for (const char* name : {"txtCrash", "txtLanded", "lblLowFuel", "lblTime", "lblElevation",
+                             "lblVUnits", "fraControl"}) {
+        const QPalette p = child<QWidget>(name)->palette();
+        EXPECT_GE(test::contrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window)),
+                  4.5)
+            << name;
+    }
+    QApplication::setPalette(before);
+    EXPECT_GE(test::contrastRatio(Qt::black, qbColor(10)), 4.5) << "the gauge's text on its flood";
+    EXPECT_GE(test::contrastRatio(qbColor(12), qbColor(0)), 3.0) << "the plot's reference line";
+    EXPECT_GE(test::contrastRatio(qbColor(10), qbColor(0)), 3.0) << "the plot's points";
+    const QColor scanner = child<QWidget>("picScanner")->palette().color(QPalette::Window);
+    EXPECT_GE(test::contrastRatio(Qt::black, scanner), 3.0) << "the markers' borders";
 }
 
 } // namespace

@@ -224,7 +224,11 @@ TEST_F(LanderWindowTest, AutoPilotLandsWithThrusterSoundsAndTheGoodLandingSound)
     EXPECT_EQ(text("btnStart"), "&Start");
     EXPECT_FALSE(timerActive());
     EXPECT_FALSE(shown("txtCrash"));
+    EXPECT_TRUE(shown("txtLanded")) << "a good landing is seen, not only heard";
+    EXPECT_EQ(child<QLabel>("txtLanded")->text(), "Landed");
     EXPECT_LT(child<GaugePanel>("panFuel")->floodPercent(), 100);
+    click("btnStart");
+    EXPECT_FALSE(shown("txtLanded")) << "until the next start";
 }
 
 TEST_F(LanderWindowTest, ThrusterClickPlaysItsSoundAtOnce) {
@@ -248,7 +252,7 @@ class WatchingSound final : public SoundService {
     void beep() override {}
 };
 
-TEST_F(LanderWindowTest, CrashTextStaysUpWhileTheCrashSoundPlays) {
+TEST_F(LanderWindowTest, OutcomeTextsAreUpWhileTheirSoundsPlayAndStayAfterwards) {
     WatchingSound sound;
     bool crashShownDuringSound = false;
     SimContext context = env.context();
@@ -256,15 +260,27 @@ TEST_F(LanderWindowTest, CrashTextStaysUpWhileTheCrashSoundPlays) {
     env.settings["lander"]["landerLevel"] = LevelJunior;
     window = std::make_unique<LanderWindow>(context);
     window->show();
+    bool landedShownDuringSound = false;
     sound.onSync = [&](const SoundBuffer& s) {
         if (s == "LAND_BAD.WAV") crashShownDuringSound = shown("txtCrash");
+        if (s == "LAND_OK.WAV") landedShownDuringSound = shown("txtLanded");
     };
     click("btnStart");
     flyToTouchdown(); // nothing pressed: a crash
     EXPECT_TRUE(crashShownDuringSound);
-    EXPECT_FALSE(shown("txtCrash")); // the stop action hides it again
+    EXPECT_TRUE(shown("txtCrash")) << "a crashed craft does not look like a landed one";
+    EXPECT_FALSE(shown("txtLanded"));
     EXPECT_EQ(child<QLabel>("txtCrash")->text(), "Crash!!");
     EXPECT_EQ(child<QLabel>("txtCrash")->palette().color(QPalette::WindowText), qbColor(12));
+
+    click("optMode_0"); // the auto-pilot lands
+    EXPECT_TRUE(shown("txtCrash")) << "choosing a level is no start";
+    click("btnStart");
+    EXPECT_FALSE(shown("txtCrash"));
+    flyToTouchdown();
+    EXPECT_TRUE(landedShownDuringSound);
+    EXPECT_TRUE(shown("txtLanded"));
+    EXPECT_FALSE(shown("txtCrash"));
 }
 
 TEST_F(LanderWindowTest, HelpOpensTheMoonLanderTopic) {

@@ -173,6 +173,20 @@ TEST_F(Simulating, ABatteryWireOrEmptyPositionOnlySaysUhOh) {
     EXPECT_FALSE(model().state().paletteVisible);
 }
 
+// The "uh-oh" of a click that changes nothing has its words on the board until the next
+// click, and Stop takes them away.
+TEST_F(Simulating, AClickThatChangesNothingIsSeenUntilTheNextClick) {
+    EXPECT_FALSE(model().state().refusalNoticeVisible);
+    click(1); // the battery
+    EXPECT_TRUE(model().state().refusalNoticeVisible);
+    click(3); // the lamp burns out
+    EXPECT_FALSE(model().state().refusalNoticeVisible);
+    click(5); // nothing there
+    EXPECT_TRUE(model().state().refusalNoticeVisible);
+    ASSERT_TRUE(model().stop());
+    EXPECT_FALSE(model().state().refusalNoticeVisible);
+}
+
 TEST_F(Simulating, StopRepairsLampsAndReopensSwitches) {
     click(2);
     click(3);

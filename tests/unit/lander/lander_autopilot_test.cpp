@@ -128,7 +128,7 @@ TEST(AutoPilotFlight, SeededFlightLandsSlowlyOnThePadWithFuelToSpare) {
         ++steps;
     }
     ASSERT_EQ(model.state().run, RunState::Ready) << "no touchdown in 400 steps";
-    EXPECT_EQ(test::indexOfKind(last, LanderEvent::ShowCrash), -1);
+    EXPECT_EQ(model.state().outcome, LanderOutcome::Landed);
     EXPECT_NE(test::indexOfKind(last, LanderEvent::LandOkSound), -1);
 
     // The lateral pilot steers along the line from the start to the pad: the craft's

@@ -20,7 +20,7 @@ enum class LanderKind {
     TrajectoryPoint,
     ClearTrajectory,
     ReferenceLine,
-    ShowCrash,
+    ShowOutcome,
     LandOkSound,
     LandBadSound,
     FlightStopped,
@@ -44,7 +44,7 @@ inline LanderKind kindOf(const LanderEffect& e) {
                                  [](const TrajectoryPoint&) { return LanderKind::TrajectoryPoint; },
                                  [](const ClearTrajectory&) { return LanderKind::ClearTrajectory; },
                                  [](const ReferenceLine&) { return LanderKind::ReferenceLine; },
-                                 [](const ShowCrash&) { return LanderKind::ShowCrash; },
+                                 [](const ShowOutcome&) { return LanderKind::ShowOutcome; },
                                  [](const FlightStopped&) { return LanderKind::FlightStopped; },
                                  [](const LanderFrame&) { return LanderKind::Redraw; }},
                       e);

@@ -51,7 +51,8 @@ TEST_F(LanderFlight, HandsOffJuniorFlightFallsFasterAndCrashes) {
     }
     ASSERT_EQ(model.state().run, RunState::Ready);
     EXPECT_GT(model.state().velY, 3.5f);
-    EXPECT_EQ(countKind(last, LanderEvent::ShowCrash), 1);
+    EXPECT_EQ(countKind(last, LanderEvent::ShowOutcome), 1);
+    EXPECT_EQ(model.state().outcome, LanderOutcome::Crashed);
     EXPECT_EQ(countKind(last, LanderEvent::LandBadSound), 1);
     EXPECT_EQ(countKind(last, LanderEvent::LandOkSound), 0);
     EXPECT_FLOAT_EQ(model.state().simTime, 0.5f * steps);

@@ -1,6 +1,6 @@
 // The flight's run control as the model decides it: the Start button's three meanings,
 // Exit's Stop, the run timer they start and stop, what Start draws, the stored choices the
-// model is made from and the crash text's time.
+// model is made from and the outcome shown until the next start.
 #include "lander_effect_kinds.h"
 #include "scripted_random.h"
 #include "settings_store.h"
@@ -184,23 +184,35 @@ TEST_F(LanderRunControl, ChangingUnitsShowsTheLastValuesAgainOnlyAfterAFlight) {
     EXPECT_EQ(std::get<PanelTexts>(model.takeEffects().at(0)).readout.elevation, "1864"); // ft
 }
 
-TEST_F(LanderRunControl, CrashTextStaysUntilItHasSoundedOrTheNextStart) {
+TEST_F(LanderRunControl, TheOutcomeStaysUntilTheNextStart) {
     model.startFlight();
+    EXPECT_EQ(model.state().outcome, LanderOutcome::None);
     for (int i = 0; i < 200 && model.state().run == RunState::Running; ++i)
         model.stepFlight(); // nothing pressed: a crash
     ASSERT_EQ(model.state().run, RunState::Ready);
-    EXPECT_TRUE(model.state().crashShown);
-    model.crashSounded();
-    EXPECT_FALSE(model.state().crashShown);
-
-    for (int i = 0; i < 2; ++i) {
-        model.startFlight();
-        for (int j = 0; j < 200 && model.state().run == RunState::Running; ++j)
-            model.stepFlight();
-    }
-    ASSERT_TRUE(model.state().crashShown);
+    EXPECT_EQ(model.state().outcome, LanderOutcome::Crashed);
+    // Choosing another level or units between flights leaves it up.
+    model.setLanderUnits(0);
+    model.setLanderLevel(LevelSenior);
+    EXPECT_EQ(model.state().outcome, LanderOutcome::Crashed);
     model.startFlight();
-    EXPECT_FALSE(model.state().crashShown);
+    EXPECT_EQ(model.state().outcome, LanderOutcome::None);
+    model.stepFlight();
+    model.stop(); // the user's Stop is no touchdown: no outcome
+    EXPECT_EQ(model.state().outcome, LanderOutcome::None);
+}
+
+TEST_F(LanderRunControl, TheLowFuelWarningIsOnOnlyInAFlightBelowTenPercent) {
+    model.setLanderLevel(LevelSenior); // the thrusters cost fuel
+    EXPECT_FALSE(model.lowFuel());
+    model.startFlight();
+    while (model.fuelPercent() >= LanderModel::kLowFuelPercent)
+        model.fireUp();
+    EXPECT_TRUE(model.lowFuel());
+    model.pauseFlight();
+    EXPECT_TRUE(model.lowFuel()) << "still low while paused";
+    model.stop();
+    EXPECT_FALSE(model.lowFuel()) << "no warning between flights";
 }
 
 } // namespace

@@ -75,10 +75,10 @@ TEST_F(LanderTouchdown, CrashShowsTextPlaysSoundStopsAndFinishesTheStep) {
     using E = test::LanderKind;
     EXPECT_EQ(kinds(model->takeEffects()),
               (std::vector<E>{E::FuelGauge, E::Labels, E::TrajectoryPoint, E::RunTimer,
-                              E::ShowCrash, E::LandBadSound, E::FlightStopped, E::Labels,
+                              E::ShowOutcome, E::LandBadSound, E::FlightStopped, E::Labels,
                               E::TrajectoryPoint, E::Redraw}));
     EXPECT_EQ(model->state().run, RunState::Ready);
-    EXPECT_TRUE(model->state().crashShown);
+    EXPECT_EQ(model->state().outcome, LanderOutcome::Crashed);
     EXPECT_EQ(model->state().landerY, landerY + 4); // the move still happens: round(3.6)
 }
 
@@ -90,7 +90,10 @@ TEST_F(LanderTouchdown, FarFromThePadSlowIsAGoodLanding) {
     model->stepFlight();
     const std::vector<LanderEffect> events = model->takeEffects();
     EXPECT_NE(test::indexOfKind(events, LanderEvent::LandOkSound), -1);
-    EXPECT_EQ(test::indexOfKind(events, LanderEvent::ShowCrash), -1);
+    // "Landed" comes up before the good landing's sound, as "Crash!!" does before its own.
+    EXPECT_LT(test::indexOfKind(events, LanderEvent::ShowOutcome),
+              test::indexOfKind(events, LanderEvent::LandOkSound));
+    EXPECT_EQ(model->state().outcome, LanderOutcome::Landed);
     const auto* point = test::firstOf<TrajectoryPoint>(events);
     ASSERT_NE(point, nullptr);
     EXPECT_EQ(point->x, -481); // the remaining distance is shown
