@@ -7,22 +7,14 @@
 source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
-# A runtime folder of this test's own: the accessibility bus keeps its socket there, and
-# tests running side by side must not meet on one.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
 a11y_start
 
 # Line 3 holds landerUnits and landerLevel: Metric, Junior.
 e2e_start "$1" <(sed '3s/.*/1,3\r/' "${QX_DATA_DIR:?}/quorx4.ini")
-trap 'e2e_end; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 launcher=$(e2e_wait_active "Quorvex, Version 4.0" 60)
 e2e_choose "$launcher" 4
 lander=$(e2e_wait_active "Moon Lander")
-# The accessibility bus comes up in its own time: wait until the program can be read.
-on_the_bus() { "$a11y_probe_path" dump >/dev/null 2>&1; }
-e2e_until "$E2E_TIMEOUT" "the program never came onto the accessibility bus" on_the_bus
 xdotool mousemove 0 0 # from here on only the keyboard and the screen reader
 
 read_until "the level options are not read" "^radio button\|Junior\|"
