@@ -9,6 +9,12 @@
 #                                 extended regular expression PATTERN (fails with WHAT);
 #                                 leaves all it read in $all
 #   probe ARGS...                 tests/e2e/atspi_probe.py ARGS, failing the test on error
+#   a11y_open PROGRAM INDEX TITLE [SETTINGS]
+#                                 starts the bus and the program on the shipped settings
+#                                 (or the settings file SETTINGS),
+#                                 opens simulation INDEX from the launcher and waits until
+#                                 its window, titled TITLE, has the keyboard and is read as
+#                                 a frame by that title; leaves its id in $A11Y_WINDOW
 a11y_private_bus() {
     if [ -z "${QX_E2E_OWN_BUS:-}" ]; then
         QX_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$@"
@@ -50,4 +56,13 @@ read_until() {
             e2e_fail "$what (waited ${E2E_TIMEOUT}s) $(cat "$E2E_BASE/probe.err" 2>/dev/null)"
         sleep 0.2
     done
+}
+a11y_open() {
+    a11y_start
+    e2e_start "$1" "${4:-${QX_DATA_DIR:?}/quorx4.ini}"
+    local launcher
+    launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
+    e2e_choose "$launcher" "$2"
+    A11Y_WINDOW=$(e2e_wait_active "$3")
+    read_until "the $3 window is no frame named by its title" "^frame\|$3$"
 }

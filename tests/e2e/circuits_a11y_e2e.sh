@@ -7,14 +7,9 @@
 source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
-a11y_start
-
 # Line 1 holds the nine places of the board: all empty.
-e2e_start "$1" <(sed '1s/.*/5,5,5,5,5,5,5,5,5\r/' "${QX_DATA_DIR:?}/quorx4.ini")
-
-launcher=$(e2e_wait_active "Quorvex, Version 4.0" 60)
-e2e_choose "$launcher" 6
-circ=$(e2e_wait_active "Circuits")
+a11y_open "$1" 6 "Circuits" <(sed '1s/.*/5,5,5,5,5,5,5,5,5\r/' "${QX_DATA_DIR:?}/quorx4.ini")
+circ=$A11Y_WINDOW
 xdotool mousemove 0 0 # from here on only the keyboard: the pointer out of the way
 
 read_until "the board is not read by its name" "\|Circuit board(\||$)"

@@ -7,14 +7,9 @@
 source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
-a11y_start
-
 # Line 3 holds landerUnits and landerLevel: Metric, Junior.
-e2e_start "$1" <(sed '3s/.*/1,3\r/' "${QX_DATA_DIR:?}/quorx4.ini")
-
-launcher=$(e2e_wait_active "Quorvex, Version 4.0" 60)
-e2e_choose "$launcher" 4
-lander=$(e2e_wait_active "Moon Lander")
+a11y_open "$1" 4 "Moon Lander" <(sed '3s/.*/1,3\r/' "${QX_DATA_DIR:?}/quorx4.ini")
+lander=$A11Y_WINDOW
 xdotool mousemove 0 0 # from here on only the keyboard and the screen reader
 
 read_until "the level options are not read" "^radio button\|Junior\|"

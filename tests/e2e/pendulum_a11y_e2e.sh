@@ -7,13 +7,7 @@ source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
 # The bus puts its socket in the runtime folder, by default the user's: one of its own.
-a11y_start
-
-e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini" # Metric, 30 deg, 1000 g, 100 cm, 0.1
-launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
-e2e_choose "$launcher" 2
-e2e_wait_active "Pendulum" >/dev/null
-read_until "the Pendulum window is no frame named by its title" "^frame\|Pendulum$"
+a11y_open "$1" 2 "Pendulum" # the shipped settings: Metric, 30 deg, 1000 g, 100 cm, 0.1
 read_until "the mass box does not read 'Mass (g) 1000'" "^label\|Mass \(g\) 1000$"
 grep -q "^spin button|Mass 1000|focusable$" <<<"$all" ||
     e2e_fail "the mass spin button does not read 'Mass 1000'"

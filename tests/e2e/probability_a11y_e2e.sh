@@ -6,14 +6,8 @@
 source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
-a11y_start
-
-e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini"
-launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
-e2e_choose "$launcher" 10
-win=$(e2e_wait_active "Probability")
-
-read_until "the Probability window is no frame named by its title" "^frame\|Probability$"
+a11y_open "$1" 10 "Probability"
+win=$A11Y_WINDOW
 read_until "the page tabs are no tab stop read by the page shown" "^page tab list\|Toothpicks\|focusable$"
 read_until "Dropped (D) is not read with its count" "^label\|Dropped \(D\) 0$"
 read_until "Crossed (C) is not read with its count" "^label\|Crossed \(C\) 0$"

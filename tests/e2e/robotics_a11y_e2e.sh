@@ -8,13 +8,8 @@
 source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
-# The bus puts its socket in the runtime folder, by default the user's: one of its own.
-a11y_start
-
-e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini"
-launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
-e2e_choose "$launcher" 7
-robot=$(e2e_wait_active "Robotics")
+a11y_open "$1" 7 "Robotics"
+robot=$A11Y_WINDOW
 read_until "the Robotics window is no frame named by its title" "^frame\|Robotics$"
 read_until "the A1 spin button does not read its value" \
     "^spin button\|A1 shoulder angle -?[0-9]+\|focusable$"

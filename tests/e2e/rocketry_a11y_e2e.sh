@@ -6,12 +6,8 @@
 source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
-a11y_start
-
-e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini"
-launcher=$(e2e_wait_window "Quorvex, Version 4.0" 60)
-e2e_choose "$launcher" 9
-rocket=$(e2e_wait_active "Rocketry")
+a11y_open "$1" 9 "Rocketry"
+rocket=$A11Y_WINDOW
 read_until "the Rocketry window is no frame named by its title" "^frame\|Rocketry$"
 read_until "the Thrust bar is not read as the newtons shown" "^scroll bar\|Thrust \(N\)\|[0-9.]+\|focusable$"
 grep -q "^scroll bar|Thrust (N)|100|" <<<"$all" && e2e_fail "the Thrust bar reads its position 100"

@@ -6,11 +6,8 @@
 source "$(dirname "$0")/a11y_lib.sh"
 a11y_private_bus "$0" "$@"
 source "$(dirname "$0")/lib.sh"
-a11y_start
-
-e2e_start "$1" "${QX_DATA_DIR:?}/quorx4.ini"
-e2e_choose "$(e2e_wait_window "Quorvex, Version 4.0" 60)" 8
-win=$(e2e_wait_active "Trajectories")
+a11y_open "$1" 8 "Trajectories"
+win=$A11Y_WINDOW
 read_until "the Trajectories window is no frame named by its title" "^frame\|Trajectories$"
 read_until "the Angle bar is not read in degrees" "^scroll bar\|Angle\|[0-9]+\|focusable$"
 angle=$(grep -m1 "^scroll bar|Angle|" <<<"$all" | cut -d'|' -f3)

@@ -26,6 +26,22 @@ void tellWholeText(QWidget* w, const QString& text, bool whole) {
 
 } // namespace
 
+void drawFittingButton(QAbstractButton* button, QStyleOptionButton& option, const QRect& room,
+                       int align, QStyle::ControlElement element) {
+    QStylePainter p(button);
+    const int flags = align | Qt::TextShowMnemonic;
+    bool fits = true;
+    if (!fitsIn(button->font(), option.text, room, flags)) {
+        const QFont f = fittedFont(button->font(), option.text, room, flags, &fits);
+        p.setFont(f);
+        option.fontMetrics = QFontMetrics(f);
+        if (!fits)
+            option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, room.width());
+    }
+    tellWholeText(button, button->text(), fits);
+    p.drawControl(element, option);
+}
+
 QFont fittedFont(const QFont& font, const QString& text, const QRect& room, int flags, bool* fits) {
     QFont f = font;
     const qreal start = font.pointSizeF() > 0 ? font.pointSizeF() : 9;
@@ -73,43 +89,21 @@ FittingPushButton::FittingPushButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {}
 
 void FittingPushButton::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     if (!option.icon.isNull()) room.setLeft(room.left() + option.iconSize.width() + 4);
-    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
-    bool fits = true;
-    if (!fitsIn(font(), option.text, room, flags)) {
-        const QFont f = fittedFont(font(), option.text, room, flags, &fits);
-        p.setFont(f);
-        option.fontMetrics = QFontMetrics(f);
-        if (!fits)
-            option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, room.width());
-    }
-    tellWholeText(this, text(), fits);
-    p.drawControl(QStyle::CE_PushButton, option);
+    drawFittingButton(this, option, room, Qt::AlignCenter, QStyle::CE_PushButton);
 }
 
 FittingRadioButton::FittingRadioButton(const QString& caption, QWidget* parent)
     : QRadioButton(caption, parent) {}
 
 void FittingRadioButton::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
-    bool fits = true;
-    if (!fitsIn(font(), option.text, room, flags)) {
-        const QFont f = fittedFont(font(), option.text, room, flags, &fits);
-        p.setFont(f);
-        option.fontMetrics = QFontMetrics(f);
-        if (!fits)
-            option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, room.width());
-    }
-    tellWholeText(this, text(), fits);
-    p.drawControl(QStyle::CE_RadioButton, option);
+    drawFittingButton(this, option, room, Qt::AlignLeft | Qt::AlignVCenter, QStyle::CE_RadioButton);
 }
 
 } // namespace qx

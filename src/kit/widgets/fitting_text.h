@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+
+class QStyleOptionButton;
 
 namespace qx {
 
@@ -17,6 +20,10 @@ namespace qx {
 // fits `room`, but not below the floor; `fits` says whether it fits at the size returned.
 QFont fittedFont(const QFont& font, const QString& text, const QRect& room, int flags,
                  bool* fits = nullptr);
+
+// Draws a push or option button whose text is fitted into `room`, as its paintEvent.
+void drawFittingButton(QAbstractButton* button, QStyleOptionButton& option, const QRect& room,
+                       int align, QStyle::ControlElement element);
 
 class FittingLabel : public QLabel {
     Q_OBJECT
