@@ -34,11 +34,15 @@ CircuitsWindow::CircuitsWindow(const SimContext& context) : Base(context, "circu
                       [this] { return picCirc_->grab().toImage(); }});
     sound(QString::fromLatin1(CircuitsModel::kDingSound));
     sound(QString::fromLatin1(CircuitsModel::kUhOhSound));
-    connect(qApp, &QApplication::focusChanged, this, [this] { showPositionNumbers(); });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this] { showPositionNumbers(); });
     refresh();
 }
 
-CircuitsWindow::~CircuitsWindow() = default;
+// The focus moves while the base class hides the window, after this class is gone.
+CircuitsWindow::~CircuitsWindow() {
+    disconnect(focusWatch_);
+}
 
 CsvTable CircuitsWindow::csvTable() const {
     return circuitTable(model_.state());

@@ -76,6 +76,7 @@ class CircuitsWindow : public ModelWindow<CircuitsWindow, CircuitsModel> {
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdHelp_ = nullptr;
     QPushButton* cmdExit_ = nullptr;
+    QMetaObject::Connection focusWatch_; // the position numbers follow the keyboard
 };
 
 } // namespace qx
