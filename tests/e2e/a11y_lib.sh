@@ -4,7 +4,7 @@
 # inside one), then source lib.sh and call a11y_start.
 #
 #   a11y_private_bus "$0" "$@"   first line of a test: re-run inside a private bus
-#   a11y_start                    starts the accessibility bus (after that, e2e_start)
+#   a11y_start                    waits for the accessibility bus (then e2e_start)
 #   read_until WHAT PATTERN       reads the program's objects until a line matches the
 #                                 extended regular expression PATTERN (fails with WHAT);
 #                                 leaves all it read in $all
@@ -17,34 +17,40 @@
 #                                 a frame by that title; leaves its id in $A11Y_WINDOW
 a11y_private_bus() {
     if [ -z "${QX_E2E_OWN_BUS:-}" ]; then
+        # A runtime folder of the test's own, set before the session bus starts so that
+        # the accessibility bus it starts puts its socket there ($XDG_RUNTIME_DIR/at-spi):
+        # tests running side by side then never meet on one socket. The program still
+        # reaches the sound server of the folder before.
+        if [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -S "$XDG_RUNTIME_DIR/pulse/native" ]; then
+            export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
+        fi
+        QX_E2E_RUNTIME=$(mktemp -d)
+        chmod 700 "$QX_E2E_RUNTIME"
+        export QX_E2E_RUNTIME XDG_RUNTIME_DIR=$QX_E2E_RUNTIME
         QX_E2E_OWN_BUS=1 exec dbus-run-session -- bash "$@"
     fi
 }
 a11y_probe_path="$(dirname "${BASH_SOURCE[0]}")/atspi_probe.py"
 a11y_start() {
-    # The accessibility bus puts its socket in $XDG_RUNTIME_DIR/at-spi (else in ~/.cache):
-    # a folder of this test's own, so tests running side by side each keep their bus. The
-    # program still reaches the sound server of the folder before.
-    if [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -S "$XDG_RUNTIME_DIR/pulse/native" ]; then
-        export PULSE_SERVER="unix:$XDG_RUNTIME_DIR/pulse/native"
-    fi
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    chmod 700 "$XDG_RUNTIME_DIR"
-    export XDG_RUNTIME_DIR
-    E2E_CLEAN_DIRS+=("$XDG_RUNTIME_DIR")
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
+    E2E_CLEAN_DIRS+=("$QX_E2E_RUNTIME")
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    # It starts in the background: the program and the probe need it answering first.
+    # The session bus starts the accessibility bus on the first request for it; the
+    # program and the probe need it answering first.
     e2e_until "$E2E_TIMEOUT" "the accessibility bus did not start" a11y_bus_up
 }
 a11y_bus_up() {
     dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
         org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
+# A probe that could not reach the accessibility bus (a loaded machine answers late) is
+# tried again until the time is up; any other failure fails the test at once.
 probe() {
-    "$a11y_probe_path" "$@" 2>"$E2E_BASE/probe.err" ||
-        e2e_fail "the probe ($*) failed: $(cat "$E2E_BASE/probe.err")"
+    local end=$((SECONDS + E2E_TIMEOUT))
+    until "$a11y_probe_path" "$@" 2>"$E2E_BASE/probe.err"; do
+        grep -q "accessibility bus" "$E2E_BASE/probe.err" && [ $SECONDS -lt $end ] ||
+            e2e_fail "the probe ($*) failed: $(cat "$E2E_BASE/probe.err")"
+        sleep 0.2
+    done
 }
 # A read may fail while the accessibility bus or the program is still starting: read_until
 # tries again until its time is up.
