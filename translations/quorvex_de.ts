@@ -35,6 +35,14 @@ Start it in the folder that should hold your settings and weather files.</source
         <source>Qt&apos;s own options (-display, -platform, -style, -reverse, ...) are passed to Qt.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Speaks CODE instead of the system&apos;s language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Languages: %1. Without --language Quorvex speaks the system&apos;s language when it is one of them, else English.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DataExport</name>
@@ -94,6 +102,13 @@ Start it in the folder that should hold your settings and weather files.</source
     </message>
     <message>
         <source>Page not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Languages</name>
+    <message>
+        <source>There is no translation for &quot;%1&quot;; Quorvex speaks %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -736,6 +751,34 @@ The damaged file was kept as
         <source>Mark y = </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The rocket stands on the pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rocket comes down under its parachute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The motor burns: the rocket climbs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The motor is out: the rocket coasts up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rocket falls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rocket landed after %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The flight was stopped after %1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qx::CircuitsWindow</name>
@@ -757,7 +800,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -847,6 +890,26 @@ The damaged file was kept as
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Or press the numbers 1 to 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a place to choose a part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, lit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click a lamp or a switch</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qx::CoinPage</name>
@@ -868,10 +931,6 @@ The damaged file was kept as
     </message>
     <message>
         <source>Probability Coins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Table of heads</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -900,6 +959,18 @@ The damaged file was kept as
     </message>
     <message>
         <source>Print Coins Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heads %1, Actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heads %1, Theory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table of heads, %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -966,7 +1037,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
@@ -1012,6 +1083,22 @@ The damaged file was kept as
         <source>Fuel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Out of fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low fuel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crash!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Landed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qx::LauncherWindow</name>
@@ -1031,6 +1118,46 @@ The damaged file was kept as
         <source>Your settings could not be saved in
 %1
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Circuits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moon Lander</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendulum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robotics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rocketry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trajectories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weather Watch</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1104,6 +1231,22 @@ The damaged file was kept as
         <source>Change Load</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Screen %1 of %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the beam is level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the beam is tilted %2 degrees, left end down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the beam is tilted %2 degrees, right end down</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qx::MarblePage</name>
@@ -1113,10 +1256,6 @@ The damaged file was kept as
     </message>
     <message>
         <source>Totals for 0 Marbles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Table of bins</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1163,6 +1302,18 @@ The damaged file was kept as
         <source>Print Marbles Results</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bin %1, Actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bin %1, Theory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table of bins, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qx::PendulumWindow</name>
@@ -1180,7 +1331,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Beenden</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -1267,6 +1418,10 @@ The damaged file was kept as
     </message>
     <message>
         <source>Toothpicks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Experiments</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1409,31 +1564,107 @@ The damaged file was kept as
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A1 direction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A1 CCW</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A1 CW</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A2 direction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A2 CCW</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A2 CW</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A1 shoulder angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A2 elbow angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A1 resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A2 resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L1 length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L2 length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A1Res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A2Res</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A1 first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A2 first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep A2 greater than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>keep A2 less than 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shortest motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 CCW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 CW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>counterclockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shortest distance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1547,7 +1778,7 @@ The damaged file was kept as
 <context>
     <name>qx::RunPage</name>
     <message>
-        <source>&amp;Pause</source>
+        <source>P&amp;ause</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1560,6 +1791,46 @@ The damaged file was kept as
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Circuits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moon Lander</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pendulum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probability</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robotics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rocketry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trajectories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weather Watch, Current File: NEW</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1858,14 +2129,6 @@ The damaged file was kept as
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Day rows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cell</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tab or Enter goes to the next box, Shift+Tab back, the arrows change the day; Escape leaves the table</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1989,6 +2252,50 @@ The damaged file was kept as
         <source>Lowest pressure</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First day shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature plot top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature plot bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precipitation plot top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precipitation plot bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure plot top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure plot bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>qx::WheelParametersDialog</name>
@@ -2026,6 +2333,10 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Help</source>
+        <translation type="unfinished">&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2045,7 +2356,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Beenden</translation>
     </message>
     <message>
         <source>Water stream</source>
@@ -2077,6 +2388,10 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow (%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -219,5 +219,7 @@ void CircuitsWindow::onExit() {
 
 static_assert(qx::SimulationModel<qx::CircuitsModel>);
 
-QX_REGISTER_SIMULATION(qx::CircuitsWindow, .id = "circuits", .caption = "Circuits",
-                       .windowTitle = "Circuits", .helpTopic = 6, .launcherPlace = 6)
+QX_REGISTER_SIMULATION(qx::CircuitsWindow, .id = "circuits",
+                       .caption = QT_TRANSLATE_NOOP("qx::LauncherWindow", "Circuits"),
+                       .windowTitle = QT_TRANSLATE_NOOP("qx::SimulationWindow", "Circuits"),
+                       .helpTopic = 6, .launcherPlace = 6)

@@ -249,5 +249,7 @@ void LanderWindow::showEffect(const LanderFrame& frame) {
 
 static_assert(qx::SimulationModel<qx::LanderModel>);
 
-QX_REGISTER_SIMULATION(qx::LanderWindow, .id = "lander", .caption = "Moon Lander",
-                       .windowTitle = "Moon Lander", .helpTopic = 4, .launcherPlace = 4)
+QX_REGISTER_SIMULATION(qx::LanderWindow, .id = "lander",
+                       .caption = QT_TRANSLATE_NOOP("qx::LauncherWindow", "Moon Lander"),
+                       .windowTitle = QT_TRANSLATE_NOOP("qx::SimulationWindow", "Moon Lander"),
+                       .helpTopic = 4, .launcherPlace = 4)

@@ -281,5 +281,7 @@ void LeverWindow::printLever() {
 
 static_assert(qx::SimulationModel<qx::LeverModel>);
 
-QX_REGISTER_SIMULATION(qx::LeverWindow, .id = "levers", .caption = "Levers",
-                       .windowTitle = "Levers", .helpTopic = 1, .launcherPlace = 1)
+QX_REGISTER_SIMULATION(qx::LeverWindow, .id = "levers",
+                       .caption = QT_TRANSLATE_NOOP("qx::LauncherWindow", "Levers"),
+                       .windowTitle = QT_TRANSLATE_NOOP("qx::SimulationWindow", "Levers"),
+                       .helpTopic = 1, .launcherPlace = 1)

@@ -164,5 +164,7 @@ void PendulumWindow::setUpPlots(float angleRange, float phaseRange) {
 
 static_assert(qx::SimulationModel<qx::PendulumModel>);
 
-QX_REGISTER_SIMULATION(qx::PendulumWindow, .id = "pendulum", .caption = "Pendulum",
-                       .windowTitle = "Pendulum", .helpTopic = 2, .launcherPlace = 2)
+QX_REGISTER_SIMULATION(qx::PendulumWindow, .id = "pendulum",
+                       .caption = QT_TRANSLATE_NOOP("qx::LauncherWindow", "Pendulum"),
+                       .windowTitle = QT_TRANSLATE_NOOP("qx::SimulationWindow", "Pendulum"),
+                       .helpTopic = 2, .launcherPlace = 2)

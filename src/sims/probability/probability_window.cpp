@@ -127,5 +127,7 @@ TallyPage* ProbabilityWindow::tallyPage(ProbabilityPageId id) const {
 
 static_assert(qx::SimulationModel<qx::ProbabilityModel>);
 
-QX_REGISTER_SIMULATION(qx::ProbabilityWindow, .id = "probability", .caption = "Probability",
-                       .windowTitle = "Probability", .helpTopic = 13, .launcherPlace = 10)
+QX_REGISTER_SIMULATION(qx::ProbabilityWindow, .id = "probability",
+                       .caption = QT_TRANSLATE_NOOP("qx::LauncherWindow", "Probability"),
+                       .windowTitle = QT_TRANSLATE_NOOP("qx::SimulationWindow", "Probability"),
+                       .helpTopic = 13, .launcherPlace = 10)

@@ -163,5 +163,7 @@ void RoboticsWindow::cmdPrintClick() {
 
 static_assert(qx::SimulationModel<qx::ArmModel>);
 
-QX_REGISTER_SIMULATION(qx::RoboticsWindow, .id = "robotics", .caption = "Robotics",
-                       .windowTitle = "Robotics", .helpTopic = 7, .launcherPlace = 7)
+QX_REGISTER_SIMULATION(qx::RoboticsWindow, .id = "robotics",
+                       .caption = QT_TRANSLATE_NOOP("qx::LauncherWindow", "Robotics"),
+                       .windowTitle = QT_TRANSLATE_NOOP("qx::SimulationWindow", "Robotics"),
+                       .helpTopic = 7, .launcherPlace = 7)

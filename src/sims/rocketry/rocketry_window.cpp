@@ -214,5 +214,7 @@ void RocketryWindow::timer1Tick() {
 
 static_assert(qx::SimulationModel<qx::RocketModel>);
 
-QX_REGISTER_SIMULATION(qx::RocketryWindow, .id = "rocketry", .caption = "Rocketry",
-                       .windowTitle = "Rocketry", .helpTopic = 9, .launcherPlace = 9)
+QX_REGISTER_SIMULATION(qx::RocketryWindow, .id = "rocketry",
+                       .caption = QT_TRANSLATE_NOOP("qx::LauncherWindow", "Rocketry"),
+                       .windowTitle = QT_TRANSLATE_NOOP("qx::SimulationWindow", "Rocketry"),
+                       .helpTopic = 9, .launcherPlace = 9)

@@ -215,5 +215,7 @@ void TrajectoriesWindow::cmdPrintClick() {
 
 static_assert(qx::SimulationModel<qx::TrajectoryModel>);
 
-QX_REGISTER_SIMULATION(qx::TrajectoriesWindow, .id = "trajectories", .caption = "Trajectories",
-                       .windowTitle = "Trajectories", .helpTopic = 8, .launcherPlace = 8)
+QX_REGISTER_SIMULATION(qx::TrajectoriesWindow, .id = "trajectories",
+                       .caption = QT_TRANSLATE_NOOP("qx::LauncherWindow", "Trajectories"),
+                       .windowTitle = QT_TRANSLATE_NOOP("qx::SimulationWindow", "Trajectories"),
+                       .helpTopic = 8, .launcherPlace = 8)

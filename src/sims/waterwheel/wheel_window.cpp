@@ -143,5 +143,7 @@ void WheelWindow::showEffect(const DrawZeroLine&) {
 
 static_assert(qx::SimulationModel<qx::WheelModel>);
 
-QX_REGISTER_SIMULATION(qx::WheelWindow, .id = "waterwheel", .caption = "Water Wheel",
-                       .windowTitle = "Water Wheel", .helpTopic = 3, .launcherPlace = 3)
+QX_REGISTER_SIMULATION(qx::WheelWindow, .id = "waterwheel",
+                       .caption = QT_TRANSLATE_NOOP("qx::LauncherWindow", "Water Wheel"),
+                       .windowTitle = QT_TRANSLATE_NOOP("qx::SimulationWindow", "Water Wheel"),
+                       .helpTopic = 3, .launcherPlace = 3)

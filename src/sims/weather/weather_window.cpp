@@ -487,6 +487,8 @@ void WeatherWindow::closeEvent(QCloseEvent* event) {
 
 static_assert(qx::SimulationModel<qx::WeatherModel>);
 
-QX_REGISTER_SIMULATION(qx::WeatherWindow, .id = "weather", .caption = "Weather Watch",
-                       .windowTitle = "Weather Watch, Current File: NEW", .helpTopic = 5,
-                       .launcherPlace = 5)
+QX_REGISTER_SIMULATION(qx::WeatherWindow, .id = "weather",
+                       .caption = QT_TRANSLATE_NOOP("qx::LauncherWindow", "Weather Watch"),
+                       .windowTitle = QT_TRANSLATE_NOOP("qx::SimulationWindow",
+                                                        "Weather Watch, Current File: NEW"),
+                       .helpTopic = 5, .launcherPlace = 5)
