@@ -1,5 +1,6 @@
 #include "pseudo_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qx {
@@ -49,7 +50,9 @@ QString pseudoText(const QString& english) {
         if (c.isLetter()) ++letters;
         out += accented(c);
     }
-    const auto filler = static_cast<qsizetype>(std::ceil(0.4 * static_cast<double>(letters)));
+    // 40 % longer on average (a fifth of a letter more would make a short word half as
+    // long again), and never without a filler.
+    const auto filler = std::max<qsizetype>(1, std::lround(0.4 * static_cast<double>(letters)));
     out += QString(filler, QLatin1Char('~'));
     out += QString::fromUtf16(kPseudoClose);
     return out;

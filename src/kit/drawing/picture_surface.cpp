@@ -2,6 +2,26 @@
 
 namespace qx {
 
+namespace {
+PictureSurface::TextWatcher& textWatcher() {
+    static PictureSurface::TextWatcher watcher;
+    return watcher;
+}
+} // namespace
+
+void PictureSurface::watchTexts(TextWatcher watcher) {
+    textWatcher() = std::move(watcher);
+}
+
+void PictureSurface::drawText(QPointF topLeft, const QString& text, const QFont& font,
+                              const QColor& color) {
+    PainterSurface::drawText(topLeft, text, font, color);
+    if (const TextWatcher& watcher = textWatcher())
+        watcher(*this, text,
+                QRectF(toDevice(topLeft.x(), topLeft.y()),
+                       deviceTextSize(text, QFont(font, const_cast<QImage*>(&image_)))));
+}
+
 PictureSurface::PictureSurface(QSize pixels, const QColor& back, qreal pixelRatio) {
     setBackColor(back);
     resize(pixels, pixelRatio);

@@ -48,7 +48,16 @@ class PictureSurface final : public PainterSurface {
     // Tells the owner the whole image changed (after a block copy into it).
     void notifyChanged() { changed(QRect(QPoint(0, 0), logical_)); }
 
+    // Told of every text drawn on any picture: the picture, the text and the rectangle it
+    // covers in the picture's device-independent pixels. The checks of the windows in
+    // other languages watch with it; unwatched, drawing a text costs nothing more.
+    using TextWatcher =
+        std::function<void(const PictureSurface&, const QString& text, const QRectF& covered)>;
+    static void watchTexts(TextWatcher watcher);
+
   protected:
+    void drawText(QPointF topLeft, const QString& text, const QFont& font,
+                  const QColor& color) override;
     QPainter* acquirePainter() override;
     void releasePainter(QPainter* painter) override;
     void changed(const QRect& device) override;

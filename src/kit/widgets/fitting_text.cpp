@@ -24,21 +24,48 @@ void tellWholeText(QWidget* w, const QString& text, bool whole) {
     if (w->toolTip() != wanted) w->setToolTip(wanted);
 }
 
+constexpr char kFitScale[] = "qxTextFitScale";
+constexpr char kFitWhole[] = "qxTextFitWhole";
+constexpr char kFitDemand[] = "qxTextFitDemand";
+
+void noteFit(QWidget* w, const QFont& drawn, bool whole, const QString& text, const QRect& room,
+             int flags) {
+    const qreal full = w->font().pointSizeF();
+    w->setProperty(kFitScale, full > 0 ? drawn.pointSizeF() / full : 1.0);
+    w->setProperty(kFitWhole, whole);
+    const QSizeF needed = QFontMetricsF(w->font()).boundingRect(QRectF(room), flags, text).size();
+    w->setProperty(kFitDemand, std::max(needed.width() / std::max(1, room.width()),
+                                        needed.height() / std::max(1, room.height())));
+}
+
 } // namespace
+
+TextFit shownTextFit(const QWidget* widget) {
+    TextFit fit;
+    const QVariant scale = widget->property(kFitScale);
+    if (scale.isValid()) fit.scale = scale.toReal();
+    const QVariant whole = widget->property(kFitWhole);
+    if (whole.isValid()) fit.whole = whole.toBool();
+    const QVariant demand = widget->property(kFitDemand);
+    if (demand.isValid()) fit.demand = demand.toReal();
+    return fit;
+}
 
 void drawFittingButton(QAbstractButton* button, QStyleOptionButton& option, const QRect& room,
                        int align, QStyle::ControlElement element) {
     QStylePainter p(button);
     const int flags = align | Qt::TextShowMnemonic;
     bool fits = true;
-    if (!fitsIn(button->font(), option.text, room, flags)) {
-        const QFont f = fittedFont(button->font(), option.text, room, flags, &fits);
+    QFont f = button->font();
+    if (!fitsIn(f, option.text, room, flags)) {
+        f = fittedFont(button->font(), option.text, room, flags, &fits);
         p.setFont(f);
         option.fontMetrics = QFontMetrics(f);
         if (!fits)
             option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, room.width());
     }
     tellWholeText(button, button->text(), fits);
+    noteFit(button, f, fits, button->text(), room, flags);
     p.drawControl(element, option);
 }
 
@@ -63,6 +90,7 @@ void FittingLabel::paintEvent(QPaintEvent* event) {
     if (text().isEmpty() || textFormat() == Qt::RichText || !pixmap().isNull() ||
         fitsIn(font(), text(), room, flags)) {
         tellWholeText(this, text(), true);
+        noteFit(this, font(), true, text(), room, flags);
         QLabel::paintEvent(event);
         return;
     }
@@ -73,16 +101,19 @@ void FittingLabel::paintEvent(QPaintEvent* event) {
     p.setFont(f);
     QString shown = text();
     int drawFlags = flags;
+    bool whole = fits;
     if (!fits) {
         // Below the floor: a label wraps where it can, else it is cut with an ellipsis.
         drawFlags |= Qt::TextWordWrap;
-        if (!fitsIn(f, shown, room, drawFlags)) {
+        whole = fitsIn(f, shown, room, drawFlags);
+        if (!whole) {
             drawFlags &= ~Qt::TextWordWrap;
             shown = QFontMetrics(f).elidedText(shown, Qt::ElideRight, room.width());
         }
     }
     style()->drawItemText(&p, room, drawFlags, palette(), isEnabled(), shown, foregroundRole());
     tellWholeText(this, text(), fits);
+    noteFit(this, f, whole, text(), room, flags);
 }
 
 FittingPushButton::FittingPushButton(const QString& caption, QWidget* parent)

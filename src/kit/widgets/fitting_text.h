@@ -21,6 +21,17 @@ namespace qx {
 QFont fittedFont(const QFont& font, const QString& text, const QRect& room, int flags,
                  bool* fits = nullptr);
 
+// How a fitting widget last drew its text: the share of its font size it drew with,
+// whether the text was whole (fitting at that size, or wrapped) or cut with an ellipsis,
+// and how much of its place the text wants at full size (1: all of it, in width or
+// height). A widget that has not drawn a text yet reads as whole at full size.
+struct TextFit {
+    qreal scale = 1;
+    bool whole = true;
+    qreal demand = 0;
+};
+TextFit shownTextFit(const QWidget* widget);
+
 // Draws a push or option button whose text is fitted into `room`, as its paintEvent.
 void drawFittingButton(QAbstractButton* button, QStyleOptionButton& option, const QRect& room,
                        int align, QStyle::ControlElement element);
