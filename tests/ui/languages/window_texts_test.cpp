@@ -7,9 +7,11 @@
 // clash in one window are faults: the windows' places are fixed and the texts must fit.
 #include "fake_services.h"
 #include "launcher_window.h"
+#include "paced_timer.h"
 #include "shown_texts.h"
 #include "simulation_table.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -18,7 +20,9 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 
 namespace qx::test {
@@ -66,8 +70,86 @@ QPushButton* printButton(QWidget* window) {
     return nullptr;
 }
 
+// What is done to a window, after it opens, to bring out its other states: each step
+// is followed by a reading of the scene.
+struct Step {
+    const char* name;
+    std::function<void(QWidget* window, FakeEnvironment& env)> act;
+};
+
+std::function<void(QWidget*, FakeEnvironment&)> click(const char* name) {
+    return [name](QWidget* window, FakeEnvironment&) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QAbstractButton* b : top->findChildren<QAbstractButton*>(QLatin1String(name)))
+                if (b->isVisible() && b->isEnabled() && (top == window || top->isVisible())) {
+                    b->click();
+                    QApplication::processEvents();
+                    return;
+                }
+        ADD_FAILURE() << "no button " << name << " to click";
+    };
+}
+
+// Runs `count` ticks of every running timer of the window, the clock moved on for each.
+std::function<void(QWidget*, FakeEnvironment&)> ticks(int count) {
+    return [count](QWidget* window, FakeEnvironment& env) {
+        for (int i = 0; i < count; ++i)
+            for (PacedTimer* timer : window->findChildren<PacedTimer*>())
+                if (timer->isActive()) {
+                    env.clock.now += timer->period();
+                    timer->fire();
+                }
+        QApplication::processEvents();
+    };
+}
+
+std::function<void(QWidget*, FakeEnvironment&)>
+both(std::function<void(QWidget*, FakeEnvironment&)> a,
+     std::function<void(QWidget*, FakeEnvironment&)> b) {
+    return [a, b](QWidget* w, FakeEnvironment& env) {
+        a(w, env);
+        b(w, env);
+    };
+}
+
+const std::vector<Step>& stepsOf(const std::string& id) {
+    static const std::map<std::string, std::vector<Step>> steps = {
+        {"pendulum", {{"running", both(click("cmdStart"), ticks(5))}}},
+        {"waterwheel",
+         {{"parameters", click("cmdParameters")},
+          {"parameters closed", click("cmdOK")},
+          {"running", both(click("cmdStart"), ticks(20))}}},
+        {"lander", {{"flying", both(click("btnStart"), ticks(3))}}},
+        {"weather",
+         {{"open panel", click("cmdOpen")},
+          {"panel closed", click("cmdCancel")},
+          {"save panel", click("cmdSave")},
+          {"save closed", click("cmdCancel")}}},
+        {"circuits", {{"simulating", click("cmdSim")}}},
+        {"robotics", {{"inverse", click("optMode_1")}, {"path", click("optMode_2")}}},
+        {"trajectories", {{"shot", both(click("cmdShoot"), ticks(400))}}},
+        {"rocketry", {{"flying", both(click("cmdLaunch"), ticks(40))}, {"landed", ticks(4000)}}},
+        {"levers",
+         {{"lesson 1", click("cmdChoice_1")},
+          {"lesson 2", click("cmdTool_1")},
+          {"lesson 3", click("cmdTool_1")},
+          {"lesson 4", click("cmdTool_1")},
+          {"lesson 5", click("cmdTool_1")},
+          {"lesson 6", click("cmdTool_1")}}},
+    };
+    static const std::vector<Step> none;
+    auto it = steps.find(id);
+    return it == steps.end() ? none : it->second;
+}
+
+std::string idOf(int place) {
+    for (const RegisteredSimulation& s : registeredSimulations())
+        if (s.entry.launcherPlace == place) return s.entry.id;
+    return "launcher";
+}
+
 // Opens the window at launcher `place` (0: the launcher itself) and reads it: as it opens,
-// each page of each tab widget, and what its Print button prints.
+// each page of each tab widget, each of its steps, and what its Print button prints.
 WindowRun runWindow(int place, bool pseudo = false) {
     WindowRun run;
     FakeEnvironment env;
@@ -93,6 +175,10 @@ WindowRun runWindow(int place, bool pseudo = false) {
                 {QStringLiteral("%1 page %2").arg(tabs->objectName()).arg(i), readScene(pseudo)});
         }
         tabs->setCurrentIndex(was);
+    }
+    for (const Step& step : stepsOf(idOf(place))) {
+        step.act(window, env);
+        run.scenes.push_back({QString::fromLatin1(step.name), readScene(pseudo)});
     }
     if (QPushButton* print = printButton(window)) {
         print->click();
@@ -227,10 +313,7 @@ TEST_P(WindowTexts, EveryTextIsTranslatedAndFitsItsPlace) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string id = "launcher";
-    for (const RegisteredSimulation& s : registeredSimulations())
-        if (s.entry.launcherPlace == info.param.place) id = s.entry.id;
-    return std::string(info.param.language) + "_" + id;
+    return std::string(info.param.language) + "_" + idOf(info.param.place);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWindows, WindowTexts, ::testing::ValuesIn(allCases()), caseName);
