@@ -488,38 +488,6 @@ The damaged file was kept as
 <context>
     <name>qx</name>
     <message>
-        <source>position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>branch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>element</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>voltage (V)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>current (A)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>shown voltage (V)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>upright </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>top </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -784,131 +752,171 @@ The damaged file was kept as
     <name>qx::CircuitsWindow</name>
     <message>
         <source>Battery, positive end up</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie, Pluspol oben</translation>
     </message>
     <message>
         <source>Battery, positive end right</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie, Pluspol rechts</translation>
     </message>
     <message>
         <source>Battery, positive end down</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie, Pluspol unten</translation>
     </message>
     <message>
         <source>Battery, positive end left</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie, Pluspol links</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Beenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sto&amp;pp</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Clear Circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the entire circuit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du wirklich den ganzen Stromkreis löschen?</translation>
     </message>
     <message>
         <source>Circuits: the circuit board, printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromkreise: das Schaltbrett, gedruckt am %1</translation>
     </message>
     <message>
         <source>Print Circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromkreis drucken</translation>
     </message>
     <message>
         <source>Circuit board</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltbrett</translation>
     </message>
     <message>
         <source>Press 1 to 9 to choose a position</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücke 1 bis 9, um einen Platz zu wählen</translation>
     </message>
     <message>
         <source>Branch %1 voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweig %1, Spannung</translation>
     </message>
     <message>
         <source>Short Circuit!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurzschluss!</translation>
     </message>
     <message>
         <source>Click Lamp to Burn Out/Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke Lampe: kaputt/heil</translation>
     </message>
     <message>
         <source>Click Switch to Open/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke Schalter: auf/zu</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>&amp;Simulate Circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simulieren</translation>
     </message>
     <message>
         <source>&amp;Clear Circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles &amp;löschen</translation>
     </message>
     <message>
         <source>&amp;Print Circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampe</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter</translation>
     </message>
     <message>
         <source>Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Draht</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Or press the numbers 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder drücke 1 bis 9</translation>
     </message>
     <message>
         <source>Click a place to choose a part</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke Platz, wähle ein Teil</translation>
     </message>
     <message>
         <source>, lit</source>
-        <translation type="unfinished"></translation>
+        <translation>, leuchtet</translation>
     </message>
     <message>
         <source>, dark</source>
-        <translation type="unfinished"></translation>
+        <translation>, aus</translation>
     </message>
     <message>
         <source>Click a lamp or a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke Lampe oder Schalter</translation>
+    </message>
+    <message>
+        <source>battery, positive end up</source>
+        <translation>Batterie, Pluspol oben</translation>
+    </message>
+    <message>
+        <source>battery, positive end left</source>
+        <translation>Batterie, Pluspol links</translation>
+    </message>
+    <message>
+        <source>battery, positive end down</source>
+        <translation>Batterie, Pluspol unten</translation>
+    </message>
+    <message>
+        <source>battery, positive end right</source>
+        <translation>Batterie, Pluspol rechts</translation>
+    </message>
+    <message>
+        <source>lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>burnt-out lamp</source>
+        <translation>kaputte Lampe</translation>
+    </message>
+    <message>
+        <source>closed switch</source>
+        <translation>geschlossener Schalter</translation>
+    </message>
+    <message>
+        <source>open switch</source>
+        <translation>offener Schalter</translation>
+    </message>
+    <message>
+        <source>wire</source>
+        <translation>Draht</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
     </message>
 </context>
 <context>
@@ -2301,141 +2309,226 @@ The damaged file was kept as
     <name>qx::WheelParametersDialog</name>
     <message>
         <source>Water Wheel Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserrad-Einstellungen</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellung</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzen</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>US (englisch)</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">&amp;Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>N Cans</source>
+        <translation>N Dosen</translation>
+    </message>
+    <message>
+        <source>Number of cans</source>
+        <translation>Anzahl der Dosen</translation>
+    </message>
+    <message>
+        <source>L Stick (in)</source>
+        <translation>L Stab (Zoll)</translation>
+    </message>
+    <message>
+        <source>L Stick (cm)</source>
+        <translation>L Stab (cm)</translation>
+    </message>
+    <message>
+        <source>Stick length (inches)</source>
+        <translation>Länge des Stabs (Zoll)</translation>
+    </message>
+    <message>
+        <source>Stick length (centimetres)</source>
+        <translation>Länge des Stabs (Zentimeter)</translation>
+    </message>
+    <message>
+        <source>M Stick (oz)</source>
+        <translation>M Stab (oz)</translation>
+    </message>
+    <message>
+        <source>M Stick (g)</source>
+        <translation>M Stab (g)</translation>
+    </message>
+    <message>
+        <source>Stick mass (ounces)</source>
+        <translation>Masse des Stabs (Unzen)</translation>
+    </message>
+    <message>
+        <source>Stick mass (grams)</source>
+        <translation>Masse des Stabs (Gramm)</translation>
+    </message>
+    <message>
+        <source>D Can (in)</source>
+        <translation>D Dose (Zoll)</translation>
+    </message>
+    <message>
+        <source>D Can (cm)</source>
+        <translation>D Dose (cm)</translation>
+    </message>
+    <message>
+        <source>Can diameter (inches)</source>
+        <translation>Durchmesser der Dose (Zoll)</translation>
+    </message>
+    <message>
+        <source>Can diameter (centimetres)</source>
+        <translation>Durchmesser der Dose (Zentimeter)</translation>
+    </message>
+    <message>
+        <source>H Can (in)</source>
+        <translation>H Dose (Zoll)</translation>
+    </message>
+    <message>
+        <source>H Can (cm)</source>
+        <translation>H Dose (cm)</translation>
+    </message>
+    <message>
+        <source>Can height (inches)</source>
+        <translation>Höhe der Dose (Zoll)</translation>
+    </message>
+    <message>
+        <source>Can height (centimetres)</source>
+        <translation>Höhe der Dose (Zentimeter)</translation>
+    </message>
+    <message>
+        <source>M Can (oz)</source>
+        <translation>M Dose (oz)</translation>
+    </message>
+    <message>
+        <source>M Can (g)</source>
+        <translation>M Dose (g)</translation>
+    </message>
+    <message>
+        <source>Empty can mass (ounces)</source>
+        <translation>Masse der leeren Dose (Unzen)</translation>
+    </message>
+    <message>
+        <source>Empty can mass (grams)</source>
+        <translation>Masse der leeren Dose (Gramm)</translation>
+    </message>
+    <message>
+        <source>T Empty (s)</source>
+        <translation>T Leeren (s)</translation>
+    </message>
+    <message>
+        <source>Time for a full can to drain (seconds)</source>
+        <translation>Zeit, bis eine volle Dose leer ist (Sekunden)</translation>
+    </message>
+    <message>
+        <source>T Fill (s)</source>
+        <translation>T Füllen (s)</translation>
+    </message>
+    <message>
+        <source>Time for the full stream to fill a can (seconds)</source>
+        <translation>Zeit, bis der volle Strahl eine Dose füllt (Sekunden)</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Reibung</translation>
     </message>
 </context>
 <context>
     <name>qx::WheelWindow</name>
     <message>
         <source>&amp;Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neustart</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sto&amp;pp</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Beenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Water stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserstrahl</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufluss</translation>
     </message>
     <message>
         <source>Flow gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige für den Zufluss</translation>
     </message>
     <message>
         <source>Water wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserrad</translation>
     </message>
     <message>
         <source>Speed chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm Tempo</translation>
     </message>
     <message>
         <source>Height of can 1 chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm Höhe von Dose 1</translation>
     </message>
     <message>
         <source>Water level chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm Wasserstand</translation>
     </message>
     <message>
         <source>&amp;Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>Flow (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>std</name>
-    <message>
-        <source>battery, positive end up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufluss (%1)</translation>
     </message>
     <message>
-        <source>battery, positive end left</source>
-        <translation type="unfinished"></translation>
+        <source>oz/s</source>
+        <translation>oz/s</translation>
     </message>
     <message>
-        <source>battery, positive end down</source>
-        <translation type="unfinished"></translation>
+        <source>g/s</source>
+        <translation>g/s</translation>
     </message>
     <message>
-        <source>battery, positive end right</source>
-        <translation type="unfinished"></translation>
+        <source>SPEED</source>
+        <translation>TEMPO</translation>
     </message>
     <message>
-        <source>lamp</source>
-        <translation type="unfinished"></translation>
+        <source>HEIGHT</source>
+        <translation>HÖHE</translation>
     </message>
     <message>
-        <source>burnt-out lamp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>closed switch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>open switch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation type="unfinished"></translation>
+        <source>LEVEL</source>
+        <translation>PEGEL</translation>
     </message>
 </context>
 </TS>

@@ -488,38 +488,6 @@ The damaged file was kept as
 <context>
     <name>qx</name>
     <message>
-        <source>position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>branch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>element</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>voltage (V)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>current (A)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>shown voltage (V)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>upright </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>top </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>point</source>
         <translation type="unfinished"></translation>
     </message>
@@ -784,131 +752,171 @@ The damaged file was kept as
     <name>qx::CircuitsWindow</name>
     <message>
         <source>Battery, positive end up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pila, polo positivo arriba</translation>
     </message>
     <message>
         <source>Battery, positive end right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pila, polo positivo a la derecha</translation>
     </message>
     <message>
         <source>Battery, positive end down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pila, polo positivo abajo</translation>
     </message>
     <message>
         <source>Battery, positive end left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pila, polo positivo a la izquierda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Clear Circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Are you sure you want to clear the entire circuit?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres borrar todo el circuito?</translation>
     </message>
     <message>
         <source>Circuits: the circuit board, printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuitos: el tablero, impreso el %1</translation>
     </message>
     <message>
         <source>Print Circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir circuito</translation>
     </message>
     <message>
         <source>Circuit board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero de circuitos</translation>
     </message>
     <message>
         <source>Press 1 to 9 to choose a position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa del 1 al 9 para elegir un lugar</translation>
     </message>
     <message>
         <source>Branch %1 voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Rama %1, voltaje</translation>
     </message>
     <message>
         <source>Short Circuit!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Cortocircuito!</translation>
     </message>
     <message>
         <source>Click Lamp to Burn Out/Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic en lámpara: fundir/arreglar</translation>
     </message>
     <message>
         <source>Click Switch to Open/Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic en interruptor: abrir/cerrar</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>&amp;Simulate Circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>Si&amp;mular</translation>
     </message>
     <message>
         <source>&amp;Clear Circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar todo</translation>
     </message>
     <message>
         <source>&amp;Print Circuit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Lámpara</translation>
     </message>
     <message>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Interruptor</translation>
     </message>
     <message>
         <source>Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Or press the numbers 1 to 9</source>
-        <translation type="unfinished"></translation>
+        <translation>O pulsa del 1 al 9</translation>
     </message>
     <message>
         <source>Click a place to choose a part</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic en un lugar: elige pieza</translation>
     </message>
     <message>
         <source>, lit</source>
-        <translation type="unfinished"></translation>
+        <translation>, encendida</translation>
     </message>
     <message>
         <source>, dark</source>
-        <translation type="unfinished"></translation>
+        <translation>, apagada</translation>
     </message>
     <message>
         <source>Click a lamp or a switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic en lámpara o interruptor</translation>
+    </message>
+    <message>
+        <source>battery, positive end up</source>
+        <translation>pila, polo positivo arriba</translation>
+    </message>
+    <message>
+        <source>battery, positive end left</source>
+        <translation>pila, polo positivo a la izquierda</translation>
+    </message>
+    <message>
+        <source>battery, positive end down</source>
+        <translation>pila, polo positivo abajo</translation>
+    </message>
+    <message>
+        <source>battery, positive end right</source>
+        <translation>pila, polo positivo a la derecha</translation>
+    </message>
+    <message>
+        <source>lamp</source>
+        <translation>lámpara</translation>
+    </message>
+    <message>
+        <source>burnt-out lamp</source>
+        <translation>lámpara fundida</translation>
+    </message>
+    <message>
+        <source>closed switch</source>
+        <translation>interruptor cerrado</translation>
+    </message>
+    <message>
+        <source>open switch</source>
+        <translation>interruptor abierto</translation>
+    </message>
+    <message>
+        <source>wire</source>
+        <translation>cable</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
     </message>
 </context>
 <context>
@@ -2301,141 +2309,226 @@ The damaged file was kept as
     <name>qx::WheelParametersDialog</name>
     <message>
         <source>Water Wheel Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de la rueda hidráulica</translation>
     </message>
     <message>
         <source>Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Límites</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>EE. UU. (inglés)</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrico</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished">A&amp;yuda</translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>N Cans</source>
+        <translation>N latas</translation>
+    </message>
+    <message>
+        <source>Number of cans</source>
+        <translation>Número de latas</translation>
+    </message>
+    <message>
+        <source>L Stick (in)</source>
+        <translation>L varilla (pulg)</translation>
+    </message>
+    <message>
+        <source>L Stick (cm)</source>
+        <translation>L varilla (cm)</translation>
+    </message>
+    <message>
+        <source>Stick length (inches)</source>
+        <translation>Largo de la varilla (pulgadas)</translation>
+    </message>
+    <message>
+        <source>Stick length (centimetres)</source>
+        <translation>Largo de la varilla (centímetros)</translation>
+    </message>
+    <message>
+        <source>M Stick (oz)</source>
+        <translation>M varilla (oz)</translation>
+    </message>
+    <message>
+        <source>M Stick (g)</source>
+        <translation>M varilla (g)</translation>
+    </message>
+    <message>
+        <source>Stick mass (ounces)</source>
+        <translation>Masa de la varilla (onzas)</translation>
+    </message>
+    <message>
+        <source>Stick mass (grams)</source>
+        <translation>Masa de la varilla (gramos)</translation>
+    </message>
+    <message>
+        <source>D Can (in)</source>
+        <translation>D lata (pulg)</translation>
+    </message>
+    <message>
+        <source>D Can (cm)</source>
+        <translation>D lata (cm)</translation>
+    </message>
+    <message>
+        <source>Can diameter (inches)</source>
+        <translation>Diámetro de la lata (pulgadas)</translation>
+    </message>
+    <message>
+        <source>Can diameter (centimetres)</source>
+        <translation>Diámetro de la lata (centímetros)</translation>
+    </message>
+    <message>
+        <source>H Can (in)</source>
+        <translation>H lata (pulg)</translation>
+    </message>
+    <message>
+        <source>H Can (cm)</source>
+        <translation>H lata (cm)</translation>
+    </message>
+    <message>
+        <source>Can height (inches)</source>
+        <translation>Altura de la lata (pulgadas)</translation>
+    </message>
+    <message>
+        <source>Can height (centimetres)</source>
+        <translation>Altura de la lata (centímetros)</translation>
+    </message>
+    <message>
+        <source>M Can (oz)</source>
+        <translation>M lata (oz)</translation>
+    </message>
+    <message>
+        <source>M Can (g)</source>
+        <translation>M lata (g)</translation>
+    </message>
+    <message>
+        <source>Empty can mass (ounces)</source>
+        <translation>Masa de la lata vacía (onzas)</translation>
+    </message>
+    <message>
+        <source>Empty can mass (grams)</source>
+        <translation>Masa de la lata vacía (gramos)</translation>
+    </message>
+    <message>
+        <source>T Empty (s)</source>
+        <translation>T vaciar (s)</translation>
+    </message>
+    <message>
+        <source>Time for a full can to drain (seconds)</source>
+        <translation>Tiempo que tarda en vaciarse una lata llena (segundos)</translation>
+    </message>
+    <message>
+        <source>T Fill (s)</source>
+        <translation>T llenar (s)</translation>
+    </message>
+    <message>
+        <source>Time for the full stream to fill a can (seconds)</source>
+        <translation>Tiempo que tarda el chorro completo en llenar una lata (segundos)</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Fricción</translation>
     </message>
 </context>
 <context>
     <name>qx::WheelWindow</name>
     <message>
         <source>&amp;Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiniciar</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Water stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Chorro de agua</translation>
     </message>
     <message>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Caudal</translation>
     </message>
     <message>
         <source>Flow gauge</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicador de caudal</translation>
     </message>
     <message>
         <source>Water wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda hidráulica</translation>
     </message>
     <message>
         <source>Speed chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica de rapidez</translation>
     </message>
     <message>
         <source>Height of can 1 chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica de altura de la lata 1</translation>
     </message>
     <message>
         <source>Water level chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica del nivel del agua</translation>
     </message>
     <message>
         <source>&amp;Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajustes</translation>
     </message>
     <message>
         <source>Flow (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>std</name>
-    <message>
-        <source>battery, positive end up</source>
-        <translation type="unfinished"></translation>
+        <translation>Caudal (%1)</translation>
     </message>
     <message>
-        <source>battery, positive end left</source>
-        <translation type="unfinished"></translation>
+        <source>oz/s</source>
+        <translation>oz/s</translation>
     </message>
     <message>
-        <source>battery, positive end down</source>
-        <translation type="unfinished"></translation>
+        <source>g/s</source>
+        <translation>g/s</translation>
     </message>
     <message>
-        <source>battery, positive end right</source>
-        <translation type="unfinished"></translation>
+        <source>SPEED</source>
+        <translation>RAPIDEZ</translation>
     </message>
     <message>
-        <source>lamp</source>
-        <translation type="unfinished"></translation>
+        <source>HEIGHT</source>
+        <translation>ALTURA</translation>
     </message>
     <message>
-        <source>burnt-out lamp</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>closed switch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>open switch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>empty</source>
-        <translation type="unfinished"></translation>
+        <source>LEVEL</source>
+        <translation>NIVEL</translation>
     </message>
 </context>
 </TS>

@@ -8,8 +8,9 @@
 
 namespace qx {
 
-// What the element of `code` is called ("lamp", "battery, positive end up"); a battery's
-// name depends on whether its place is upright or on top.
+// What the element of `code` is called in English ("lamp", "battery, positive end up"),
+// the table's word and the window's text to translate; a battery's name depends on
+// whether its place is upright or on top.
 std::string circuitElementName(int code, bool upright);
 
 // One row per position 1..9: position, branch ("upright 1".."upright 5", "top 1".."top

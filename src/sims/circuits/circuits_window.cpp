@@ -121,8 +121,8 @@ QString CircuitsWindow::boardDescription(const CircuitsState& st) const {
     QStringList places;
     for (int k = 1; k <= kPositions; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        QString place = QStringLiteral("%1 %2").arg(k).arg(
-            QString::fromStdString(circuitElementName(st.grid[i], isUpright(k))));
+        const std::string name = circuitElementName(st.grid[i], isUpright(k));
+        QString place = QStringLiteral("%1 %2").arg(k).arg(tr(name.c_str()));
         if (!st.buildMode() && st.grid[i] == kLamp)
             place += st.solution.marked[i] ? tr(", lit") : tr(", dark");
         places << place;

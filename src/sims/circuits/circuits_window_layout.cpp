@@ -1,6 +1,7 @@
 // The Circuits window's controls at their places: the board and everything lying on it
 // (palette, voltage labels, arrows, notice) in board units, the buttons below it.
 #include "controls.h"
+#include "fitting_text.h"
 #include "palette.h"
 #include "picture_box.h"
 #include "picture_button.h"
@@ -77,13 +78,13 @@ void CircuitsWindow::buildControls() {
         arrow->hide();
         imgarrow_[static_cast<std::size_t>(i)] = arrow;
     }
-    lblShort_ = new QLabel(tr("Short Circuit!"), picCirc_);
+    lblShort_ = new FittingLabel(tr("Short Circuit!"), picCirc_);
     lblShort_->setObjectName(QStringLiteral("lblShort"));
     lblShort_->setFont(noticeFont());
     lblShort_->setAlignment(Qt::AlignCenter);
     setColours(lblShort_, qbColor(draw::kBoardColour), qbColor(12));
     lblShort_->hide();
-    lblRefused_ = new QLabel(tr("Click a lamp or a switch"), picCirc_);
+    lblRefused_ = new FittingLabel(tr("Click a lamp or a switch"), picCirc_);
     lblRefused_->setObjectName(QStringLiteral("lblRefused"));
     lblRefused_->setFont(arialFont(9, true));
     lblRefused_->setAlignment(Qt::AlignCenter);
@@ -154,7 +155,7 @@ void CircuitsWindow::buildPalette() {
     }
     cmdElement_[kButtonLamp]->setPicture(lampPicture_);
     cmdElement_[kButtonSwitch]->setPicture(switchPicture_);
-    cmdCancelE_ = new QPushButton(tr("Delete"), fraElement_);
+    cmdCancelE_ = new FittingPushButton(tr("Delete"), fraElement_);
     cmdCancelE_->setObjectName(QStringLiteral("cmdCancelE"));
     cmdCancelE_->setGeometry(kPaletteGap, 2 * kPaletteGap + kPaletteButton, width - 2 * kPaletteGap,
                              24);

@@ -2,6 +2,7 @@
 #include "sims/waterwheel/waterwheel_model.h"
 
 #include "format.h"
+#include "translatable.h"
 #include "units.h"
 
 #include <algorithm>
@@ -235,7 +236,8 @@ std::string WheelModel::flowText() const {
 }
 
 std::string WheelModel::flowUnitsText() const {
-    return state_.units == UnitsUS ? "oz/s" : "g/s";
+    return state_.units == UnitsUS ? QX_TR_NOOP("qx::WheelWindow", "oz/s")
+                                   : QX_TR_NOOP("qx::WheelWindow", "g/s");
 }
 
 } // namespace qx

@@ -4,6 +4,7 @@
 #include "sims/waterwheel/wheel_settings.h"
 
 #include "format.h"
+#include "translatable.h"
 #include "units.h"
 
 namespace qx {
@@ -11,23 +12,51 @@ namespace qx {
 const std::array<WheelRowInfo, kWheelRowCount>& wheelRows() {
     using K = WheelRowKind;
     static const std::array<WheelRowInfo, kWheelRowCount> rows{{
-        {"N Cans", "N Cans", "Number of cans", "Number of cans", K::Count, 2, 6, 2, 6, "#"},
-        {"L Stick (in)", "L Stick (cm)", "Stick length (inches)", "Stick length (centimetres)",
-         K::Length, 4, 120, 10, 300, "###0.0"},
-        {"M Stick (oz)", "M Stick (g)", "Stick mass (ounces)", "Stick mass (grams)", K::Mass, 1, 80,
-         30, 2300, "###0.0"},
-        {"D Can (in)", "D Can (cm)", "Can diameter (inches)", "Can diameter (centimetres)",
-         K::Length, 0.5f, 40, 1, 100, "###0.0"},
-        {"H Can (in)", "H Can (cm)", "Can height (inches)", "Can height (centimetres)", K::Length,
-         0.5f, 40, 1, 100, "###0.0"},
-        {"M Can (oz)", "M Can (g)", "Empty can mass (ounces)", "Empty can mass (grams)", K::Mass, 1,
-         80, 30, 2300, "###0.0"},
-        {"T Empty (s)", "T Empty (s)", "Time for a full can to drain (seconds)",
-         "Time for a full can to drain (seconds)", K::Plain, 0.1f, 1000, 0.1f, 1000, "###0.0"},
-        {"T Fill (s)", "T Fill (s)", "Time for the full stream to fill a can (seconds)",
-         "Time for the full stream to fill a can (seconds)", K::Plain, 0.1f, 1000, 0.1f, 1000,
+        {QX_TR_NOOP("qx::WheelParametersDialog", "N Cans"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "N Cans"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Number of cans"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Number of cans"), K::Count, 2, 6, 2, 6, "#"},
+        {QX_TR_NOOP("qx::WheelParametersDialog", "L Stick (in)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "L Stick (cm)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Stick length (inches)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Stick length (centimetres)"), K::Length, 4, 120,
+         10, 300, "###0.0"},
+        {QX_TR_NOOP("qx::WheelParametersDialog", "M Stick (oz)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "M Stick (g)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Stick mass (ounces)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Stick mass (grams)"), K::Mass, 1, 80, 30, 2300,
          "###0.0"},
-        {"Friction", "Friction", "Friction", "Friction", K::Plain, 0, 1, 0, 1, "0.##0"},
+        {QX_TR_NOOP("qx::WheelParametersDialog", "D Can (in)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "D Can (cm)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Can diameter (inches)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Can diameter (centimetres)"), K::Length, 0.5f, 40,
+         1, 100, "###0.0"},
+        {QX_TR_NOOP("qx::WheelParametersDialog", "H Can (in)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "H Can (cm)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Can height (inches)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Can height (centimetres)"), K::Length, 0.5f, 40,
+         1, 100, "###0.0"},
+        {QX_TR_NOOP("qx::WheelParametersDialog", "M Can (oz)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "M Can (g)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Empty can mass (ounces)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Empty can mass (grams)"), K::Mass, 1, 80, 30,
+         2300, "###0.0"},
+        {QX_TR_NOOP("qx::WheelParametersDialog", "T Empty (s)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "T Empty (s)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Time for a full can to drain (seconds)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Time for a full can to drain (seconds)"),
+         K::Plain, 0.1f, 1000, 0.1f, 1000, "###0.0"},
+        {QX_TR_NOOP("qx::WheelParametersDialog", "T Fill (s)"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "T Fill (s)"),
+         QX_TR_NOOP("qx::WheelParametersDialog",
+                    "Time for the full stream to fill a can (seconds)"),
+         QX_TR_NOOP("qx::WheelParametersDialog",
+                    "Time for the full stream to fill a can (seconds)"),
+         K::Plain, 0.1f, 1000, 0.1f, 1000, "###0.0"},
+        {QX_TR_NOOP("qx::WheelParametersDialog", "Friction"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Friction"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Friction"),
+         QX_TR_NOOP("qx::WheelParametersDialog", "Friction"), K::Plain, 0, 1, 0, 1, "0.##0"},
     }};
     return rows;
 }

@@ -21,6 +21,7 @@ enum class WheelRowKind {
 };
 
 struct WheelRowInfo {
+    // The texts are English; the dialog translates them in its own context.
     const char* usCaption;     // caption in US units
     const char* metricCaption; // caption in metric units
     // The caption in words, for a screen reader ("N Cans" is "Number of cans").

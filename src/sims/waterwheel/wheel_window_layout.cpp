@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace qx {
 namespace {
@@ -81,11 +82,14 @@ void WheelWindow::buildControls() {
     const struct {
         const char* word;
         int chartTop;
-    } words[] = {{"SPEED", 120}, {"HEIGHT", 2040}, {"LEVEL", 3960}};
+    } words[] = {{QT_TRANSLATE_NOOP("qx::WheelWindow", "SPEED"), 120},
+                 {QT_TRANSLATE_NOOP("qx::WheelWindow", "HEIGHT"), 2040},
+                 {QT_TRANSLATE_NOOP("qx::WheelWindow", "LEVEL"), 3960}};
     int index = 0;
     for (const auto& w : words) {
         const QString word = tr(w.word);
-        const int letterHeight = 270;
+        // A longer word in another language closes its letters up to stay beside its chart.
+        const int letterHeight = std::min(270, 1815 / std::max(1, static_cast<int>(word.size())));
         const int top = w.chartTop + (1815 - letterHeight * static_cast<int>(word.size())) / 2;
         for (int k = 0; k < word.size(); ++k, ++index) {
             const QString name = QStringLiteral("Label1_%1").arg(index);
