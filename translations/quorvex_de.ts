@@ -241,7 +241,7 @@ could not be replaced.</source>
     </message>
     <message>
         <source>SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">TEMPO</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -381,6 +381,62 @@ could not be replaced.</source>
     <message>
         <source>It is not a regular file.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportDate</name>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, month name, year</comment>
+        <translation>%1. %2 %3</translation>
     </message>
 </context>
 <context>
@@ -637,7 +693,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">TEMPO</translation>
     </message>
     <message>
         <source>NET FORCE</source>
@@ -1033,7 +1089,7 @@ The damaged file was kept as
     <name>qx::LanderWindow</name>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
@@ -1049,7 +1105,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sto&amp;pp</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1331,11 +1387,11 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sto&amp;pp</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1343,11 +1399,11 @@ The damaged file was kept as
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stopp</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beenden</translation>
     </message>
     <message>
         <source>Print Plots</source>
@@ -1375,7 +1431,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">TEMPO</translation>
     </message>
     <message>
         <source>Angle</source>
@@ -1391,19 +1447,19 @@ The damaged file was kept as
     </message>
     <message>
         <source>Friction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Reibung</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einheiten</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">US (englisch)</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Metrisch</translation>
     </message>
     <message>
         <source>&amp;Print Plots</source>
@@ -1453,7 +1509,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sto&amp;pp</translation>
     </message>
     <message>
         <source>&amp;Move</source>
@@ -2150,7 +2206,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>

@@ -241,7 +241,7 @@ could not be replaced.</source>
     </message>
     <message>
         <source>SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">RAPIDEZ</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
@@ -381,6 +381,62 @@ could not be replaced.</source>
     <message>
         <source>It is not a regular file.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportDate</name>
+    <message>
+        <source>January</source>
+        <translation>enero</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>febrero</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>abril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mayo</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>junio</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>julio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septiembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octubre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>noviembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>diciembre</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>day, month name, year</comment>
+        <translation>%1 de %2 de %3</translation>
     </message>
 </context>
 <context>
@@ -637,7 +693,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">RAPIDEZ</translation>
     </message>
     <message>
         <source>NET FORCE</source>
@@ -1033,7 +1089,7 @@ The damaged file was kept as
     <name>qx::LanderWindow</name>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Iniciar</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
@@ -1049,7 +1105,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Detener</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1331,11 +1387,11 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Iniciar</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Detener</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1343,11 +1399,11 @@ The damaged file was kept as
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Detener</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Salir</translation>
     </message>
     <message>
         <source>Print Plots</source>
@@ -1375,7 +1431,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">RAPIDEZ</translation>
     </message>
     <message>
         <source>Angle</source>
@@ -1391,19 +1447,19 @@ The damaged file was kept as
     </message>
     <message>
         <source>Friction</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Fricción</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Unidades</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">EE. UU. (inglés)</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Métrico</translation>
     </message>
     <message>
         <source>&amp;Print Plots</source>
@@ -1453,7 +1509,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Detener</translation>
     </message>
     <message>
         <source>&amp;Move</source>
@@ -2150,7 +2206,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>

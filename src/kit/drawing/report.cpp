@@ -1,11 +1,24 @@
 #include "report.h"
 
-#include <QLocale>
+#include <QCoreApplication>
 
 namespace qx {
 
 QString reportDate(const QDate& date) {
-    return QLocale(QLocale::English).toString(date, QStringLiteral("d MMMM yyyy"));
+    static const char* const kMonths[12] = {
+        QT_TRANSLATE_NOOP("ReportDate", "January"),   QT_TRANSLATE_NOOP("ReportDate", "February"),
+        QT_TRANSLATE_NOOP("ReportDate", "March"),     QT_TRANSLATE_NOOP("ReportDate", "April"),
+        QT_TRANSLATE_NOOP("ReportDate", "May"),       QT_TRANSLATE_NOOP("ReportDate", "June"),
+        QT_TRANSLATE_NOOP("ReportDate", "July"),      QT_TRANSLATE_NOOP("ReportDate", "August"),
+        QT_TRANSLATE_NOOP("ReportDate", "September"), QT_TRANSLATE_NOOP("ReportDate", "October"),
+        QT_TRANSLATE_NOOP("ReportDate", "November"),  QT_TRANSLATE_NOOP("ReportDate", "December")};
+    if (!date.isValid()) return {};
+    // Day, month and year in the order (and with the marks) the language writes them; the
+    // numbers themselves are plain digits in every language.
+    return QCoreApplication::translate("ReportDate", "%1 %2 %3", "day, month name, year")
+        .arg(date.day())
+        .arg(QCoreApplication::translate("ReportDate", kMonths[date.month() - 1]))
+        .arg(date.year());
 }
 
 void printAt(Surface& page, double x, const QString& text) {

@@ -12,7 +12,8 @@
 
 namespace qx {
 
-// "21 December 2026": the date as the reports print it, in English whatever the locale.
+// "21 December 2026": the date as the reports print it, the month's name in the language
+// the suite speaks (the locale of the machine does not matter).
 QString reportDate(const QDate& date = QDate::currentDate());
 
 // Text at column x on the current line; the current point moves to the next line.
