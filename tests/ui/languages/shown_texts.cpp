@@ -3,6 +3,7 @@
 #include "fitting_text.h"
 #include "picture_box.h"
 #include "picture_surface.h"
+#include "silent_label.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -36,6 +37,13 @@ QString pathOf(const QWidget* w) {
 
 QString withoutPseudoMarks(QString text) {
     return text.remove(QLatin1String("[!!")).remove(QLatin1String("!!]"));
+}
+
+// A letter of a word spelt down the window: the first letter's label carries the word for
+// screen readers, the others are silent.
+bool spelt(const QWidget* w, const QString& text) {
+    return qobject_cast<const QLabel*>(w) &&
+           (qobject_cast<const SilentLabel*>(w) || withoutPseudoMarks(text).size() <= 1);
 }
 
 bool isFitting(const QWidget* w) {
@@ -122,6 +130,7 @@ void readWindow(QWidget* window, SceneTexts& scene) {
         QString where;
         QRect rect;
         const QWidget* widget;
+        bool spelt;
     };
     std::vector<Place> places;
     std::map<QChar, QStringList> keys;
@@ -183,8 +192,10 @@ void readWindow(QWidget* window, SceneTexts& scene) {
         }
         const TextFit fit = shownTextFit(w);
         if (!text.isEmpty()) {
-            scene.texts.push_back({where, text, cut || !fit.whole, fit.scale, true, fit.demand});
-            places.push_back({where, QRect(w->mapTo(window, QPoint(0, 0)), w->size()), w});
+            scene.texts.push_back(
+                {where, text, cut || !fit.whole, fit.scale, true, fit.demand, spelt(w, text)});
+            places.push_back(
+                {where, QRect(w->mapTo(window, QPoint(0, 0)), w->size()), w, spelt(w, text)});
         }
         if (!w->toolTip().isEmpty())
             scene.texts.push_back(
@@ -197,8 +208,9 @@ void readWindow(QWidget* window, SceneTexts& scene) {
             const Place& b = places[j];
             if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget)) continue;
             if (!a.rect.intersects(b.rect)) continue;
-            scene.overlaps.insert(a.where < b.where ? a.where + QStringLiteral(" | ") + b.where
-                                                    : b.where + QStringLiteral(" | ") + a.where);
+            const QString pair = a.where < b.where ? a.where + QStringLiteral(" | ") + b.where
+                                                   : b.where + QStringLiteral(" | ") + a.where;
+            (a.spelt && b.spelt ? scene.speltOverlaps : scene.overlaps).insert(pair);
         }
     for (const auto& [key, owners] : keys)
         if (owners.size() > 1)
@@ -277,6 +289,7 @@ SceneTexts readScene(bool pseudoMarks) {
             t.demand = it->second->demand;
         }
     scene.overlaps = unmarked.overlaps;
+    scene.speltOverlaps = unmarked.speltOverlaps;
     return scene;
 }
 

@@ -16,18 +16,22 @@ class QWidget;
 namespace qx::test {
 
 struct ShownText {
-    QString where;     // the widget's path of object names, or "picture ...", "page ..."
-    QString text;      // as shown, access-key marks kept
-    bool cut = false;  // does not fit its place (or is cut with an ellipsis)
-    qreal scale = 1;   // the share of its font size a fitting widget drew it with
-    bool shown = true; // on screen (or paper); false for names and descriptions heard
-    qreal demand = 0;  // how much of its place a fitting widget's text wants at full size
+    QString where;      // the widget's path of object names, or "picture ...", "page ..."
+    QString text;       // as shown, access-key marks kept
+    bool cut = false;   // does not fit its place (or is cut with an ellipsis)
+    qreal scale = 1;    // the share of its font size a fitting widget drew it with
+    bool shown = true;  // on screen (or paper); false for names and descriptions heard
+    qreal demand = 0;   // how much of its place a fitting widget's text wants at full size
+    bool spelt = false; // a letter of a word spelt down the window, one label a letter
 };
 
 struct SceneTexts {
     std::vector<ShownText> texts;
     // Pairs of text controls whose places overlap ("a | b", a < b).
     std::set<QString> overlaps;
+    // The same for the letters of words spelt down a window (their marks spelt with them
+    // in the pseudo-language).
+    std::set<QString> speltOverlaps;
     // Access keys used more than once in one window: "window: k".
     std::set<QString> clashingKeys;
 };

@@ -275,6 +275,9 @@ TEST_P(WindowTexts, EveryTextIsTranslatedAndFitsItsPlace) {
         }
         for (const ShownText& t : now.texts.texts) {
             // There the shipped translations, made short for the place, are the judges.
+            // A word spelt letter by letter down the window has its marks spelt too: it
+            // is longer than its letters' places in the pseudo-language alone.
+            if (pseudo && t.cut && t.spelt) continue;
             if (pseudo && t.cut && englishDemand[t.where] >= kTight) {
                 std::cout << "[ TIGHT    ] " << show(t) << "\n";
                 continue;
@@ -290,6 +293,9 @@ TEST_P(WindowTexts, EveryTextIsTranslatedAndFitsItsPlace) {
         for (const QString& overlap : now.texts.overlaps)
             EXPECT_TRUE(was.texts.overlaps.contains(overlap))
                 << "overlap: " << overlap.toStdString();
+        for (const QString& overlap : now.texts.speltOverlaps)
+            EXPECT_TRUE(pseudo || was.texts.speltOverlaps.contains(overlap))
+                << "letters overlap: " << overlap.toStdString();
         for (const QString& clash : now.texts.clashingKeys) {
             // A clash that English has too is the window's own; the same key in the same
             // controls is what is compared, so the window name and key are enough.
