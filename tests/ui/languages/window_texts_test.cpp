@@ -10,6 +10,7 @@
 #include "paced_timer.h"
 #include "shown_texts.h"
 #include "simulation_table.h"
+#include "window_steps.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,84 +69,6 @@ QPushButton* printButton(QWidget* window) {
             b->isVisibleTo(window) && b->isEnabled())
             return b;
     return nullptr;
-}
-
-// What is done to a window, after it opens, to bring out its other states: each step
-// is followed by a reading of the scene.
-struct Step {
-    const char* name;
-    std::function<void(QWidget* window, FakeEnvironment& env)> act;
-};
-
-std::function<void(QWidget*, FakeEnvironment&)> click(const char* name) {
-    return [name](QWidget* window, FakeEnvironment&) {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            for (QAbstractButton* b : top->findChildren<QAbstractButton*>(QLatin1String(name)))
-                if (b->isVisible() && b->isEnabled() && (top == window || top->isVisible())) {
-                    b->click();
-                    QApplication::processEvents();
-                    return;
-                }
-        ADD_FAILURE() << "no button " << name << " to click";
-    };
-}
-
-// Runs `count` ticks of every running timer of the window, the clock moved on for each.
-std::function<void(QWidget*, FakeEnvironment&)> ticks(int count) {
-    return [count](QWidget* window, FakeEnvironment& env) {
-        for (int i = 0; i < count; ++i)
-            for (PacedTimer* timer : window->findChildren<PacedTimer*>())
-                if (timer->isActive()) {
-                    env.clock.now += timer->period();
-                    timer->fire();
-                }
-        QApplication::processEvents();
-    };
-}
-
-std::function<void(QWidget*, FakeEnvironment&)>
-both(std::function<void(QWidget*, FakeEnvironment&)> a,
-     std::function<void(QWidget*, FakeEnvironment&)> b) {
-    return [a, b](QWidget* w, FakeEnvironment& env) {
-        a(w, env);
-        b(w, env);
-    };
-}
-
-const std::vector<Step>& stepsOf(const std::string& id) {
-    static const std::map<std::string, std::vector<Step>> steps = {
-        {"pendulum", {{"running", both(click("cmdStart"), ticks(5))}}},
-        {"waterwheel",
-         {{"parameters", click("cmdParameters")},
-          {"parameters closed", click("cmdOK")},
-          {"running", both(click("cmdStart"), ticks(20))}}},
-        {"lander", {{"flying", both(click("btnStart"), ticks(3))}}},
-        {"weather",
-         {{"open panel", click("cmdOpen")},
-          {"panel closed", click("cmdCancel")},
-          {"save panel", click("cmdSave")},
-          {"save closed", click("cmdCancel")}}},
-        {"circuits", {{"simulating", click("cmdSim")}}},
-        {"robotics", {{"inverse", click("optMode_1")}, {"path", click("optMode_2")}}},
-        {"trajectories", {{"shot", both(click("cmdShoot"), ticks(400))}}},
-        {"rocketry", {{"flying", both(click("cmdLaunch"), ticks(40))}, {"landed", ticks(4000)}}},
-        {"levers",
-         {{"lesson 1", click("cmdChoice_1")},
-          {"lesson 2", click("cmdTool_1")},
-          {"lesson 3", click("cmdTool_1")},
-          {"lesson 4", click("cmdTool_1")},
-          {"lesson 5", click("cmdTool_1")},
-          {"lesson 6", click("cmdTool_1")}}},
-    };
-    static const std::vector<Step> none;
-    auto it = steps.find(id);
-    return it == steps.end() ? none : it->second;
-}
-
-std::string idOf(int place) {
-    for (const RegisteredSimulation& s : registeredSimulations())
-        if (s.entry.launcherPlace == place) return s.entry.id;
-    return "launcher";
 }
 
 // Opens the window at launcher `place` (0: the launcher itself) and reads it: as it opens,
@@ -214,6 +137,10 @@ struct Case {
     int place;
     const char* language;
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.language << " " << idOf(c.place);
+}
 
 std::vector<Case> allCases() {
     std::vector<Case> cases;
