@@ -493,7 +493,7 @@ could not be replaced.</source>
     </message>
     <message>
         <source>Maximum Speed = %1%2/sec - Reached at %3 seconds</source>
-        <translation>Höchstgeschwindigkeit = %1%2/s - erreicht nach %3 Sekunden</translation>
+        <translation>Höchsttempo = %1%2/s - erreicht nach %3 Sekunden</translation>
     </message>
     <message>
         <source>Maximum Altitude = %1%2 - Reached at %3 seconds</source>
@@ -1682,7 +1682,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Maximum Speed</source>
-        <translation>Höchstgeschwindigkeit</translation>
+        <translation>Höchsttempo</translation>
     </message>
     <message>
         <source>Descent Speed</source>

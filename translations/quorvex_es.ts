@@ -501,7 +501,7 @@ could not be replaced.</source>
     </message>
     <message>
         <source>Descent Speed = %1%2/sec - Reached at %3 seconds</source>
-        <translation>Velocidad de descenso = %1%2/s - alcanzada a los %3 segundos</translation>
+        <translation>Velocidad de caída = %1%2/s - alcanzada a los %3 segundos</translation>
     </message>
     <message>
         <source>ALTITUDE</source>
@@ -1686,7 +1686,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Descent Speed</source>
-        <translation>Velocidad de descenso</translation>
+        <translation>Velocidad de caída</translation>
     </message>
     <message>
         <source>Maximum Altitude Reached At</source>
@@ -1694,7 +1694,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Descent Speed Reached At</source>
-        <translation>Velocidad de descenso alcanzada en</translation>
+        <translation>Velocidad de caída alcanzada en</translation>
     </message>
     <message>
         <source>Mass (oz)</source>
