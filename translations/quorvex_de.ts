@@ -506,6 +506,73 @@ could not be replaced.</source>
     </message>
 </context>
 <context>
+    <name>RocketryReport</name>
+    <message>
+        <source> ounces</source>
+        <translation> Unzen</translation>
+    </message>
+    <message>
+        <source> feet</source>
+        <translation> Fuß</translation>
+    </message>
+    <message>
+        <source> grams</source>
+        <translation> Gramm</translation>
+    </message>
+    <message>
+        <source> meters</source>
+        <translation> Meter</translation>
+    </message>
+    <message>
+        <source>Input Parameters:</source>
+        <translation>Eingaben:</translation>
+    </message>
+    <message>
+        <source>Thrust = %1 newtons</source>
+        <translation>Schubkraft = %1 Newton</translation>
+    </message>
+    <message>
+        <source>Burn Time = %1 seconds</source>
+        <translation>Brenndauer = %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Mass = %1%2</source>
+        <translation>Masse = %1%2</translation>
+    </message>
+    <message>
+        <source>Launch Values:</source>
+        <translation>Ergebnisse des Flugs:</translation>
+    </message>
+    <message>
+        <source>Flight Time = %1 seconds</source>
+        <translation>Flugzeit = %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Maximum Speed = %1%2/sec - Reached at %3 seconds</source>
+        <translation>Höchsttempo = %1%2/s - erreicht nach %3 Sekunden</translation>
+    </message>
+    <message>
+        <source>Maximum Altitude = %1%2 - Reached at %3 seconds</source>
+        <translation>Größte Höhe = %1%2 - erreicht nach %3 Sekunden</translation>
+    </message>
+    <message>
+        <source>Descent Speed = %1%2/sec - Reached at %3 seconds</source>
+        <translation>Sinkgeschwindigkeit = %1%2/s - erreicht nach %3 Sekunden</translation>
+    </message>
+    <message>
+        <source>ALTITUDE</source>
+        <translation>HÖHE</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>TEMPO</translation>
+    </message>
+    <message>
+        <source>NET FORCE</source>
+        <translation>GESAMTKRAFT</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>No settings file was found, so Quorvex starts with its first settings. Your settings will be saved in
@@ -539,6 +606,29 @@ could not be read completely: %2
 The damaged file was kept as
 %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrajectoryReport</name>
+    <message>
+        <source>Parameters:</source>
+        <translation>Einstellungen:</translation>
+    </message>
+    <message>
+        <source>Current Angle = %1 degrees</source>
+        <translation>Winkel = %1 Grad</translation>
+    </message>
+    <message>
+        <source>Current Speed = %1</source>
+        <translation>Geschwindigkeit = %1</translation>
+    </message>
+    <message>
+        <source>Mark X = %1</source>
+        <translation>Ziel X = %1</translation>
+    </message>
+    <message>
+        <source>Mark y = %1</source>
+        <translation>Ziel Y = %1</translation>
     </message>
 </context>
 <context>
@@ -633,174 +723,6 @@ The damaged file was kept as
     </message>
     <message>
         <source>Number of Steps on Path =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input Parameters:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thrust = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> newtons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Burn Time = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mass = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Launch Values:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Flight Time = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum Speed = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/sec - Reached at </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum Altitude = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> - Reached at </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Descent Speed = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ALTITUDE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SPEED</source>
-        <translation type="unfinished">TEMPO</translation>
-    </message>
-    <message>
-        <source>NET FORCE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>altitude</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>net force</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>shot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>time (s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>x (ft)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>y (ft)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>distance to marker (ft)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>closest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current Angle = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> degrees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current Speed = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mark X = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mark y = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The rocket stands on the pad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The rocket comes down under its parachute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The motor burns: the rocket climbs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The motor is out: the rocket coasts up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The rocket falls</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The rocket landed after %1 s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The flight was stopped after %1 s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1736,107 +1658,159 @@ The damaged file was kept as
     <name>qx::RocketryWindow</name>
     <message>
         <source>Stop the flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Flug anhalten</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Rocketry</source>
-        <translation type="unfinished"></translation>
+        <translation>Raketen</translation>
     </message>
     <message>
         <source>Rocketry Simulation, printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Raketen-Simulation, gedruckt am %1</translation>
     </message>
     <message>
         <source>Print Launch Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugergebnisse drucken</translation>
     </message>
     <message>
         <source>Thrust (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schubkraft (N)</translation>
     </message>
     <message>
         <source>Burn Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brenndauer (s)</translation>
     </message>
     <message>
         <source>Mass (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse (g)</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Use Chute?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallschirm?</translation>
     </message>
     <message>
         <source>US Units</source>
-        <translation type="unfinished"></translation>
+        <translation>US (englisch)</translation>
     </message>
     <message>
         <source>Metric Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <source>Sky with the rocket</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel mit der Rakete</translation>
     </message>
     <message>
         <source>Rocket</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakete</translation>
     </message>
     <message>
         <source>Exhaust smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgase</translation>
     </message>
     <message>
         <source>Parachute</source>
-        <translation type="unfinished"></translation>
+        <translation>Fallschirm</translation>
     </message>
     <message>
         <source>Altitude Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Höhe</translation>
     </message>
     <message>
         <source>Speed Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Geschwindigkeit</translation>
     </message>
     <message>
         <source>Net Force Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Gesamtkraft</translation>
     </message>
     <message>
         <source>Flight Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugzeit</translation>
     </message>
     <message>
         <source>Maximum Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Höhe</translation>
     </message>
     <message>
         <source>Reached At</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreicht nach</translation>
     </message>
     <message>
         <source>Maximum Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchsttempo</translation>
     </message>
     <message>
         <source>Descent Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinkgeschwindigkeit</translation>
     </message>
     <message>
         <source>Maximum Altitude Reached At</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Höhe erreicht nach</translation>
     </message>
     <message>
         <source>Descent Speed Reached At</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinkgeschwindigkeit erreicht nach</translation>
+    </message>
+    <message>
+        <source>Mass (oz)</source>
+        <translation>Masse (oz)</translation>
+    </message>
+    <message>
+        <source>ft/s</source>
+        <translation>ft/s</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>The rocket stands on the pad</source>
+        <translation>Die Rakete steht auf der Startrampe</translation>
+    </message>
+    <message>
+        <source>The rocket comes down under its parachute</source>
+        <translation>Die Rakete schwebt am Fallschirm herunter</translation>
+    </message>
+    <message>
+        <source>The motor burns: the rocket climbs</source>
+        <translation>Der Motor brennt: Die Rakete steigt</translation>
+    </message>
+    <message>
+        <source>The motor is out: the rocket coasts up</source>
+        <translation>Der Motor ist aus: Die Rakete steigt ohne Antrieb weiter</translation>
+    </message>
+    <message>
+        <source>The rocket falls</source>
+        <translation>Die Rakete fällt</translation>
+    </message>
+    <message>
+        <source>The rocket landed after %1 s</source>
+        <translation>Die Rakete ist nach %1 s gelandet</translation>
+    </message>
+    <message>
+        <source>The flight was stopped after %1 s</source>
+        <translation>Der Flug wurde nach %1 s angehalten</translation>
     </message>
 </context>
 <context>
@@ -1987,119 +1961,115 @@ The damaged file was kept as
     <name>qx::TrajectoriesWindow</name>
     <message>
         <source>A Hit!  Good Job!</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer!  Gut gemacht!</translation>
     </message>
     <message>
         <source>A Hit!  Way to Go!</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer!  Weiter so!</translation>
     </message>
     <message>
         <source>A Hit!  Right Angle!</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer!  Guter Winkel!</translation>
     </message>
     <message>
         <source>A Hit!  Nice Speed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer!  Gutes Tempo!</translation>
     </message>
     <message>
         <source>A Hit!  Move Marker!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Missed ...  Closest at X =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, Y =</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer!  Stell das Ziel woanders hin!</translation>
     </message>
     <message>
         <source>Target marker at X %1, Y %2; arrow keys move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielscheibe bei X %1, Y %2; die Pfeiltasten bewegen sie</translation>
     </message>
     <message>
         <source>Trajectories Simulation, printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugbahnen-Simulation, gedruckt am %1</translation>
     </message>
     <message>
         <source>Print Trajectories</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugbahnen drucken</translation>
     </message>
     <message>
         <source>Trajectories</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugbahnen</translation>
     </message>
     <message>
         <source>A shot at a target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schuss auf eine Zielscheibe</translation>
     </message>
     <message>
         <source>Shooting grid, 1000 by 500 feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter für die Schüsse, 1000 mal 500 Fuß</translation>
     </message>
     <message>
         <source>Target marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielscheibe</translation>
     </message>
     <message>
         <source>Launch direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung des Schusses</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel:</translation>
     </message>
     <message>
         <source>Angle, degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel in Grad</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit:</translation>
     </message>
     <message>
         <source>Speed, feet per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit in Fuß pro Sekunde</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>&amp;Take Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schießen</translation>
     </message>
     <message>
         <source>&amp;Clear Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter &amp;löschen</translation>
     </message>
     <message>
         <source>Mark:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel:</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Mark X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Mark Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel Y</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Missed ...  Closest at X =%1, Y =%2</source>
+        <translation>Daneben ...  Am nächsten bei X =%1, Y =%2</translation>
     </message>
 </context>
 <context>

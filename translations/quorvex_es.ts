@@ -506,6 +506,73 @@ could not be replaced.</source>
     </message>
 </context>
 <context>
+    <name>RocketryReport</name>
+    <message>
+        <source> ounces</source>
+        <translation> onzas</translation>
+    </message>
+    <message>
+        <source> feet</source>
+        <translation> pies</translation>
+    </message>
+    <message>
+        <source> grams</source>
+        <translation> gramos</translation>
+    </message>
+    <message>
+        <source> meters</source>
+        <translation> metros</translation>
+    </message>
+    <message>
+        <source>Input Parameters:</source>
+        <translation>Datos de entrada:</translation>
+    </message>
+    <message>
+        <source>Thrust = %1 newtons</source>
+        <translation>Empuje = %1 newtons</translation>
+    </message>
+    <message>
+        <source>Burn Time = %1 seconds</source>
+        <translation>Tiempo de combustión = %1 segundos</translation>
+    </message>
+    <message>
+        <source>Mass = %1%2</source>
+        <translation>Masa = %1%2</translation>
+    </message>
+    <message>
+        <source>Launch Values:</source>
+        <translation>Resultados del lanzamiento:</translation>
+    </message>
+    <message>
+        <source>Flight Time = %1 seconds</source>
+        <translation>Tiempo de vuelo = %1 segundos</translation>
+    </message>
+    <message>
+        <source>Maximum Speed = %1%2/sec - Reached at %3 seconds</source>
+        <translation>Velocidad máxima = %1%2/s - alcanzada a los %3 segundos</translation>
+    </message>
+    <message>
+        <source>Maximum Altitude = %1%2 - Reached at %3 seconds</source>
+        <translation>Altura máxima = %1%2 - alcanzada a los %3 segundos</translation>
+    </message>
+    <message>
+        <source>Descent Speed = %1%2/sec - Reached at %3 seconds</source>
+        <translation>Velocidad de caída = %1%2/s - alcanzada a los %3 segundos</translation>
+    </message>
+    <message>
+        <source>ALTITUDE</source>
+        <translation>ALTURA</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+    <message>
+        <source>NET FORCE</source>
+        <translation>FUERZA NETA</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>No settings file was found, so Quorvex starts with its first settings. Your settings will be saved in
@@ -539,6 +606,29 @@ could not be read completely: %2
 The damaged file was kept as
 %1</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrajectoryReport</name>
+    <message>
+        <source>Parameters:</source>
+        <translation>Ajustes:</translation>
+    </message>
+    <message>
+        <source>Current Angle = %1 degrees</source>
+        <translation>Ángulo = %1 grados</translation>
+    </message>
+    <message>
+        <source>Current Speed = %1</source>
+        <translation>Velocidad = %1</translation>
+    </message>
+    <message>
+        <source>Mark X = %1</source>
+        <translation>Diana X = %1</translation>
+    </message>
+    <message>
+        <source>Mark y = %1</source>
+        <translation>Diana Y = %1</translation>
     </message>
 </context>
 <context>
@@ -633,174 +723,6 @@ The damaged file was kept as
     </message>
     <message>
         <source>Number of Steps on Path =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input Parameters:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thrust = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> newtons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Burn Time = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mass = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Launch Values:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Flight Time = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum Speed = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>/sec - Reached at </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maximum Altitude = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> - Reached at </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Descent Speed = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ALTITUDE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SPEED</source>
-        <translation type="unfinished">RAPIDEZ</translation>
-    </message>
-    <message>
-        <source>NET FORCE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>altitude</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>net force</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>shot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>time (s)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>x (ft)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>y (ft)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>distance to marker (ft)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>closest</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parameters:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current Angle = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> degrees</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current Speed = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mark X = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mark y = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The rocket stands on the pad</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The rocket comes down under its parachute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The motor burns: the rocket climbs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The motor is out: the rocket coasts up</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The rocket falls</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The rocket landed after %1 s</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The flight was stopped after %1 s</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1736,107 +1658,159 @@ The damaged file was kept as
     <name>qx::RocketryWindow</name>
     <message>
         <source>Stop the flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener el vuelo</translation>
     </message>
     <message>
         <source>Launch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lanzar</translation>
     </message>
     <message>
         <source>Rocketry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohetes</translation>
     </message>
     <message>
         <source>Rocketry Simulation, printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohetes: simulación impresa el %1</translation>
     </message>
     <message>
         <source>Print Launch Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir los resultados del vuelo</translation>
     </message>
     <message>
         <source>Thrust (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Empuje (N)</translation>
     </message>
     <message>
         <source>Burn Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustión (s)</translation>
     </message>
     <message>
         <source>Mass (g)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa (g)</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Use Chute?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Paracaídas?</translation>
     </message>
     <message>
         <source>US Units</source>
-        <translation type="unfinished"></translation>
+        <translation>EE. UU. (inglés)</translation>
     </message>
     <message>
         <source>Metric Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Métrico</translation>
     </message>
     <message>
         <source>Sky with the rocket</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo con el cohete</translation>
     </message>
     <message>
         <source>Rocket</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohete</translation>
     </message>
     <message>
         <source>Exhaust smoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Humo del motor</translation>
     </message>
     <message>
         <source>Parachute</source>
-        <translation type="unfinished"></translation>
+        <translation>Paracaídas</translation>
     </message>
     <message>
         <source>Altitude Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de altura</translation>
     </message>
     <message>
         <source>Speed Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de velocidad</translation>
     </message>
     <message>
         <source>Net Force Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de la fuerza neta</translation>
     </message>
     <message>
         <source>Flight Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo de vuelo</translation>
     </message>
     <message>
         <source>Maximum Altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura máxima</translation>
     </message>
     <message>
         <source>Reached At</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcanzada en</translation>
     </message>
     <message>
         <source>Maximum Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad máxima</translation>
     </message>
     <message>
         <source>Descent Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de caída</translation>
     </message>
     <message>
         <source>Maximum Altitude Reached At</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura máxima alcanzada en</translation>
     </message>
     <message>
         <source>Descent Speed Reached At</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de caída alcanzada en</translation>
+    </message>
+    <message>
+        <source>Mass (oz)</source>
+        <translation>Masa (oz)</translation>
+    </message>
+    <message>
+        <source>ft/s</source>
+        <translation>ft/s</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>The rocket stands on the pad</source>
+        <translation>El cohete está en la plataforma de lanzamiento</translation>
+    </message>
+    <message>
+        <source>The rocket comes down under its parachute</source>
+        <translation>El cohete baja colgado de su paracaídas</translation>
+    </message>
+    <message>
+        <source>The motor burns: the rocket climbs</source>
+        <translation>El motor está encendido: el cohete sube</translation>
+    </message>
+    <message>
+        <source>The motor is out: the rocket coasts up</source>
+        <translation>El motor se apagó: el cohete sigue subiendo solo</translation>
+    </message>
+    <message>
+        <source>The rocket falls</source>
+        <translation>El cohete cae</translation>
+    </message>
+    <message>
+        <source>The rocket landed after %1 s</source>
+        <translation>El cohete aterrizó después de %1 s</translation>
+    </message>
+    <message>
+        <source>The flight was stopped after %1 s</source>
+        <translation>El vuelo se detuvo después de %1 s</translation>
     </message>
 </context>
 <context>
@@ -1987,119 +1961,115 @@ The damaged file was kept as
     <name>qx::TrajectoriesWindow</name>
     <message>
         <source>A Hit!  Good Job!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Le diste!  ¡Buen trabajo!</translation>
     </message>
     <message>
         <source>A Hit!  Way to Go!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Le diste!  ¡Así se hace!</translation>
     </message>
     <message>
         <source>A Hit!  Right Angle!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Le diste!  ¡Buen ángulo!</translation>
     </message>
     <message>
         <source>A Hit!  Nice Speed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Le diste!  ¡Buena velocidad!</translation>
     </message>
     <message>
         <source>A Hit!  Move Marker!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Missed ...  Closest at X =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, Y =</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Le diste!  ¡Ahora mueve la diana!</translation>
     </message>
     <message>
         <source>Target marker at X %1, Y %2; arrow keys move it</source>
-        <translation type="unfinished"></translation>
+        <translation>Diana en X %1, Y %2; las flechas del teclado la mueven</translation>
     </message>
     <message>
         <source>Trajectories Simulation, printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trayectorias: simulación impresa el %1</translation>
     </message>
     <message>
         <source>Print Trajectories</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir las trayectorias</translation>
     </message>
     <message>
         <source>Trajectories</source>
-        <translation type="unfinished"></translation>
+        <translation>Trayectorias</translation>
     </message>
     <message>
         <source>A shot at a target</source>
-        <translation type="unfinished"></translation>
+        <translation>Un disparo a una diana</translation>
     </message>
     <message>
         <source>Shooting grid, 1000 by 500 feet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula de tiro, 1000 por 500 pies</translation>
     </message>
     <message>
         <source>Target marker</source>
-        <translation type="unfinished"></translation>
+        <translation>Diana</translation>
     </message>
     <message>
         <source>Launch direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del disparo</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo:</translation>
     </message>
     <message>
         <source>Angle, degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo en grados</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad:</translation>
     </message>
     <message>
         <source>Speed, feet per second</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad en pies por segundo</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad</translation>
     </message>
     <message>
         <source>&amp;Take Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disparar</translation>
     </message>
     <message>
         <source>&amp;Clear Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar cuadrícula</translation>
     </message>
     <message>
         <source>Mark:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diana:</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Mark X</source>
-        <translation type="unfinished"></translation>
+        <translation>Diana X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Mark Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Diana Y</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Missed ...  Closest at X =%1, Y =%2</source>
+        <translation>Fallaste ...  Lo más cerca fue X =%1, Y =%2</translation>
     </message>
 </context>
 <context>

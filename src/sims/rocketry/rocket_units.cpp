@@ -1,20 +1,26 @@
 // The unit table and the placing of the sky pictures.
 #include "sims/rocketry/rocket_units.h"
 
+#include "translatable.h"
 #include "units.h"
 
 namespace qx {
 
+// The texts in English; the window and the report translate them in the contexts named.
 UnitInfo unitInfo(int units) {
     if (units == UnitsUS)
-        return {static_cast<float>(kOuncesPerGramRocketry),
-                static_cast<float>(1 / kMetresPerFoot),
-                "Mass (oz)",
-                "ft/s",
-                "ft",
-                " ounces",
-                " feet"};
-    return {1, 1, "Mass (g)", "m/s", "m", " grams", " meters"};
+        return {
+            static_cast<float>(kOuncesPerGramRocketry),    static_cast<float>(1 / kMetresPerFoot),
+            QX_TR_NOOP("qx::RocketryWindow", "Mass (oz)"), QX_TR_NOOP("qx::RocketryWindow", "ft/s"),
+            QX_TR_NOOP("qx::RocketryWindow", "ft"),        QX_TR_NOOP("RocketryReport", " ounces"),
+            QX_TR_NOOP("RocketryReport", " feet")};
+    return {1,
+            1,
+            QX_TR_NOOP("qx::RocketryWindow", "Mass (g)"),
+            QX_TR_NOOP("qx::RocketryWindow", "m/s"),
+            QX_TR_NOOP("qx::RocketryWindow", "m"),
+            QX_TR_NOOP("RocketryReport", " grams"),
+            QX_TR_NOOP("RocketryReport", " meters")};
 }
 
 PictureTops pictureTops(double sky, double rocketHeight, double chuteHeight, double overlap,

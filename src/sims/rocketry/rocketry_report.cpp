@@ -13,36 +13,46 @@
 namespace qx {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("RocketryReport", text);
-}
-
 constexpr double kLeft = 150, kRight = 700; // the plots' sides, page units
 
 void printValues(Surface& page, const LaunchRecord& r) {
     const UnitInfo u = unitInfo(r.settings.units);
     const FlightDerived& d = r.derived;
     const ParameterTexts p = parameterTexts(r.settings);
-    printUnderlined(page, 100, tr("Input Parameters:"));
+    printUnderlined(page, 100, QCoreApplication::translate("RocketryReport", "Input Parameters:"));
     printBlankLine(page);
-    printAt(page, 100, tr("Thrust = ") + p.thrust + tr(" newtons"));
-    printAt(page, 100, tr("Burn Time = ") + p.burnTime + tr(" seconds"));
-    printAt(page, 100, tr("Mass = ") + p.mass + tr(u.massWord));
+    printAt(page, 100,
+            QCoreApplication::translate("RocketryReport", "Thrust = %1 newtons").arg(p.thrust));
+    printAt(
+        page, 100,
+        QCoreApplication::translate("RocketryReport", "Burn Time = %1 seconds").arg(p.burnTime));
+    // The unit words (" grams", " meters") begin with their space.
+    printAt(page, 100,
+            QCoreApplication::translate("RocketryReport", "Mass = %1%2")
+                .arg(p.mass, QCoreApplication::translate("RocketryReport", u.massWord)));
     printBlankLine(page);
 
-    const QString distance = tr(u.distanceWord);
-    printUnderlined(page, 100, tr("Launch Values:"));
+    const QString distance = QCoreApplication::translate("RocketryReport", u.distanceWord);
+    printUnderlined(page, 100, QCoreApplication::translate("RocketryReport", "Launch Values:"));
     printBlankLine(page);
-    printAt(page, 100, tr("Flight Time = ") + masked(d.landTime, "###0.0") + tr(" seconds"));
     printAt(page, 100,
-            tr("Maximum Speed = ") + masked(d.burnoutSpeed * u.lengthFactor, "####0") + distance +
-                tr("/sec - Reached at ") + masked(d.burnTime, "###0.0") + tr(" seconds"));
+            QCoreApplication::translate("RocketryReport", "Flight Time = %1 seconds")
+                .arg(masked(d.landTime, "###0.0")));
     printAt(page, 100,
-            tr("Maximum Altitude = ") + masked(d.maxAlt * u.lengthFactor, "####0") + distance +
-                tr(" - Reached at ") + masked(d.apogeeTime, "###0.0") + tr(" seconds"));
+            QCoreApplication::translate("RocketryReport",
+                                        "Maximum Speed = %1%2/sec - Reached at %3 seconds")
+                .arg(masked(d.burnoutSpeed * u.lengthFactor, "####0"), distance,
+                     masked(d.burnTime, "###0.0")));
     printAt(page, 100,
-            tr("Descent Speed = ") + masked(d.descentSpeed * u.lengthFactor, "####0") + distance +
-                tr("/sec - Reached at ") + masked(d.limitTime, "###0.0") + tr(" seconds"));
+            QCoreApplication::translate("RocketryReport",
+                                        "Maximum Altitude = %1%2 - Reached at %3 seconds")
+                .arg(masked(d.maxAlt * u.lengthFactor, "####0"), distance,
+                     masked(d.apogeeTime, "###0.0")));
+    printAt(page, 100,
+            QCoreApplication::translate("RocketryReport",
+                                        "Descent Speed = %1%2/sec - Reached at %3 seconds")
+                .arg(masked(d.descentSpeed * u.lengthFactor, "####0"), distance,
+                     masked(d.limitTime, "###0.0")));
 }
 
 } // namespace
@@ -59,9 +69,9 @@ void drawRocketryReport(Surface& page, const QString& header, const LaunchRecord
     page.box(kLeft, 625, kRight, 825);
     page.box(kLeft, 850, kRight, 1050);
     page.setDrawWidth(1);
-    printDown(page, 120, 500, tr("ALTITUDE"));
-    printDown(page, 120, 725, tr("SPEED"));
-    printDown(page, 120, 950, tr("NET FORCE"));
+    printDown(page, 120, 500, QCoreApplication::translate("RocketryReport", "ALTITUDE"));
+    printDown(page, 120, 725, QCoreApplication::translate("RocketryReport", "SPEED"));
+    printDown(page, 120, 950, QCoreApplication::translate("RocketryReport", "NET FORCE"));
 
     // Metric whatever the display units: the curves' shapes do not depend on them.
     const double end = d.landTime;

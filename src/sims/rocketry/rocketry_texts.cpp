@@ -9,8 +9,9 @@
 namespace qx {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Rocketry", text);
+// The window's texts for the model's values, in the window's context.
+QString windowText(const char* text) {
+    return QCoreApplication::translate("qx::RocketryWindow", text);
 }
 
 } // namespace
@@ -18,49 +19,61 @@ QString tr(const char* text) {
 ParameterTexts parameterTexts(const RocketSettings& s) {
     const UnitInfo u = unitInfo(s.units);
     return {masked(s.thrust(), "###0.0"), masked(s.burnTime(), "###0.0"),
-            masked(s.mass() * u.massFactor, "###0.0"), tr(u.massHeading)};
+            masked(s.mass() * u.massFactor, "###0.0"), windowText(u.massHeading)};
 }
 
 ResultTexts resultTexts(const FlightDerived& d, int units) {
     const UnitInfo u = unitInfo(units);
-    const QString speed = QLatin1Char(' ') + tr(u.speedUnit);
-    const QString seconds = tr(" s");
+    const QString speed = QLatin1Char(' ') + windowText(u.speedUnit);
+    const auto seconds = [](float time) {
+        return QCoreApplication::translate("qx::RocketryWindow", "%1 s")
+            .arg(masked(time, "###0.0"));
+    };
     ResultTexts r;
-    r.flightTime = masked(d.landTime, "###0.0") + seconds;
+    r.flightTime = seconds(d.landTime);
     r.maxAltitude =
-        masked(d.maxAlt * u.lengthFactor, "####0") + QLatin1Char(' ') + tr(u.distanceUnit);
-    r.apogeeTime = masked(d.apogeeTime, "###0.0") + seconds;
+        masked(d.maxAlt * u.lengthFactor, "####0") + QLatin1Char(' ') + windowText(u.distanceUnit);
+    r.apogeeTime = seconds(d.apogeeTime);
     r.maxSpeed = masked(d.burnoutSpeed * u.lengthFactor, "####0") + speed;
     r.descentSpeed = masked(d.descentSpeed * u.lengthFactor, "####0") + speed;
-    r.limitTime = masked(d.limitTime, "###0.0") + seconds;
+    r.limitTime = seconds(d.limitTime);
     return r;
 }
 
 QString flightNews(const RocketState& st) {
     switch (st.run) {
     case RunState::Ready:
-        return tr("The rocket stands on the pad");
+        return QCoreApplication::translate("qx::RocketryWindow", "The rocket stands on the pad");
     case RunState::Running:
-        if (st.chuteShown) return tr("The rocket comes down under its parachute");
-        if (st.smokeShown) return tr("The motor burns: the rocket climbs");
-        return st.flight.speed >= 0 ? tr("The motor is out: the rocket coasts up")
-                                    : tr("The rocket falls");
+        if (st.chuteShown)
+            return QCoreApplication::translate("qx::RocketryWindow",
+                                               "The rocket comes down under its parachute");
+        if (st.smokeShown)
+            return QCoreApplication::translate("qx::RocketryWindow",
+                                               "The motor burns: the rocket climbs");
+        return st.flight.speed >= 0
+                   ? QCoreApplication::translate("qx::RocketryWindow",
+                                                 "The motor is out: the rocket coasts up")
+                   : QCoreApplication::translate("qx::RocketryWindow", "The rocket falls");
     default:
         break;
     }
     if (st.landed)
-        return tr("The rocket landed after %1 s").arg(masked(st.flownDerived.landTime, "###0.0"));
-    return tr("The flight was stopped after %1 s").arg(masked(st.flight.time, "###0.0"));
+        return QCoreApplication::translate("qx::RocketryWindow", "The rocket landed after %1 s")
+            .arg(masked(st.flownDerived.landTime, "###0.0"));
+    return QCoreApplication::translate("qx::RocketryWindow", "The flight was stopped after %1 s")
+        .arg(masked(st.flight.time, "###0.0"));
 }
 
 CsvTable profileTable(const std::vector<FlightPoint>& points, int units) {
     const UnitInfo u = unitInfo(units);
-    const auto title = [](const QString& name, const char* unit) {
-        return (name + QStringLiteral(" (") + tr(unit) + QLatin1Char(')')).toStdString();
+    // A file format: the header is English in every language.
+    const auto title = [](const char* name, const char* unit) {
+        return std::string(name) + " (" + unit + ')';
     };
     CsvTable t;
-    t.header = {title(tr("time"), "s"), title(tr("altitude"), u.distanceUnit),
-                title(tr("speed"), u.speedUnit), title(tr("net force"), "N")};
+    t.header = {title("time", "s"), title("altitude", u.distanceUnit), title("speed", u.speedUnit),
+                title("net force", "N")};
     t.rows.reserve(points.size());
     for (const FlightPoint& p : points)
         t.rows.push_back({csvNumber(p.time, 3), csvNumber(p.altitude * u.lengthFactor, 2),

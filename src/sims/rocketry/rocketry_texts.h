@@ -31,7 +31,8 @@ ResultTexts resultTexts(const FlightDerived& d, int units);
 QString flightNews(const RocketState& state);
 
 // The profile at each step for a spreadsheet: time, altitude, speed and net force, the
-// lengths in the display units, with a header row naming them.
+// lengths in the display units, with a header row naming them (in English whatever the
+// language: the file is the same in every language).
 CsvTable profileTable(const std::vector<FlightPoint>& points, int units);
 
 } // namespace qx

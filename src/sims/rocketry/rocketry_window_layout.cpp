@@ -90,7 +90,8 @@ void RocketryWindow::buildLaunchPanel() {
     unitGroup_ = new QButtonGroup(this);
     const QString captions[] = {tr("US Units"), tr("Metric Units")};
     for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(captions[i], panel);
+        // Fitting: a translated caption may be longer than the place laid out for it.
+        auto* option = new FittingRadioButton(captions[i], panel);
         option->setObjectName(indexedName("optUnits", i));
         option->setFont(arialFont(9, true));
         placeTw(option, 1440, 720 + 360 * i, 1455, 315);

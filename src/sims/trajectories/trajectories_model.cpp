@@ -3,6 +3,7 @@
 
 #include "clamp.h"
 #include "format.h"
+#include "translatable.h"
 
 namespace qx {
 
@@ -12,9 +13,13 @@ TrajectoryModel::TrajectoryModel(const TrajectorySettings& settings, RandomSourc
 }
 
 const char* TrajectoryModel::hitMessage(int r) {
-    static const char* const messages[] = {"A Hit!  Good Job!", "A Hit!  Way to Go!",
-                                           "A Hit!  Right Angle!", "A Hit!  Nice Speed!",
-                                           "A Hit!  Move Marker!"};
+    // In English; the window shows them translated.
+    static const char* const messages[] = {
+        QX_TR_NOOP("qx::TrajectoriesWindow", "A Hit!  Good Job!"),
+        QX_TR_NOOP("qx::TrajectoriesWindow", "A Hit!  Way to Go!"),
+        QX_TR_NOOP("qx::TrajectoriesWindow", "A Hit!  Right Angle!"),
+        QX_TR_NOOP("qx::TrajectoriesWindow", "A Hit!  Nice Speed!"),
+        QX_TR_NOOP("qx::TrajectoriesWindow", "A Hit!  Move Marker!")};
     return messages[clampInto(r, 0, 4)];
 }
 

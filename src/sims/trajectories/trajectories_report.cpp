@@ -11,10 +11,6 @@
 namespace qx {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TrajectoryReport", text);
-}
-
 void drawGrid(Surface& page) {
     page.setDrawWidth(2);
     page.box(kPageGridLeft, kPageGridTop, kPageGridRight, kPageGridBottom);
@@ -56,12 +52,15 @@ void drawTrajectoryReport(Surface& page, const TrajectoryReport& r) {
     page.setCurrent(100, 100);
     page.print(r.header);
     printBlankLine(page);
-    printUnderlined(page, 100, tr("Parameters:"));
+    printUnderlined(page, 100, QCoreApplication::translate("TrajectoryReport", "Parameters:"));
     printBlankLine(page);
-    printAt(page, 100, tr("Current Angle = ") + r.angle + tr(" degrees"));
-    printAt(page, 100, tr("Current Speed = ") + r.speed);
-    printAt(page, 100, tr("Mark X = ") + r.markX);
-    printAt(page, 100, tr("Mark y = ") + r.markY);
+    printAt(
+        page, 100,
+        QCoreApplication::translate("TrajectoryReport", "Current Angle = %1 degrees").arg(r.angle));
+    printAt(page, 100,
+            QCoreApplication::translate("TrajectoryReport", "Current Speed = %1").arg(r.speed));
+    printAt(page, 100, QCoreApplication::translate("TrajectoryReport", "Mark X = %1").arg(r.markX));
+    printAt(page, 100, QCoreApplication::translate("TrajectoryReport", "Mark y = %1").arg(r.markY));
 
     drawGrid(page);
     for (const Shot& shot : r.shots) {

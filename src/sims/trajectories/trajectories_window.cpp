@@ -22,14 +22,6 @@
 namespace qx {
 namespace {
 
-// The model's cheers, for the translators (the model hands them over in English).
-[[maybe_unused]] const char* const kHitMessages[] = {
-    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Good Job!"),
-    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Way to Go!"),
-    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Right Angle!"),
-    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Nice Speed!"),
-    QT_TRANSLATE_NOOP("qx::TrajectoriesWindow", "A Hit!  Move Marker!")};
-
 RandomSource& randomOf(const SimContext& context) {
     // Without an injected source (never in the program) shots still get their cheers.
     static SeededRandom fallback{1};
@@ -91,9 +83,11 @@ void TrajectoriesWindow::showState(const TrajectoryState& state) {
 QString TrajectoriesWindow::messageText() const {
     const TrajectoryState& st = model_.state();
     if (st.shotCount == 0 && st.message.empty()) return {};
+    // The model's cheers come in English, marked for translation where it chooses them.
     if (st.last.hit) return tr(st.message.c_str());
-    return tr("Missed ...  Closest at X =") + QString::fromStdString(numberText(st.last.closestX)) +
-           tr(", Y =") + QString::fromStdString(numberText(st.last.closestY));
+    return tr("Missed ...  Closest at X =%1, Y =%2")
+        .arg(QString::fromStdString(numberText(st.last.closestX)),
+             QString::fromStdString(numberText(st.last.closestY)));
 }
 
 void TrajectoriesWindow::showEffect(const DrawPath& path) {
