@@ -1250,7 +1250,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebel</translation>
     </message>
     <message>
         <source>Pendulum</source>
@@ -1262,7 +1262,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Robotics</source>
-        <translation type="unfinished"></translation>
+        <translation>Robotik</translation>
     </message>
     <message>
         <source>Rocketry</source>
@@ -1797,11 +1797,11 @@ The damaged file was kept as
     </message>
     <message>
         <source>%1 CCW</source>
-        <translation>%1 linksherum</translation>
+        <translation>%1 links</translation>
     </message>
     <message>
         <source>%1 CW</source>
-        <translation>%1 rechtsherum</translation>
+        <translation>%1 rechts</translation>
     </message>
     <message>
         <source>counterclockwise</source>
@@ -1950,7 +1950,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebel</translation>
     </message>
     <message>
         <source>Pendulum</source>
@@ -1962,7 +1962,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Robotics</source>
-        <translation type="unfinished"></translation>
+        <translation>Robotik</translation>
     </message>
     <message>
         <source>Rocketry</source>

@@ -563,7 +563,7 @@ could not be replaced.</source>
     </message>
     <message>
         <source>Click Grid To Establish Path Endpoint</source>
-        <translation>Haz clic para fijar el final del camino</translation>
+        <translation>Haz clic para fijar el final de la ruta</translation>
     </message>
 </context>
 <context>
@@ -602,7 +602,7 @@ could not be replaced.</source>
     </message>
     <message>
         <source>Path Mode:</source>
-        <translation>Modo camino:</translation>
+        <translation>Modo ruta:</translation>
     </message>
     <message>
         <source>Move A1 First - </source>
@@ -654,7 +654,7 @@ could not be replaced.</source>
     </message>
     <message>
         <source>Number of Steps on Path =%1</source>
-        <translation>Número de pasos del camino =%1</translation>
+        <translation>Número de pasos de la ruta =%1</translation>
     </message>
 </context>
 <context>
@@ -1250,7 +1250,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Palancas</translation>
     </message>
     <message>
         <source>Pendulum</source>
@@ -1262,7 +1262,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Robotics</source>
-        <translation type="unfinished"></translation>
+        <translation>Robótica</translation>
     </message>
     <message>
         <source>Rocketry</source>
@@ -1585,7 +1585,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Path</source>
-        <translation>Camino</translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Inverse</source>
@@ -1637,7 +1637,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Clear Path</source>
-        <translation>&amp;Borrar camino</translation>
+        <translation>&amp;Borrar ruta</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -1741,7 +1741,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Path steps</source>
-        <translation>Pasos del camino</translation>
+        <translation>Pasos de la ruta</translation>
     </message>
     <message>
         <source>A1</source>
@@ -1950,7 +1950,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Palancas</translation>
     </message>
     <message>
         <source>Pendulum</source>
@@ -1962,7 +1962,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Robotics</source>
-        <translation type="unfinished"></translation>
+        <translation>Robótica</translation>
     </message>
     <message>
         <source>Rocketry</source>

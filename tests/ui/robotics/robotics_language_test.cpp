@@ -107,10 +107,9 @@ TEST_F(RoboticsLanguage, GermanCaptionsAreTranslatedWhole) {
     ASSERT_TRUE(german.loaded());
     open();
     EXPECT_EQ(find<QGroupBox>(QStringLiteral("fraInverse"))->title(), QStringLiteral("Pfad"));
-    EXPECT_EQ(find<QRadioButton>(QStringLiteral("optA1Dir_0"))->text(),
-              QStringLiteral("A1 linksherum"));
+    EXPECT_EQ(find<QRadioButton>(QStringLiteral("optA1Dir_0"))->text(), QStringLiteral("A1 links"));
     EXPECT_EQ(find<QRadioButton>(QStringLiteral("optA2Dir_1"))->text(),
-              QStringLiteral("A2 rechtsherum"));
+              QStringLiteral("A2 rechts"));
     EXPECT_EQ(button(QStringLiteral("cmdMove"))->text(), QStringLiteral("Be&wegen"));
 }
 
