@@ -113,14 +113,186 @@ Start it in the folder that should hold your settings and weather files.</source
     </message>
 </context>
 <context>
-    <name>Levers</name>
+    <name>LeverLesson</name>
     <message>
-        <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <source>Levers are simple devices that help
+you do work. By applying an effort,
+the lever rotates about a fulcrum to
+move a load. If the effort applied  
+is less than the load moved, you    
+have a &quot;mechanical advantage.&quot; The  
+farther from the fulcrum a force is 
+applied, the greater the advantage. </source>
+        <translation>Hebel sind einfache Werkzeuge. Sie
+helfen dir bei der Arbeit. Du übst
+eine Kraft aus, und der Hebel dreht
+sich um einen Drehpunkt. So bewegt
+er eine Last. Ist deine Kraft
+kleiner als die Last, hast du einen
+&quot;mechanischen Vorteil&quot;. Je weiter
+vom Drehpunkt du drückst, desto
+größer ist der Vorteil.</translation>
     </message>
     <message>
-        <source>%1 Class Lever - Load =</source>
-        <translation type="unfinished"></translation>
+        <source>If we call the distance from the  
+effort to the fulcrum D Effort and
+the distance from the load to the 
+fulcrum D Load, we find a lever is
+balanced when:</source>
+        <translation>Der Abstand von der Kraft zum
+Drehpunkt heißt Kraftarm. Der
+Abstand von der Last zum Drehpunkt
+heißt Lastarm. Ein Hebel ist im
+Gleichgewicht, wenn gilt:</translation>
+    </message>
+    <message>
+        <source> Effort x D Effort = Load x D Load</source>
+        <translation> Kraft x Kraftarm = Last x Lastarm</translation>
+    </message>
+    <message>
+        <source>Mechanical advantage is defined as:</source>
+        <translation>Der mechanische Vorteil ist:</translation>
+    </message>
+    <message>
+        <source>         D Effort / D Load</source>
+        <translation>         Kraftarm / Lastarm</translation>
+    </message>
+    <message>
+        <source>If this is equal to 1, there is no  
+advantage (Effort=Load), if greater 
+than 1, an advantage (Effort&lt;Load), 
+and if less than 1, we call it a    
+disadvantage (Effort&gt;Load).</source>
+        <translation>Ist er gleich 1, gibt es keinen
+Vorteil (Kraft=Last). Ist er größer
+als 1, hast du einen Vorteil
+(Kraft&lt;Last). Ist er kleiner als 1,
+nennen wir das einen Nachteil
+(Kraft&gt;Last).</translation>
+    </message>
+    <message>
+        <source>There are three classes of levers
+(first, second, third), depending on
+location of the effort, fulcrum, and
+load. Study the terms above and then
+continue to see each lever class. In
+each example and throughout this
+program, the lever is 10 units long.</source>
+        <translation>Es gibt drei Klassen von Hebeln
+(erste, zweite, dritte). Das hängt
+davon ab, wo Kraft, Drehpunkt und
+Last liegen. Merke dir die Wörter
+oben. Dann schau dir jede Klasse an.
+In allen Beispielen und im ganzen
+Programm ist der Hebel 10 Einheiten
+lang.</translation>
+    </message>
+    <message>
+        <source>1st Class Lever: </source>
+        <translation>Hebel 1. Klasse: </translation>
+    </message>
+    <message>
+        <source>fulcrum between the
+effort and the load. When load and
+effort are the same distance from 
+the fulcrum, there is no mechanical
+advantage. Applying the effort     
+farther from the fulcrum, or the   
+load nearer, creates an advantage. 
+Pliers, scissors, shears, and      
+crowbars are all first class levers.</source>
+        <translation>Der Drehpunkt liegt
+zwischen Kraft und Last. Sind Last
+und Kraft gleich weit vom Drehpunkt
+entfernt, gibt es keinen Vorteil.
+Drückst du weiter weg vom Drehpunkt
+oder liegt die Last näher dran,
+hast du einen Vorteil. Zangen,
+Scheren und Brecheisen sind Hebel
+der 1. Klasse.</translation>
+    </message>
+    <message>
+        <source>2nd Class Lever: </source>
+        <translation>Hebel 2. Klasse: </translation>
+    </message>
+    <message>
+        <source>load between the
+effort and fulcrum.  Although load, 
+fulcrum, and effort are equal       
+distances apart here, the effort is 
+twice as far from the fulcrum as the
+load, giving it a mechanical      
+advantage equal to 2. Screwdrivers,
+nutcrackers, and wheel barrows are
+all second-class levers.</source>
+        <translation>Die Last liegt
+zwischen Kraft und Drehpunkt. Hier
+liegen alle drei gleich weit
+auseinander. Doch die Kraft ist
+doppelt so weit vom Drehpunkt weg
+wie die Last. Der mechanische
+Vorteil ist also 2. Schraubenzieher,
+Nussknacker und Schubkarren sind
+Hebel der 2. Klasse.</translation>
+    </message>
+    <message>
+        <source>3rd Class Lever: </source>
+        <translation>Hebel 3. Klasse: </translation>
+    </message>
+    <message>
+        <source>effort between the
+load and fulcrum. Again load, effort
+and fulcrum are separated equally, 
+but this time the effort is half as
+far from the fulcrum as the load,  
+giving it a disadvantage. This is  
+useful when you need a delicate    
+grip. Your lower arm, tweezers, and
+tongs are all third class levers.</source>
+        <translation>Die Kraft liegt
+zwischen Last und Drehpunkt. Die
+Abstände sind wieder gleich. Aber
+die Kraft ist nur halb so weit vom
+Drehpunkt weg wie die Last. Das ist
+ein Nachteil. Er hilft aber, wenn du
+vorsichtig greifen willst. Dein
+Unterarm, Pinzetten und Grillzangen
+sind Hebel der 3. Klasse.</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Kraft</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Fulcrum</source>
+        <translation>Drehpunkt</translation>
+    </message>
+    <message>
+        <source>Lever</source>
+        <translation>Hebel</translation>
+    </message>
+    <message>
+        <source>D Effort</source>
+        <translation>Kraftarm</translation>
+    </message>
+    <message>
+        <source>D Load</source>
+        <translation>Lastarm</translation>
+    </message>
+</context>
+<context>
+    <name>LeverReport</name>
+    <message>
+        <source>Levers</source>
+        <translation>Hebel</translation>
+    </message>
+    <message>
+        <source>%1 - Load =%2</source>
+        <translation>%1 - Last =%2</translation>
     </message>
 </context>
 <context>
@@ -443,66 +615,102 @@ could not be replaced.</source>
     <name>RoboticsDrawing</name>
     <message>
         <source>Click Grid To Set Desired Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke ins Gitter für den Zielpunkt</translation>
     </message>
     <message>
         <source>Click Grid To Establish Path Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke ins Gitter für das Pfadende</translation>
     </message>
 </context>
 <context>
     <name>RoboticsReport</name>
     <message>
-        <source>Forward</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A1 First</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A2 First</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A2 &gt; 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A2 &lt; 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Move A1 Counterclockwise - </source>
-        <translation type="unfinished"></translation>
+        <translation>A1 linksherum drehen - </translation>
     </message>
     <message>
         <source>Move A1 Clockwise - </source>
-        <translation type="unfinished"></translation>
+        <translation>A1 rechtsherum drehen - </translation>
     </message>
     <message>
         <source>Move A1 Shortest Distance - </source>
-        <translation type="unfinished"></translation>
+        <translation>A1 auf kürzestem Weg drehen - </translation>
     </message>
     <message>
         <source>Move A2 Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 linksherum drehen</translation>
     </message>
     <message>
         <source>Move A2 Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 rechtsherum drehen</translation>
     </message>
     <message>
         <source>Move A2 Shortest Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 auf kürzestem Weg drehen</translation>
+    </message>
+    <message>
+        <source>Forward Mode:</source>
+        <translation>Modus Vorwärts:</translation>
+    </message>
+    <message>
+        <source>Inverse Mode:</source>
+        <translation>Modus Invers:</translation>
+    </message>
+    <message>
+        <source>Path Mode:</source>
+        <translation>Modus Pfad:</translation>
+    </message>
+    <message>
+        <source>Move A1 First - </source>
+        <translation>A1 zuerst bewegen - </translation>
+    </message>
+    <message>
+        <source>Move A2 First - </source>
+        <translation>A2 zuerst bewegen - </translation>
+    </message>
+    <message>
+        <source>Move Angles Together - </source>
+        <translation>Beide Winkel zusammen bewegen - </translation>
+    </message>
+    <message>
+        <source>Keep A2 &gt; 0</source>
+        <translation>A2 &gt; 0 halten</translation>
+    </message>
+    <message>
+        <source>Keep A2 &lt; 0</source>
+        <translation>A2 &lt; 0 halten</translation>
+    </message>
+    <message>
+        <source>Choose A2 for Shortest Motion</source>
+        <translation>A2 für die kürzeste Bewegung wählen</translation>
+    </message>
+    <message>
+        <source>A1 =%1 degrees,%2 degrees of resolution</source>
+        <translation>A1 =%1 Grad,%2 Grad Schrittweite</translation>
+    </message>
+    <message>
+        <source>A2 =%1 degrees,%2 degrees of resolution</source>
+        <translation>A2 =%1 Grad,%2 Grad Schrittweite</translation>
+    </message>
+    <message>
+        <source>L1 =%1, L2 =%2</source>
+        <translation>L1 =%1, L2 =%2</translation>
+    </message>
+    <message>
+        <source>Arm Position: X =%1, Y =%2</source>
+        <translation>Armposition: X =%1, Y =%2</translation>
+    </message>
+    <message>
+        <source>Start Point: X = %1, Y = %2</source>
+        <translation>Startpunkt: X = %1, Y = %2</translation>
+    </message>
+    <message>
+        <source>Desired Point: X = %1, Y = %2</source>
+        <translation>Zielpunkt: X = %1, Y = %2</translation>
+    </message>
+    <message>
+        <source>Number of Steps on Path =%1</source>
+        <translation>Anzahl der Schritte auf dem Pfad =%1</translation>
     </message>
 </context>
 <context>
@@ -629,101 +837,6 @@ The damaged file was kept as
     <message>
         <source>Mark y = %1</source>
         <translation>Ziel Y = %1</translation>
-    </message>
-</context>
-<context>
-    <name>qx</name>
-    <message>
-        <source>point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A1 (deg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A2 (deg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X (grid units)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y (grid units)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move Angles Together - </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> - </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose A2 for Shortest Motion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keep </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Mode:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A1 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A2 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> degrees,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> degrees of resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>L1 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, L2 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arm Position: X =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, Y =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start Point: X = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, Y = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Desired Point: X = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Steps on Path =</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1229,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebel</translation>
     </message>
     <message>
         <source>Pendulum</source>
@@ -1128,7 +1241,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Robotics</source>
-        <translation type="unfinished"></translation>
+        <translation>Robotik</translation>
     </message>
     <message>
         <source>Rocketry</source>
@@ -1151,87 +1264,115 @@ The damaged file was kept as
     <name>qx::LeverWindow</name>
     <message>
         <source>Lever picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Hebels</translation>
     </message>
     <message>
         <source>Apply Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraft ausüben</translation>
     </message>
     <message>
         <source>Change Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte ändern</translation>
     </message>
     <message>
         <source>%1 Class Lever</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebel %1 Klasse</translation>
     </message>
     <message>
         <source>Print Lever</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebel drucken</translation>
     </message>
     <message>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebel</translation>
     </message>
     <message>
         <source>Levers Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebel-Themen</translation>
     </message>
     <message>
         <source>Learn About Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lerne Hebel kennen</translation>
     </message>
     <message>
         <source>Work With Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeite mit Hebeln</translation>
     </message>
     <message>
         <source>Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraft</translation>
     </message>
     <message>
         <source>D Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftarm</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Last</translation>
     </message>
     <message>
         <source>D Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Lastarm</translation>
     </message>
     <message>
         <source>Move Fulcrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehpunkt verschieben</translation>
     </message>
     <message>
         <source>Move Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraft verschieben</translation>
     </message>
     <message>
         <source>Move Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Last verschieben</translation>
     </message>
     <message>
         <source>Change Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Last ändern</translation>
     </message>
     <message>
         <source>Screen %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2: %3</translation>
     </message>
     <message>
         <source>%1, the beam is level</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, der Balken ist waagerecht</translation>
     </message>
     <message>
         <source>%1, the beam is tilted %2 degrees, left end down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, der Balken ist %2 Grad geneigt, linkes Ende unten</translation>
     </message>
     <message>
         <source>%1, the beam is tilted %2 degrees, right end down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, der Balken ist %2 Grad geneigt, rechtes Ende unten</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <source>Next Screen</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Previous Screen</source>
+        <translation>Vorige Seite</translation>
     </message>
 </context>
 <context>
@@ -1415,243 +1556,243 @@ The damaged file was kept as
     <name>qx::RoboticsWindow</name>
     <message>
         <source>Grid with the robot arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter mit dem Roboterarm</translation>
     </message>
     <message>
         <source>Click the grid, or use the arrow keys, to set the point</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke ins Gitter oder benutze die Pfeiltasten, um den Punkt zu setzen</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Invers</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished">Sto&amp;pp</translation>
+        <translation>Sto&amp;pp</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;wegen</translation>
     </message>
     <message>
         <source>Robotics Simulation, printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Robotik-Simulation, gedruckt am %1</translation>
     </message>
     <message>
         <source>Print Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Gitter drucken</translation>
     </message>
     <message>
         <source>Robotics</source>
-        <translation type="unfinished"></translation>
+        <translation>Robotik</translation>
     </message>
     <message>
         <source>Robot arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Roboterarm</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished"></translation>
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished"></translation>
+        <translation>L2</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Clear Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad &amp;löschen</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <source>Change A1 and A2 to see how X and Y change and to view path followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändere A1 und A2. Dann siehst du, wie sich X und Y ändern und welchen Weg die Spitze nimmt.</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start X</source>
-        <translation type="unfinished"></translation>
+        <translation>Start X</translation>
     </message>
     <message>
         <source>Start Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Y</translation>
     </message>
     <message>
         <source>Desired</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Desired X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel X</translation>
     </message>
     <message>
         <source>Desired Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel Y</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte</translation>
     </message>
     <message>
         <source>Move order</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge</translation>
     </message>
     <message>
         <source>A1 First</source>
-        <translation type="unfinished"></translation>
+        <translation>A1 zuerst</translation>
     </message>
     <message>
         <source>A2 First</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 zuerst</translation>
     </message>
     <message>
         <source>Together</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammen</translation>
     </message>
     <message>
         <source>Elbow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellbogen</translation>
     </message>
     <message>
         <source>A2 &gt; 0</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 &gt; 0</translation>
     </message>
     <message>
         <source>A2 &lt; 0</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 &lt; 0</translation>
     </message>
     <message>
         <source>Shortest</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzester Weg</translation>
     </message>
     <message>
         <source>&amp;Return</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>A1 shoulder angle</source>
-        <translation type="unfinished"></translation>
+        <translation>A1 Schulterwinkel</translation>
     </message>
     <message>
         <source>A2 elbow angle</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 Ellbogenwinkel</translation>
     </message>
     <message>
         <source>A1 resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>A1 Schrittweite</translation>
     </message>
     <message>
         <source>A2 resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 Schrittweite</translation>
     </message>
     <message>
         <source>L1 length</source>
-        <translation type="unfinished"></translation>
+        <translation>L1 Länge</translation>
     </message>
     <message>
         <source>L2 length</source>
-        <translation type="unfinished"></translation>
+        <translation>L2 Länge</translation>
     </message>
     <message>
         <source>Path steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte auf dem Pfad</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A1Res</source>
-        <translation type="unfinished"></translation>
+        <translation>A1Res</translation>
     </message>
     <message>
         <source>A2Res</source>
-        <translation type="unfinished"></translation>
+        <translation>A2Res</translation>
     </message>
     <message>
         <source>Tip X</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze X</translation>
     </message>
     <message>
         <source>Tip Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze Y</translation>
     </message>
     <message>
         <source>A1 first</source>
-        <translation type="unfinished"></translation>
+        <translation>A1 zuerst</translation>
     </message>
     <message>
         <source>A2 first</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 zuerst</translation>
     </message>
     <message>
         <source>together</source>
-        <translation type="unfinished"></translation>
+        <translation>zusammen</translation>
     </message>
     <message>
         <source>keep A2 greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 größer als 0 halten</translation>
     </message>
     <message>
         <source>keep A2 less than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 kleiner als 0 halten</translation>
     </message>
     <message>
         <source>shortest motion</source>
-        <translation type="unfinished"></translation>
+        <translation>kürzeste Bewegung</translation>
     </message>
     <message>
         <source>%1 direction</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Drehrichtung</translation>
     </message>
     <message>
         <source>%1 CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 links</translation>
     </message>
     <message>
         <source>%1 CW</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rechts</translation>
     </message>
     <message>
         <source>counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>linksherum, gegen den Uhrzeigersinn</translation>
     </message>
     <message>
         <source>clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>rechtsherum, im Uhrzeigersinn</translation>
     </message>
     <message>
         <source>shortest distance</source>
-        <translation type="unfinished"></translation>
+        <translation>kürzester Weg</translation>
     </message>
 </context>
 <context>
@@ -1840,7 +1981,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebel</translation>
     </message>
     <message>
         <source>Pendulum</source>
@@ -1852,7 +1993,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Robotics</source>
-        <translation type="unfinished"></translation>
+        <translation>Robotik</translation>
     </message>
     <message>
         <source>Rocketry</source>
@@ -1869,6 +2010,14 @@ The damaged file was kept as
     <message>
         <source>Weather Watch, Current File: NEW</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Parameters</source>
+        <translation>Ungültige Werte</translation>
+    </message>
+    <message>
+        <source>Robot arm cannot reach desired end point</source>
+        <translation>Der Roboterarm kann den gewünschten Punkt nicht erreichen</translation>
     </message>
 </context>
 <context>

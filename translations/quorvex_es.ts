@@ -113,14 +113,186 @@ Start it in the folder that should hold your settings and weather files.</source
     </message>
 </context>
 <context>
-    <name>Levers</name>
+    <name>LeverLesson</name>
     <message>
-        <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <source>Levers are simple devices that help
+you do work. By applying an effort,
+the lever rotates about a fulcrum to
+move a load. If the effort applied  
+is less than the load moved, you    
+have a &quot;mechanical advantage.&quot; The  
+farther from the fulcrum a force is 
+applied, the greater the advantage. </source>
+        <translation>Las palancas son máquinas simples
+que te ayudan a trabajar. Cuando
+aplicas una fuerza, la palanca gira
+sobre un punto de apoyo y mueve una
+carga. Si la fuerza que aplicas es
+menor que la carga, tienes una
+&quot;ventaja mecánica&quot;. Cuanto más lejos
+del punto de apoyo empujas, mayor es
+la ventaja.</translation>
     </message>
     <message>
-        <source>%1 Class Lever - Load =</source>
-        <translation type="unfinished"></translation>
+        <source>If we call the distance from the  
+effort to the fulcrum D Effort and
+the distance from the load to the 
+fulcrum D Load, we find a lever is
+balanced when:</source>
+        <translation>La distancia de la fuerza al punto
+de apoyo se llama D Fuerza. La
+distancia de la carga al punto de
+apoyo se llama D Carga. La palanca
+está en equilibrio cuando:</translation>
+    </message>
+    <message>
+        <source> Effort x D Effort = Load x D Load</source>
+        <translation> Fuerza x D Fuerza = Carga x D Carga</translation>
+    </message>
+    <message>
+        <source>Mechanical advantage is defined as:</source>
+        <translation>La ventaja mecánica se define así:</translation>
+    </message>
+    <message>
+        <source>         D Effort / D Load</source>
+        <translation>         D Fuerza / D Carga</translation>
+    </message>
+    <message>
+        <source>If this is equal to 1, there is no  
+advantage (Effort=Load), if greater 
+than 1, an advantage (Effort&lt;Load), 
+and if less than 1, we call it a    
+disadvantage (Effort&gt;Load).</source>
+        <translation>Si es igual a 1, no hay ventaja
+(Fuerza=Carga). Si es mayor que 1,
+hay ventaja (Fuerza&lt;Carga). Si es
+menor que 1, lo llamamos desventaja
+(Fuerza&gt;Carga).</translation>
+    </message>
+    <message>
+        <source>There are three classes of levers
+(first, second, third), depending on
+location of the effort, fulcrum, and
+load. Study the terms above and then
+continue to see each lever class. In
+each example and throughout this
+program, the lever is 10 units long.</source>
+        <translation>Hay tres clases de palancas
+(primera, segunda y tercera). La
+clase depende de dónde están la
+fuerza, el punto de apoyo y la
+carga. Estudia las palabras de
+arriba y luego sigue para ver cada
+clase. En todos los ejemplos y en
+todo el programa, la palanca mide
+10 unidades.</translation>
+    </message>
+    <message>
+        <source>1st Class Lever: </source>
+        <translation>Palanca de 1.ª clase: </translation>
+    </message>
+    <message>
+        <source>fulcrum between the
+effort and the load. When load and
+effort are the same distance from 
+the fulcrum, there is no mechanical
+advantage. Applying the effort     
+farther from the fulcrum, or the   
+load nearer, creates an advantage. 
+Pliers, scissors, shears, and      
+crowbars are all first class levers.</source>
+        <translation>el punto de
+apoyo está entre la fuerza y la
+carga. Si la carga y la fuerza están
+a la misma distancia del punto de
+apoyo, no hay ventaja. Si aplicas la
+fuerza más lejos o acercas la carga,
+tienes ventaja. Alicates, tijeras y
+patas de cabra son palancas de 1.ª
+clase.</translation>
+    </message>
+    <message>
+        <source>2nd Class Lever: </source>
+        <translation>Palanca de 2.ª clase: </translation>
+    </message>
+    <message>
+        <source>load between the
+effort and fulcrum.  Although load, 
+fulcrum, and effort are equal       
+distances apart here, the effort is 
+twice as far from the fulcrum as the
+load, giving it a mechanical      
+advantage equal to 2. Screwdrivers,
+nutcrackers, and wheel barrows are
+all second-class levers.</source>
+        <translation>la carga está
+entre la fuerza y el punto de apoyo.
+Aquí están a la misma distancia,
+pero la fuerza está el doble de
+lejos del punto de apoyo que la
+carga. Por eso la ventaja mecánica
+es 2. Destornilladores, cascanueces
+y carretillas son palancas de 2.ª
+clase.</translation>
+    </message>
+    <message>
+        <source>3rd Class Lever: </source>
+        <translation>Palanca de 3.ª clase: </translation>
+    </message>
+    <message>
+        <source>effort between the
+load and fulcrum. Again load, effort
+and fulcrum are separated equally, 
+but this time the effort is half as
+far from the fulcrum as the load,  
+giving it a disadvantage. This is  
+useful when you need a delicate    
+grip. Your lower arm, tweezers, and
+tongs are all third class levers.</source>
+        <translation>la fuerza está
+entre la carga y el punto de apoyo.
+Otra vez están a la misma distancia,
+pero ahora la fuerza está a la mitad
+de distancia que la carga. Es una
+desventaja. Sirve para agarrar algo
+con cuidado. Tu antebrazo, las
+pinzas y las tenazas son palancas de
+3.ª clase.</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Fuerza</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>Carga</translation>
+    </message>
+    <message>
+        <source>Fulcrum</source>
+        <translation>Punto de apoyo</translation>
+    </message>
+    <message>
+        <source>Lever</source>
+        <translation>Palanca</translation>
+    </message>
+    <message>
+        <source>D Effort</source>
+        <translation>D Fuerza</translation>
+    </message>
+    <message>
+        <source>D Load</source>
+        <translation>D Carga</translation>
+    </message>
+</context>
+<context>
+    <name>LeverReport</name>
+    <message>
+        <source>Levers</source>
+        <translation>Palancas</translation>
+    </message>
+    <message>
+        <source>%1 - Load =%2</source>
+        <translation>%1 - Carga =%2</translation>
     </message>
 </context>
 <context>
@@ -443,66 +615,102 @@ could not be replaced.</source>
     <name>RoboticsDrawing</name>
     <message>
         <source>Click Grid To Set Desired Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para fijar el destino</translation>
     </message>
     <message>
         <source>Click Grid To Establish Path Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para fijar el final de la ruta</translation>
     </message>
 </context>
 <context>
     <name>RoboticsReport</name>
     <message>
-        <source>Forward</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inverse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A1 First</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A2 First</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A2 &gt; 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A2 &lt; 0</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Move A1 Counterclockwise - </source>
-        <translation type="unfinished"></translation>
+        <translation>Girar A1 en sentido antihorario - </translation>
     </message>
     <message>
         <source>Move A1 Clockwise - </source>
-        <translation type="unfinished"></translation>
+        <translation>Girar A1 en sentido horario - </translation>
     </message>
     <message>
         <source>Move A1 Shortest Distance - </source>
-        <translation type="unfinished"></translation>
+        <translation>Girar A1 por el camino más corto - </translation>
     </message>
     <message>
         <source>Move A2 Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar A2 en sentido antihorario</translation>
     </message>
     <message>
         <source>Move A2 Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar A2 en sentido horario</translation>
     </message>
     <message>
         <source>Move A2 Shortest Distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar A2 por el camino más corto</translation>
+    </message>
+    <message>
+        <source>Forward Mode:</source>
+        <translation>Modo directo:</translation>
+    </message>
+    <message>
+        <source>Inverse Mode:</source>
+        <translation>Modo inverso:</translation>
+    </message>
+    <message>
+        <source>Path Mode:</source>
+        <translation>Modo ruta:</translation>
+    </message>
+    <message>
+        <source>Move A1 First - </source>
+        <translation>Mover A1 primero - </translation>
+    </message>
+    <message>
+        <source>Move A2 First - </source>
+        <translation>Mover A2 primero - </translation>
+    </message>
+    <message>
+        <source>Move Angles Together - </source>
+        <translation>Mover los ángulos juntos - </translation>
+    </message>
+    <message>
+        <source>Keep A2 &gt; 0</source>
+        <translation>Mantener A2 &gt; 0</translation>
+    </message>
+    <message>
+        <source>Keep A2 &lt; 0</source>
+        <translation>Mantener A2 &lt; 0</translation>
+    </message>
+    <message>
+        <source>Choose A2 for Shortest Motion</source>
+        <translation>Elegir A2 para el movimiento más corto</translation>
+    </message>
+    <message>
+        <source>A1 =%1 degrees,%2 degrees of resolution</source>
+        <translation>A1 =%1 grados,%2 grados de resolución</translation>
+    </message>
+    <message>
+        <source>A2 =%1 degrees,%2 degrees of resolution</source>
+        <translation>A2 =%1 grados,%2 grados de resolución</translation>
+    </message>
+    <message>
+        <source>L1 =%1, L2 =%2</source>
+        <translation>L1 =%1, L2 =%2</translation>
+    </message>
+    <message>
+        <source>Arm Position: X =%1, Y =%2</source>
+        <translation>Posición del brazo: X =%1, Y =%2</translation>
+    </message>
+    <message>
+        <source>Start Point: X = %1, Y = %2</source>
+        <translation>Punto de inicio: X = %1, Y = %2</translation>
+    </message>
+    <message>
+        <source>Desired Point: X = %1, Y = %2</source>
+        <translation>Punto de destino: X = %1, Y = %2</translation>
+    </message>
+    <message>
+        <source>Number of Steps on Path =%1</source>
+        <translation>Número de pasos de la ruta =%1</translation>
     </message>
 </context>
 <context>
@@ -629,101 +837,6 @@ The damaged file was kept as
     <message>
         <source>Mark y = %1</source>
         <translation>Diana Y = %1</translation>
-    </message>
-</context>
-<context>
-    <name>qx</name>
-    <message>
-        <source>point</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A1 (deg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A2 (deg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>X (grid units)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y (grid units)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move Angles Together - </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Move </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> - </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose A2 for Shortest Motion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keep </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Mode:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A1 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A2 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> degrees,</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> degrees of resolution</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>L1 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, L2 =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Arm Position: X =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, Y =</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start Point: X = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, Y = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Desired Point: X = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Steps on Path =</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1229,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Palancas</translation>
     </message>
     <message>
         <source>Pendulum</source>
@@ -1128,7 +1241,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Robotics</source>
-        <translation type="unfinished"></translation>
+        <translation>Robótica</translation>
     </message>
     <message>
         <source>Rocketry</source>
@@ -1151,87 +1264,115 @@ The damaged file was kept as
     <name>qx::LeverWindow</name>
     <message>
         <source>Lever picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de la palanca</translation>
     </message>
     <message>
         <source>Apply Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar fuerza</translation>
     </message>
     <message>
         <source>Change Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar valores</translation>
     </message>
     <message>
         <source>%1 Class Lever</source>
-        <translation type="unfinished"></translation>
+        <translation>Palanca de %1 clase</translation>
     </message>
     <message>
         <source>Print Lever</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir palanca</translation>
     </message>
     <message>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Palancas</translation>
     </message>
     <message>
         <source>Levers Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>Temas de palancas</translation>
     </message>
     <message>
         <source>Learn About Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprende sobre palancas</translation>
     </message>
     <message>
         <source>Work With Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabaja con palancas</translation>
     </message>
     <message>
         <source>Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza</translation>
     </message>
     <message>
         <source>D Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>D Fuerza</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga</translation>
     </message>
     <message>
         <source>D Load</source>
-        <translation type="unfinished"></translation>
+        <translation>D Carga</translation>
     </message>
     <message>
         <source>Move Fulcrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover punto de apoyo</translation>
     </message>
     <message>
         <source>Move Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover fuerza</translation>
     </message>
     <message>
         <source>Move Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover carga</translation>
     </message>
     <message>
         <source>Change Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar carga</translation>
     </message>
     <message>
         <source>Screen %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla %1 de %2: %3</translation>
     </message>
     <message>
         <source>%1, the beam is level</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, la barra está horizontal</translation>
     </message>
     <message>
         <source>%1, the beam is tilted %2 degrees, left end down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, la barra está inclinada %2 grados, extremo izquierdo abajo</translation>
     </message>
     <message>
         <source>%1, the beam is tilted %2 degrees, right end down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, la barra está inclinada %2 grados, extremo derecho abajo</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.ª</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.ª</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.ª</translation>
+    </message>
+    <message>
+        <source>Next Screen</source>
+        <translation>Pantalla siguiente</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Previous Screen</source>
+        <translation>Pantalla anterior</translation>
     </message>
 </context>
 <context>
@@ -1415,243 +1556,243 @@ The damaged file was kept as
     <name>qx::RoboticsWindow</name>
     <message>
         <source>Grid with the robot arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula con el brazo robot</translation>
     </message>
     <message>
         <source>Click the grid, or use the arrow keys, to set the point</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic en la cuadrícula o usa las flechas para fijar el punto</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta</translation>
     </message>
     <message>
         <source>Inverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverso</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished">&amp;Detener</translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mover</translation>
     </message>
     <message>
         <source>Robotics Simulation, printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación de robótica, impresa el %1</translation>
     </message>
     <message>
         <source>Print Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir cuadrícula</translation>
     </message>
     <message>
         <source>Robotics</source>
-        <translation type="unfinished"></translation>
+        <translation>Robótica</translation>
     </message>
     <message>
         <source>Robot arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Brazo robot</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>L1</source>
-        <translation type="unfinished"></translation>
+        <translation>L1</translation>
     </message>
     <message>
         <source>L2</source>
-        <translation type="unfinished"></translation>
+        <translation>L2</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Clear Path</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar ruta</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Directo</translation>
     </message>
     <message>
         <source>Change A1 and A2 to see how X and Y change and to view path followed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia A1 y A2 para ver cómo cambian X e Y y qué camino sigue la punta.</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Start X</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio X</translation>
     </message>
     <message>
         <source>Start Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio Y</translation>
     </message>
     <message>
         <source>Desired</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Desired X</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino X</translation>
     </message>
     <message>
         <source>Desired Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino Y</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>Move order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden del movimiento</translation>
     </message>
     <message>
         <source>A1 First</source>
-        <translation type="unfinished"></translation>
+        <translation>A1 primero</translation>
     </message>
     <message>
         <source>A2 First</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 primero</translation>
     </message>
     <message>
         <source>Together</source>
-        <translation type="unfinished"></translation>
+        <translation>Juntos</translation>
     </message>
     <message>
         <source>Elbow</source>
-        <translation type="unfinished"></translation>
+        <translation>Codo</translation>
     </message>
     <message>
         <source>A2 &gt; 0</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 &gt; 0</translation>
     </message>
     <message>
         <source>A2 &lt; 0</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 &lt; 0</translation>
     </message>
     <message>
         <source>Shortest</source>
-        <translation type="unfinished"></translation>
+        <translation>Más corto</translation>
     </message>
     <message>
         <source>&amp;Return</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver</translation>
     </message>
     <message>
         <source>A1 shoulder angle</source>
-        <translation type="unfinished"></translation>
+        <translation>A1 ángulo del hombro</translation>
     </message>
     <message>
         <source>A2 elbow angle</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 ángulo del codo</translation>
     </message>
     <message>
         <source>A1 resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>A1 resolución</translation>
     </message>
     <message>
         <source>A2 resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 resolución</translation>
     </message>
     <message>
         <source>L1 length</source>
-        <translation type="unfinished"></translation>
+        <translation>L1 longitud</translation>
     </message>
     <message>
         <source>L2 length</source>
-        <translation type="unfinished"></translation>
+        <translation>L2 longitud</translation>
     </message>
     <message>
         <source>Path steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos de la ruta</translation>
     </message>
     <message>
         <source>A1</source>
-        <translation type="unfinished"></translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>A2</source>
-        <translation type="unfinished"></translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>A1Res</source>
-        <translation type="unfinished"></translation>
+        <translation>A1Res</translation>
     </message>
     <message>
         <source>A2Res</source>
-        <translation type="unfinished"></translation>
+        <translation>A2Res</translation>
     </message>
     <message>
         <source>Tip X</source>
-        <translation type="unfinished"></translation>
+        <translation>Punta X</translation>
     </message>
     <message>
         <source>Tip Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Punta Y</translation>
     </message>
     <message>
         <source>A1 first</source>
-        <translation type="unfinished"></translation>
+        <translation>A1 primero</translation>
     </message>
     <message>
         <source>A2 first</source>
-        <translation type="unfinished"></translation>
+        <translation>A2 primero</translation>
     </message>
     <message>
         <source>together</source>
-        <translation type="unfinished"></translation>
+        <translation>juntos</translation>
     </message>
     <message>
         <source>keep A2 greater than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>mantener A2 mayor que 0</translation>
     </message>
     <message>
         <source>keep A2 less than 0</source>
-        <translation type="unfinished"></translation>
+        <translation>mantener A2 menor que 0</translation>
     </message>
     <message>
         <source>shortest motion</source>
-        <translation type="unfinished"></translation>
+        <translation>movimiento más corto</translation>
     </message>
     <message>
         <source>%1 direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Sentido de giro de %1</translation>
     </message>
     <message>
         <source>%1 CCW</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 antihorario</translation>
     </message>
     <message>
         <source>%1 CW</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 horario</translation>
     </message>
     <message>
         <source>counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>sentido antihorario</translation>
     </message>
     <message>
         <source>clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>sentido horario</translation>
     </message>
     <message>
         <source>shortest distance</source>
-        <translation type="unfinished"></translation>
+        <translation>camino más corto</translation>
     </message>
 </context>
 <context>
@@ -1840,7 +1981,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Levers</source>
-        <translation type="unfinished"></translation>
+        <translation>Palancas</translation>
     </message>
     <message>
         <source>Pendulum</source>
@@ -1852,7 +1993,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Robotics</source>
-        <translation type="unfinished"></translation>
+        <translation>Robótica</translation>
     </message>
     <message>
         <source>Rocketry</source>
@@ -1869,6 +2010,14 @@ The damaged file was kept as
     <message>
         <source>Weather Watch, Current File: NEW</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Parameters</source>
+        <translation>Valores no válidos</translation>
+    </message>
+    <message>
+        <source>Robot arm cannot reach desired end point</source>
+        <translation>El brazo robot no puede llegar al punto deseado</translation>
     </message>
 </context>
 <context>

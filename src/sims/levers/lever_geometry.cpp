@@ -3,6 +3,7 @@
 
 #include "format.h"
 #include "legacy_pi.h"
+#include "translatable.h"
 
 #include <cmath>
 
@@ -17,11 +18,11 @@ int classifyLever(float effortPos, float loadPos) {
 const char* leverClassName(int leverClass) {
     switch (leverClass) {
     case 1:
-        return "1st";
+        return QX_TR_NOOP("qx::LeverWindow", "1st");
     case 2:
-        return "2nd";
+        return QX_TR_NOOP("qx::LeverWindow", "2nd");
     default:
-        return "3rd";
+        return QX_TR_NOOP("qx::LeverWindow", "3rd");
     }
 }
 

@@ -49,7 +49,7 @@ inline constexpr int kArrowPoints = 7;
 // 1 when effort and load are on opposite sides of the fulcrum, 2 when the effort is
 // farther from it than the load, else 3 (equal distances, an effort at the fulcrum).
 int classifyLever(float effortPos, float loadPos);
-// "1st", "2nd" or "3rd".
+// "1st", "2nd" or "3rd" (English; the window translates it).
 const char* leverClassName(int leverClass);
 
 // Where fulcrum, load and effort are drawn, units.

@@ -1,5 +1,8 @@
-// The lesson's words, stored exactly as the screens print them (trailing spaces kept).
+// The lesson's words, stored exactly as the screens print them (trailing spaces kept),
+// each run of lines in one colour as one text for the translators.
 #include "sims/levers/lever_lesson.h"
+
+#include "translatable.h"
 
 #include <array>
 
@@ -8,82 +11,92 @@ namespace qx {
 namespace {
 
 constexpr LessonText kScreen1[] = {
-    {3, 14, 11, "Levers are simple devices that help"},
-    {3, 15, 11, "you do work. By applying an effort,"},
-    {3, 16, 11, "the lever rotates about a fulcrum to"},
-    {3, 17, 11, "move a load. If the effort applied  "},
-    {3, 18, 11, "is less than the load moved, you    "},
-    {3, 19, 11, "have a \"mechanical advantage.\" The  "},
-    {3, 20, 11, "farther from the fulcrum a force is "},
-    {3, 21, 11, "applied, the greater the advantage. "},
+    {3, 14, 11,
+     QX_TR_NOOP("LeverLesson", "Levers are simple devices that help\n"
+                               "you do work. By applying an effort,\n"
+                               "the lever rotates about a fulcrum to\n"
+                               "move a load. If the effort applied  \n"
+                               "is less than the load moved, you    \n"
+                               "have a \"mechanical advantage.\" The  \n"
+                               "farther from the fulcrum a force is \n"
+                               "applied, the greater the advantage. ")},
 };
 
 constexpr LessonText kScreen2[] = {
-    {3, 14, 11, "If we call the distance from the  "},
-    {3, 15, 11, "effort to the fulcrum D Effort and"},
-    {3, 16, 11, "the distance from the load to the "},
-    {3, 17, 11, "fulcrum D Load, we find a lever is"},
-    {3, 18, 11, "balanced when:"},
-    {3, 20, 14, " Effort x D Effort = Load x D Load"},
+    {3, 14, 11,
+     QX_TR_NOOP("LeverLesson", "If we call the distance from the  \n"
+                               "effort to the fulcrum D Effort and\n"
+                               "the distance from the load to the \n"
+                               "fulcrum D Load, we find a lever is\n"
+                               "balanced when:")},
+    {3, 20, 14, QX_TR_NOOP("LeverLesson", " Effort x D Effort = Load x D Load")},
 };
 
 constexpr LessonText kScreen3[] = {
-    {3, 14, 11, "Mechanical advantage is defined as:"},
-    {3, 16, 14, "         D Effort / D Load", 4},
-    {3, 17, 11, "If this is equal to 1, there is no  "},
-    {3, 18, 11, "advantage (Effort=Load), if greater "},
-    {3, 19, 11, "than 1, an advantage (Effort<Load), "},
-    {3, 20, 11, "and if less than 1, we call it a    "},
-    {3, 21, 11, "disadvantage (Effort>Load)."},
+    {3, 14, 11, QX_TR_NOOP("LeverLesson", "Mechanical advantage is defined as:")},
+    {3, 16, 14, QX_TR_NOOP("LeverLesson", "         D Effort / D Load"), 4},
+    {3, 17, 11,
+     QX_TR_NOOP("LeverLesson", "If this is equal to 1, there is no  \n"
+                               "advantage (Effort=Load), if greater \n"
+                               "than 1, an advantage (Effort<Load), \n"
+                               "and if less than 1, we call it a    \n"
+                               "disadvantage (Effort>Load).")},
 };
 
 constexpr LessonText kScreen4[] = {
-    {3, 14, 11, "There are three classes of levers"},
-    {3, 15, 11, "(first, second, third), depending on"},
-    {3, 16, 11, "location of the effort, fulcrum, and"},
-    {3, 17, 11, "load. Study the terms above and then"},
-    {3, 18, 11, "continue to see each lever class. In"},
-    {3, 19, 11, "each example and throughout this"},
-    {3, 20, 11, "program, the lever is 10 units long."},
+    {3, 14, 11,
+     QX_TR_NOOP("LeverLesson", "There are three classes of levers\n"
+                               "(first, second, third), depending on\n"
+                               "location of the effort, fulcrum, and\n"
+                               "load. Study the terms above and then\n"
+                               "continue to see each lever class. In\n"
+                               "each example and throughout this\n"
+                               "program, the lever is 10 units long.")},
 };
 
 constexpr LessonText kScreen5[] = {
-    {3, 14, 14, "1st Class Lever: "},
-    {3, 14, 11, "fulcrum between the", 0, true},
-    {3, 15, 11, "effort and the load. When load and"},
-    {3, 16, 11, "effort are the same distance from "},
-    {3, 17, 11, "the fulcrum, there is no mechanical"},
-    {3, 18, 11, "advantage. Applying the effort     "},
-    {3, 19, 11, "farther from the fulcrum, or the   "},
-    {3, 20, 11, "load nearer, creates an advantage. "},
-    {3, 21, 11, "Pliers, scissors, shears, and      "},
-    {3, 22, 11, "crowbars are all first class levers."},
+    {3, 14, 14, QX_TR_NOOP("LeverLesson", "1st Class Lever: ")},
+    {3, 14, 11,
+     QX_TR_NOOP("LeverLesson", "fulcrum between the\n"
+                               "effort and the load. When load and\n"
+                               "effort are the same distance from \n"
+                               "the fulcrum, there is no mechanical\n"
+                               "advantage. Applying the effort     \n"
+                               "farther from the fulcrum, or the   \n"
+                               "load nearer, creates an advantage. \n"
+                               "Pliers, scissors, shears, and      \n"
+                               "crowbars are all first class levers."),
+     0, true},
 };
 
 constexpr LessonText kScreen6[] = {
-    {3, 14, 14, "2nd Class Lever: "},
-    {3, 14, 11, "load between the", 0, true},
-    {3, 15, 11, "effort and fulcrum.  Although load, "},
-    {3, 16, 11, "fulcrum, and effort are equal       "},
-    {3, 17, 11, "distances apart here, the effort is "},
-    {3, 18, 11, "twice as far from the fulcrum as the"},
-    {3, 19, 11, "load, giving it a mechanical      "},
-    {3, 20, 11, "advantage equal to 2. Screwdrivers,"},
-    {3, 21, 11, "nutcrackers, and wheel barrows are"},
-    {3, 22, 11, "all second-class levers."},
+    {3, 14, 14, QX_TR_NOOP("LeverLesson", "2nd Class Lever: ")},
+    {3, 14, 11,
+     QX_TR_NOOP("LeverLesson", "load between the\n"
+                               "effort and fulcrum.  Although load, \n"
+                               "fulcrum, and effort are equal       \n"
+                               "distances apart here, the effort is \n"
+                               "twice as far from the fulcrum as the\n"
+                               "load, giving it a mechanical      \n"
+                               "advantage equal to 2. Screwdrivers,\n"
+                               "nutcrackers, and wheel barrows are\n"
+                               "all second-class levers."),
+     0, true},
 };
 
 constexpr LessonText kScreen7[] = {
-    {3, 14, 14, "3rd Class Lever: "},
-    {3, 14, 11, "effort between the", 0, true},
-    {3, 15, 11, "load and fulcrum. Again load, effort"},
-    {3, 16, 11, "and fulcrum are separated equally, "},
-    {3, 17, 11, "but this time the effort is half as"},
-    {3, 18, 11, "far from the fulcrum as the load,  "},
-    {3, 19, 11, "giving it a disadvantage. This is  "},
-    {3, 20, 11, "useful when you need a delicate    "},
-    {3, 21, 11, "grip. Your lower arm, tweezers, and"},
-    {3, 22, 11, "tongs are all third class levers."},
+    {3, 14, 14, QX_TR_NOOP("LeverLesson", "3rd Class Lever: ")},
+    {3, 14, 11,
+     QX_TR_NOOP("LeverLesson", "effort between the\n"
+                               "load and fulcrum. Again load, effort\n"
+                               "and fulcrum are separated equally, \n"
+                               "but this time the effort is half as\n"
+                               "far from the fulcrum as the load,  \n"
+                               "giving it a disadvantage. This is  \n"
+                               "useful when you need a delicate    \n"
+                               "grip. Your lower arm, tweezers, and\n"
+                               "tongs are all third class levers."),
+     0, true},
 };
 
 const std::array<LessonScreen, kLessonScreens> kScreens = {{

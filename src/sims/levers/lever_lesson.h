@@ -10,8 +10,10 @@ namespace qx {
 inline constexpr int kLessonScreens = 7;
 inline constexpr float kLessonLoad = 10; // load during the lesson, so its box is drawn
 
-// A line of lesson text: printed at (8 (column - 1), 8 (row - 1) - raise) units in
-// palette colour `colour`; `sameLine` prints it right after the line before instead.
+// Lines of lesson text, one colour: the first printed at (8 (column - 1), 8 (row - 1) -
+// raise) units in palette colour `colour`, each further line ("\n") one row lower at the
+// same column; `sameLine` prints the first line right after the text before instead. The
+// text is English, marked for the window to translate in the context "LeverLesson".
 struct LessonText {
     int column = 3;
     int row = 14;

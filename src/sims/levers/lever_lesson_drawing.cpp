@@ -11,13 +11,28 @@ namespace qx {
 
 namespace {
 
+QString lessonText(const char* text) {
+    return QCoreApplication::translate("LeverLesson", text);
+}
+
+// Prints `text` from the current point, a line a row, every line starting at `x`.
+void printLines(Surface& s, double x, const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) s.setCurrent(x, s.currentY() + 8);
+        s.printInline(lines[i]);
+    }
+}
+
 void printText(Surface& s, int column, int row, int colour, const char* text, int raise = 0) {
     s.setCurrent(textX(column), textY(row) - raise);
     s.setForeColor(qbColor(colour));
-    s.printInline(QCoreApplication::translate("Levers", text));
+    printLines(s, textX(column), lessonText(text));
 }
 
-void clearCell(Surface& s, int column, int row, double width) {
+// Clears the cell a word of the pictures stands in, as wide as the word.
+void clearWord(Surface& s, int column, int row, const char* word) {
+    const double width = 8.0 * static_cast<double>(lessonText(word).size());
     s.box(textX(column), textY(row), textX(column) + width, textY(row) + 8, s.backColor(),
           BoxMode::Filled);
 }
@@ -30,17 +45,17 @@ void pictureWithLever(Surface& s, const LeverState& state) {
 }
 
 void labelledPicture(Surface& s) {
-    printText(s, 3, 4, 14, "Effort");
-    printText(s, 34, 3, 14, "Load");
-    printText(s, 23, 10, 14, "Fulcrum");
-    printText(s, 18, 7, 14, "Lever");
+    printText(s, 3, 4, 14, QT_TRANSLATE_NOOP("LeverLesson", "Effort"));
+    printText(s, 34, 3, 14, QT_TRANSLATE_NOOP("LeverLesson", "Load"));
+    printText(s, 23, 10, 14, QT_TRANSLATE_NOOP("LeverLesson", "Fulcrum"));
+    printText(s, 18, 7, 14, QT_TRANSLATE_NOOP("LeverLesson", "Lever"));
 }
 
 void distancePicture(const FigureTarget& t) {
     Surface& s = t.surface;
-    clearCell(s, 3, 4, 48);
-    clearCell(s, 34, 3, 32);
-    clearCell(s, 18, 7, 40);
+    clearWord(s, 3, 4, "Effort");
+    clearWord(s, 34, 3, "Load");
+    clearWord(s, 18, 7, "Lever");
     printText(s, 8, 7, 14, "Effort");
     printText(s, 28, 7, 14, "Load");
     const QColor white = qbColor(15);
@@ -58,8 +73,8 @@ void distancePicture(const FigureTarget& t) {
         s.pset(x, 11);
         drawCommands(t, "e3g3f3");
     }
-    clearCell(s, 9, 2, 64);
-    clearCell(s, 25, 2, 48);
+    clearWord(s, 9, 2, QT_TRANSLATE_NOOP("LeverLesson", "D Effort"));
+    clearWord(s, 25, 2, QT_TRANSLATE_NOOP("LeverLesson", "D Load"));
     printText(s, 9, 2, 15, "D Effort");
     printText(s, 25, 2, 15, "D Load");
 }
@@ -69,7 +84,7 @@ void distancePicture(const FigureTarget& t) {
 QString lessonScreenText(int screen) {
     QString words;
     for (const LessonText& line : lessonScreen(screen).texts) {
-        const QString text = QCoreApplication::translate("Levers", line.text).simplified();
+        const QString text = lessonText(line.text).simplified();
         if (!words.isEmpty() && !text.isEmpty()) words += QLatin1Char(' ');
         words += text;
     }
@@ -89,7 +104,7 @@ void drawLessonScreen(const FigureTarget& t, const LeverState& state, int screen
     for (const LessonText& line : page.texts) {
         if (line.sameLine) {
             s.setForeColor(qbColor(line.colour));
-            s.printInline(QCoreApplication::translate("Levers", line.text));
+            printLines(s, textX(line.column), lessonText(line.text));
         } else {
             printText(s, line.column, line.row, line.colour, line.text, line.raise);
         }

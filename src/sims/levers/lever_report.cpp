@@ -42,17 +42,23 @@ void drawGroundHatch(Surface& page, const Surface& window, double x1, double y1,
 
 } // namespace
 
+QString leverClassCaption(const LeverState& state) {
+    return QCoreApplication::translate("qx::LeverWindow", "%1 Class Lever")
+        .arg(QCoreApplication::translate("qx::LeverWindow", state.className.c_str()));
+}
+
 void printLeverReport(Surface& page, Surface& window, const LeverState& state,
                       const QString& header) {
     const QColor black(Qt::black);
     page.scale(-65, -75, 395, 200);
     page.setForeColor(black);
     page.setCurrent(0, -50);
-    page.print(QCoreApplication::translate("Levers", "Levers") + header);
+    page.print(QCoreApplication::translate("LeverReport", "Levers") + header);
     page.setCurrent(0, -10);
-    page.print(QCoreApplication::translate("Levers", "%1 Class Lever - Load =")
-                   .arg(QCoreApplication::translate("Levers", state.className.c_str())) +
-               QString::fromStdString(numberText(state.lever.loadWeight)));
+    // The load keeps its leading space: "1st Class Lever - Load = 10".
+    page.print(QCoreApplication::translate("LeverReport", "%1 - Load =%2")
+                   .arg(leverClassCaption(state),
+                        QString::fromStdString(numberText(state.lever.loadWeight))));
 
     page.box(0, 0, 320, 105);
     page.box(1, 81, 318, 104);

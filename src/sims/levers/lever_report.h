@@ -12,6 +12,9 @@ namespace qx {
 // The side of the screen's cross-hatch cell, pixels (Qt's pattern).
 inline constexpr double kHatchCellPixels = 8;
 
+// The value frame's caption for the lever the state shows ("1st Class Lever"), translated.
+QString leverClassCaption(const LeverState& state);
+
 // Draws the report on `page` (a fresh print page); `window` is the window's own surface,
 // which colour commands of the figures address. `header` follows "Levers" on the first
 // line.

@@ -91,7 +91,7 @@ void LeverWindow::showState(const LeverState& s) {
     cmdOptions_->setText(change ? tr("Apply Effort") : tr("Change Values"));
     cmdOptions_->move(cmdOptions_->x(), change ? optionsTopChange_ : optionsTopApply_);
 
-    fraValues_->setTitle(tr("%1 Class Lever").arg(tr(s.className.c_str())));
+    fraValues_->setTitle(leverClassCaption(s));
     lblEffort_->setValue(masked(s.effortForce, "##0"));
     lblDEffort_->setValue(masked(std::fabs(s.lever.effortPos), "#0.0"));
     lblLoad_->setValue(masked(s.lever.loadWeight, "##0"));
@@ -126,7 +126,7 @@ QString LeverWindow::pictureText(const LeverState& s) const {
             .arg(kLessonScreens)
             .arg(lessonScreenText(s.lessonScreen));
     if (s.topic != LeverTopic::Work) return {};
-    const QString lever = tr("%1 Class Lever").arg(tr(s.className.c_str()));
+    const QString lever = leverClassCaption(s);
     const int degrees = s.mode == BenchMode::Apply ? s.lastDegrees : 0;
     if (degrees == 0) return tr("%1, the beam is level").arg(lever);
     return (degrees > 0 ? tr("%1, the beam is tilted %2 degrees, left end down")
@@ -236,9 +236,7 @@ void LeverWindow::timer1Tick() {
     timer1_->stop();
     if (pendingTip_ == lastTip_ || pendingTip_ < 0) return;
     lastTip_ = pendingTip_;
-    static const char* const kTips[5] = {" Print Lever ", " Next Screen ", " Help ", " Stop ",
-                                         " Previous Screen "};
-    lblTip_->setText(tr(kTips[lastTip_]));
+    lblTip_->setText(QLatin1Char(' ') + toolName(lastTip_) + QLatin1Char(' '));
     lblTip_->adjustSize();
     const QWidget* b = tools_[static_cast<std::size_t>(lastTip_)];
     lblTip_->move(b->x() + (b->width() - lblTip_->width()) / 2, b->y() - uy(1) - lblTip_->height());

@@ -42,6 +42,8 @@ class LeverWindow : public ModelWindow<LeverWindow, LeverModel> {
     void buildTools();
     void buildBench();
     void placeTools(LeverTopic topic);
+    // A tool button's name, as its tip and a screen reader say it.
+    static QString toolName(int tool);
     void orderTabs();
     int ux(double units) const; // unit x -> client pixels
     int uy(double units) const; // unit y -> client pixels

@@ -68,16 +68,21 @@ void LeverWindow::buildMenu() {
     fraMain_->move((clientW_ - fraMain_->width()) / 2, (clientH_ - fraMain_->height()) / 2);
 }
 
+QString LeverWindow::toolName(int tool) {
+    static const char* const kNames[5] = {QT_TR_NOOP("Print Lever"), QT_TR_NOOP("Next Screen"),
+                                          QT_TR_NOOP("Help"), QT_TR_NOOP("Stop"),
+                                          QT_TR_NOOP("Previous Screen")};
+    return tr(kNames[std::clamp(tool, 0, 4)]);
+}
+
 void LeverWindow::buildTools() {
-    static const char* const kNames[5] = {"Print Lever", "Next Screen", "Help", "Stop",
-                                          "Previous Screen"};
     const int side = tw(615);
     for (int i = 0; i < 5; ++i) {
         auto* b = makePictureButton(this, QStringLiteral("cmdTool_%1").arg(i), QString(),
                                     {0, 0, 615, 615});
         b->setPicture(leverToolIcon(i, side * 2 / 3));
         b->setIconSize(QSize(side * 2 / 3, side * 2 / 3));
-        b->setAccessibleName(tr(kNames[i]));
+        b->setAccessibleName(toolName(i));
         b->setMouseTracking(true);
         b->installEventFilter(this);
         b->hide();

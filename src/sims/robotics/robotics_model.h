@@ -5,6 +5,7 @@
 
 #include "sims/robotics/arm_effects.h"
 #include "simulation_model.h"
+#include "translatable.h"
 
 #include <vector>
 
@@ -17,8 +18,11 @@ class ArmModel {
     using Effect = ArmEffect;
 
     static constexpr int kMoveTickMs = 50; // move timer interval, ms
-    static constexpr const char* kRefusalTitle = "Invalid Parameters";
-    static constexpr const char* kRefusalText = "Robot arm cannot reach desired end point";
+    // The message for a point out of reach; the window base shows it translated.
+    static constexpr const char* kRefusalTitle =
+        QX_TR_NOOP("qx::SimulationWindow", "Invalid Parameters");
+    static constexpr const char* kRefusalText =
+        QX_TR_NOOP("qx::SimulationWindow", "Robot arm cannot reach desired end point");
 
     // What the window does when it opens: the settings taken (already pulled into range),
     // the arm placed, the start recorded, the grid drawn.

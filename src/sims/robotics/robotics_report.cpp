@@ -10,7 +10,8 @@
 namespace qx {
 namespace {
 
-QString tr(const char* text) {
+// A text marked in one of the tables below.
+QString translated(const char* text) {
     return QCoreApplication::translate("RoboticsReport", text);
 }
 
@@ -18,22 +19,24 @@ QString num(int v) {
     return QString::fromStdString(numberText(v));
 }
 
-QString modeCaption(int mode) {
-    static const char* const captions[] = {QT_TRANSLATE_NOOP("RoboticsReport", "Forward"),
-                                           QT_TRANSLATE_NOOP("RoboticsReport", "Inverse"),
-                                           QT_TRANSLATE_NOOP("RoboticsReport", "Path")};
-    return tr(captions[mode]);
+QString modeLine(int mode) {
+    static const char* const lines[] = {QT_TRANSLATE_NOOP("RoboticsReport", "Forward Mode:"),
+                                        QT_TRANSLATE_NOOP("RoboticsReport", "Inverse Mode:"),
+                                        QT_TRANSLATE_NOOP("RoboticsReport", "Path Mode:")};
+    return translated(lines[mode]);
 }
 
+// The move order and the elbow rule on one line, each half a whole sentence of its own.
 QString orderText(int order, int elbow) {
-    static const char* const first[] = {QT_TRANSLATE_NOOP("RoboticsReport", "A1 First"),
-                                        QT_TRANSLATE_NOOP("RoboticsReport", "A2 First")};
-    static const char* const keep[] = {QT_TRANSLATE_NOOP("RoboticsReport", "A2 > 0"),
-                                       QT_TRANSLATE_NOOP("RoboticsReport", "A2 < 0")};
-    QString t = order == kTogether ? tr("Move Angles Together - ")
-                                   : tr("Move ") + tr(first[order]) + tr(" - ");
-    t += elbow == kShortest ? tr("Choose A2 for Shortest Motion") : tr("Keep ") + tr(keep[elbow]);
-    return t;
+    static const char* const orders[] = {
+        QT_TRANSLATE_NOOP("RoboticsReport", "Move A1 First - "),
+        QT_TRANSLATE_NOOP("RoboticsReport", "Move A2 First - "),
+        QT_TRANSLATE_NOOP("RoboticsReport", "Move Angles Together - ")};
+    static const char* const elbows[] = {
+        QT_TRANSLATE_NOOP("RoboticsReport", "Keep A2 > 0"),
+        QT_TRANSLATE_NOOP("RoboticsReport", "Keep A2 < 0"),
+        QT_TRANSLATE_NOOP("RoboticsReport", "Choose A2 for Shortest Motion")};
+    return translated(orders[order]) + translated(elbows[elbow]);
 }
 
 QString directionText(int a1, int a2) {
@@ -45,30 +48,39 @@ QString directionText(int a1, int a2) {
         QT_TRANSLATE_NOOP("RoboticsReport", "Move A2 Counterclockwise"),
         QT_TRANSLATE_NOOP("RoboticsReport", "Move A2 Clockwise"),
         QT_TRANSLATE_NOOP("RoboticsReport", "Move A2 Shortest Distance")};
-    return tr(joint1[a1]) + tr(joint2[a2]);
+    return translated(joint1[a1]) + translated(joint2[a2]);
 }
 
 } // namespace
 
+// The numbers keep the suite's own texts: a leading space or minus sign (numberText), or
+// the window's masks, right after the equals signs as the report has always printed them.
 std::vector<ReportLine> reportLines(const ArmState& st) {
     const ArmSettings& s = st.settings;
     std::vector<ReportLine> lines;
-    lines.push_back({modeCaption(s.mode) + tr(" Mode:"), true});
+    lines.push_back({modeLine(s.mode), true});
     lines.push_back({});
+    const char* const joints[] = {
+        QT_TRANSLATE_NOOP("RoboticsReport", "A1 =%1 degrees,%2 degrees of resolution"),
+        QT_TRANSLATE_NOOP("RoboticsReport", "A2 =%1 degrees,%2 degrees of resolution")};
     for (int j = 0; j < 2; ++j)
-        lines.push_back({(j == 0 ? tr("A1 =") : tr("A2 =")) + num(s.angle[static_cast<size_t>(j)]) +
-                         tr(" degrees,") + num(s.res(j)) + tr(" degrees of resolution")});
-    lines.push_back({tr("L1 =") + num(s.l1) + tr(", L2 =") + num(s.l2)});
-    lines.push_back({tr("Arm Position: X =") + masked(st.pose.tipX, "##0.00") + tr(", Y =") +
-                     masked(st.pose.tipY, "##0.00")});
+        lines.push_back(
+            {translated(joints[j]).arg(num(s.angle[static_cast<size_t>(j)]), num(s.res(j)))});
+    lines.push_back({QCoreApplication::translate("RoboticsReport", "L1 =%1, L2 =%2")
+                         .arg(num(s.l1), num(s.l2))});
+    lines.push_back({QCoreApplication::translate("RoboticsReport", "Arm Position: X =%1, Y =%2")
+                         .arg(masked(st.pose.tipX, "##0.00"), masked(st.pose.tipY, "##0.00"))});
     if (s.mode == kForward) return lines;
 
     lines.push_back({});
-    lines.push_back({tr("Start Point: X = ") + masked(st.startX, "##0.00") + tr(", Y = ") +
-                     masked(st.startY, "##0.00")});
-    lines.push_back({tr("Desired Point: X = ") + masked(s.endX, "##0.0") + tr(", Y = ") +
-                     masked(s.endY, "##0.0")});
-    if (s.mode == kPath) lines.push_back({tr("Number of Steps on Path =") + num(s.pathSteps)});
+    lines.push_back({QCoreApplication::translate("RoboticsReport", "Start Point: X = %1, Y = %2")
+                         .arg(masked(st.startX, "##0.00"), masked(st.startY, "##0.00"))});
+    lines.push_back({QCoreApplication::translate("RoboticsReport", "Desired Point: X = %1, Y = %2")
+                         .arg(masked(s.endX, "##0.0"), masked(s.endY, "##0.0"))});
+    if (s.mode == kPath)
+        lines.push_back(
+            {QCoreApplication::translate("RoboticsReport", "Number of Steps on Path =%1")
+                 .arg(num(s.pathSteps))});
     lines.push_back({});
     lines.push_back({orderText(s.moveOrder, s.elbow)});
     lines.push_back({directionText(s.direction[0], s.direction[1])});
