@@ -1,5 +1,7 @@
 #include "pseudo_text.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,16 @@ QChar accented(QChar c) {
     static const QString marked = QStringLiteral("àçéïñöŕšţüýÅÇÉÏÑÖŘŠŢÜÝ");
     const qsizetype i = plain.indexOf(c);
     return i < 0 ? c : marked[i];
+}
+
+// An HTML tag starts at `i`: "<b>", "</p>", "<a href=...>"; a "<" in words ("Effort<Load")
+// is a letter of the text.
+bool isTagAt(const QString& text, qsizetype i) {
+    static const QRegularExpression tag(
+        QStringLiteral("</?[A-Za-z][A-Za-z0-9]*(\\s[^<>\\n]*)?/?>"));
+    return text[i] == QLatin1Char('<') && tag.match(text, i, QRegularExpression::NormalMatch,
+                                                    QRegularExpression::AnchorAtOffsetMatchOption)
+                                              .hasMatch();
 }
 
 } // namespace
@@ -32,7 +44,7 @@ QString pseudoText(const QString& english) {
             i = j - 1;
             continue;
         }
-        if (c == QLatin1Char('<') ||
+        if (isTagAt(english, i) ||
             (c == QLatin1Char('&') && i + 1 < english.size() &&
              english.indexOf(QLatin1Char(';'), i) > i &&
              english.indexOf(QLatin1Char(';'), i) - i <= 8 &&

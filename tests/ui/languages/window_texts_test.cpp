@@ -233,7 +233,16 @@ TEST_P(WindowTexts, EveryTextIsTranslatedAndFitsItsPlace) {
             EXPECT_TRUE(inEnglish) << "access key used twice: " << clash.toStdString();
         }
     }
-    checkWords(translated.painted, QStringLiteral("pictures"));
+    // A picture draws a text of many lines line by line: the lines between the first and
+    // the last are inside its marks.
+    std::vector<ShownText> paintedRuns;
+    for (const ShownText& t : translated.painted) {
+        if (!paintedRuns.empty() && paintedRuns.back().where == t.where)
+            paintedRuns.back().text += QLatin1Char('\n') + t.text;
+        else
+            paintedRuns.push_back(t);
+    }
+    checkWords(paintedRuns, QStringLiteral("pictures"));
     checkWords(translated.printed, QStringLiteral("report"));
     checkWords(translated.messages, QStringLiteral("messages"));
     bool englishPaintCut = false;

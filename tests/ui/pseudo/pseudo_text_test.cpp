@@ -26,6 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PseudoCase{"Placeholders", "%1 of %n", "[!!%1 öf %n~!!]"},
                       PseudoCase{"Tags", "<b>%L1</b> m", "[!!<b>%L1</b> m~!!]"},
                       PseudoCase{"Entity", "Fish &amp; Chips", "[!!Fïšh &amp; Çhïpš~~~~!!]"},
+                      PseudoCase{"LessThanInWords", "E<L, E>L", "[!!É<L, É>L~~!!]"},
                       PseudoCase{"Empty", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
