@@ -113,7 +113,7 @@ PictureButton* makePictureButton(QWidget* parent, const QString& name, const QSt
 }
 
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, TwRect at) {
-    auto* frame = new QGroupBox(caption, parent);
+    auto* frame = new FittingGroupBox(caption, parent);
     frame->setObjectName(name);
     placeTw(frame, at.left, at.top, at.width, at.height);
     return frame;

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
 #include <algorithm>
@@ -135,6 +136,45 @@ void FittingRadioButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     const QRect room = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
     drawFittingButton(this, option, room, Qt::AlignLeft | Qt::AlignVCenter, QStyle::CE_RadioButton);
+}
+
+FittingCheckBox::FittingCheckBox(const QString& caption, QWidget* parent)
+    : QCheckBox(caption, parent) {}
+
+void FittingCheckBox::paintEvent(QPaintEvent*) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect room = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+    drawFittingButton(this, option, room, Qt::AlignLeft | Qt::AlignVCenter, QStyle::CE_CheckBox);
+}
+
+FittingGroupBox::FittingGroupBox(const QString& title, QWidget* parent)
+    : QGroupBox(title, parent) {}
+
+void FittingGroupBox::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic;
+    // The title may run from where the style starts it to as far from the other corner.
+    const QRect label =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    const int inset = std::max(0, label.left());
+    const QRect room(0, 0, std::max(1, width() - 2 * inset), label.height());
+    bool fits = true;
+    QFont f = font();
+    if (!option.text.isEmpty() && !fitsIn(f, option.text, room, flags)) {
+        f = fittedFont(font(), option.text, room, flags, &fits);
+        p.setFont(f);
+        option.fontMetrics = QFontMetrics(f);
+        if (!fits)
+            option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, room.width());
+    }
+    if (!option.text.isEmpty()) {
+        tellWholeText(this, title(), fits);
+        noteFit(this, f, fits, title(), room, flags);
+    }
+    p.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
 } // namespace qx

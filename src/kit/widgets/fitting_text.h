@@ -1,12 +1,14 @@
 // Texts that do not fit their place shrink to fit, as a translated caption may be longer
-// than the English one the window's layout was made for: a label, a push button or an
-// option button whose text is wider (or taller) than its place draws it in a smaller
-// font, down to a floor of 70 % of its size (and never below 6 points); below that a
-// one-line text is elided, a label's text wraps. The place itself never moves, and what
-// a screen reader reads and the tool tip of a shortened text carry the whole text.
+// than the English one the window's layout was made for: a label, a push button, an
+// option button, a check box or a frame's title whose text is wider (or taller) than its place
+// draws it in a smaller font, down to a floor of 70 % of its size (and never below 6 points); below
+// that a one-line text is elided, a label's text wraps. The place itself never moves, and what a
+// screen reader reads and the tool tip of a shortened text carry the whole text.
 #pragma once
 
+#include <QCheckBox>
 #include <QFont>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,6 +60,25 @@ class FittingRadioButton : public QRadioButton {
     Q_OBJECT
   public:
     explicit FittingRadioButton(const QString& caption, QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class FittingCheckBox : public QCheckBox {
+    Q_OBJECT
+  public:
+    explicit FittingCheckBox(const QString& caption, QWidget* parent = nullptr);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A frame whose title shrinks to fit between the frame's corners.
+class FittingGroupBox : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit FittingGroupBox(const QString& title, QWidget* parent = nullptr);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 // Building the Rocketry window's controls at their twips places.
 #include "sims/rocketry/rocketry_window.h"
 
+#include "fitting_text.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "scroll_bar.h"
@@ -77,7 +78,7 @@ void RocketryWindow::buildLaunchPanel() {
     cmdPrint_ = makeButton(panel, QStringLiteral("cmdPrint"), tr("&Print"), {120, 840, 1095, 495});
     connect(cmdPrint_, &QPushButton::clicked, this, &RocketryWindow::cmdPrintClick);
 
-    chkChute_ = new QCheckBox(tr("Use Chute?"), panel);
+    chkChute_ = new FittingCheckBox(tr("Use Chute?"), panel);
     chkChute_->setObjectName(QStringLiteral("chkChute"));
     chkChute_->setFont(arialFont(9, true));
     placeTw(chkChute_, 1440, 120, 1455, 375);

@@ -48,7 +48,8 @@ bool spelt(const QWidget* w, const QString& text) {
 
 bool isFitting(const QWidget* w) {
     return qobject_cast<const FittingLabel*>(w) || qobject_cast<const FittingPushButton*>(w) ||
-           qobject_cast<const FittingRadioButton*>(w);
+           qobject_cast<const FittingRadioButton*>(w) || qobject_cast<const FittingCheckBox*>(w) ||
+           qobject_cast<const FittingGroupBox*>(w);
 }
 
 // Whether a plain label's text fits the label as QLabel lays it out.
@@ -157,7 +158,7 @@ void readWindow(QWidget* window, SceneTexts& scene) {
                 keys[k] << where;
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             text = group->title();
-            cut = !text.isEmpty() && groupTitleCut(group);
+            cut = !isFitting(w) && !text.isEmpty() && groupTitleCut(group);
             if (const QChar k = accessKey(text); !k.isNull()) keys[k] << where;
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < tabs->count(); ++i) {
