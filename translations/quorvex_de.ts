@@ -189,10 +189,6 @@ could not be replaced.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Flipped%1 Coins,%2 Times</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Number of Heads</source>
         <translation type="unfinished"></translation>
     </message>
@@ -209,10 +205,6 @@ could not be replaced.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rolled%1 Dice,%2 Times</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Dice Total</source>
         <translation type="unfinished"></translation>
     </message>
@@ -221,11 +213,54 @@ could not be replaced.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Dropped%1 Marbles</source>
+        <source>Bin Number</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bin Number</source>
+        <source>Flipped %1 Coins, %2 Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number o</source>
+        <comment>The first half of &quot;Number of Heads&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Act</source>
+        <comment>The first half of &quot;Actual&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The</source>
+        <comment>The first half of &quot;Theory&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolled %1 Dice, %2 Times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dice T</source>
+        <comment>The first half of &quot;Dice Total&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dropped %1 Marbles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bin N</source>
+        <comment>The first half of &quot;Bin Number&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actu</source>
+        <comment>The first half of &quot;Actual&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theo</source>
+        <comment>The first half of &quot;Theory&quot;: its column&apos;s numbers are centred where it ends.</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -241,34 +276,6 @@ could not be replaced.</source>
     </message>
     <message>
         <source>SPEED</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>actual (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>theory (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Actual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Theory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 axis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -930,10 +937,6 @@ The damaged file was kept as
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Probability Coins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Heads</source>
         <translation type="unfinished"></translation>
     </message>
@@ -950,14 +953,6 @@ The damaged file was kept as
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>heads</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tosses</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Print Coins Results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -971,6 +966,20 @@ The damaged file was kept as
     </message>
     <message>
         <source>Table of heads, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals For %1 Flips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>The letter on a coin that shows heads (the first letter of &quot;Heads&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>The letter on a coin that shows tails.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -993,10 +1002,6 @@ The damaged file was kept as
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Probability Dice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Number of Rolls</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1006,14 +1011,6 @@ The damaged file was kept as
     </message>
     <message>
         <source>Die showing %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dice total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rolls</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1255,10 +1252,6 @@ The damaged file was kept as
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Totals for 0 Marbles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Actual</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1283,22 +1276,6 @@ The damaged file was kept as
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Probability Marbles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>actual (marbles)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>theory (marbles)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Print Marbles Results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1312,6 +1289,14 @@ The damaged file was kept as
     </message>
     <message>
         <source>Table of bins, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals for %1 Marbles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals For %1 Marbles</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1853,6 +1838,32 @@ The damaged file was kept as
     </message>
 </context>
 <context>
+    <name>qx::TallyControls</name>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qx::TallyPlot</name>
+    <message>
+        <source>Actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>qx::ToothpickPage</name>
     <message>
         <source>Toothpick board</source>
@@ -1880,42 +1891,6 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Probability Toothpicks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>drop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>x1 (px)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>y1 (px)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>x2 (px)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>y2 (px)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crossed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crossings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2D/C</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
