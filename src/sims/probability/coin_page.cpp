@@ -135,15 +135,18 @@ void CoinPage::show(const TallyState& s) {
         shpCoin_[place]->setFillColor(heads ? kHeadsColour : kTailsColour);
         // The letter starts blank, so the first showing sets its colour and name too.
         QLabel* letter = lblHorT_[place];
-        //: The letter on a coin that shows heads (the first letter of "Heads").
-        const QString text =
-            heads ? tr("H") : /*: The letter on a coin that shows tails. */ tr("T");
+        //: The letter on a coin that shows heads, the first letter of "Heads".
+        const QString headsLetter = tr("H");
+        //: The letter on a coin that shows tails, the first letter of "Tails".
+        const QString tailsLetter = tr("T");
+        const QString text = heads ? headsLetter : tailsLetter;
         if (letter->text() == text) continue;
         letter->setText(text);
         QPalette pal = letter->palette();
         pal.setColor(QPalette::WindowText, heads ? kHeadsLetter : kTailsColour);
         letter->setPalette(pal);
-        letter->setAccessibleName(heads ? tr("Heads") : tr("Tails"));
+        letter->setAccessibleName(heads ? tr("Heads", "the side a coin shows")
+                                        : tr("Tails", "the side a coin shows"));
     }
     fraCoin_->setCaption(frameCaption(s.total));
     const QString tableName = tr("Table of heads, %1").arg(fraCoin_->caption());

@@ -2,11 +2,10 @@
 #include "sims/probability/probability_report.h"
 
 #include "format.h"
+#include "report.h"
 #include "surface.h"
 
 #include <QCoreApplication>
-#include <QDate>
-#include <QLocale>
 #include <QStringList>
 
 namespace qx {
@@ -38,11 +37,6 @@ TableTitles tableTitles(const QStringList& titles, const QStringList& middles) {
         before += titles[i] + QStringLiteral("   ");
     }
     return t;
-}
-
-void printAt(Surface& page, double x, const QString& text) {
-    page.setCurrent(x, page.currentY());
-    page.print(text);
 }
 
 // The header, an empty line, the underlined section title, an empty line, the summary
@@ -103,9 +97,7 @@ void printPicture(Surface& page, const QImage& picture, double x, double y, doub
 } // namespace
 
 QString probabilityHeader() {
-    return Report::tr("Probability experiments, printed %1")
-        .arg(QLocale(QLocale::English)
-                 .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
+    return Report::tr("Probability experiments, printed %1").arg(reportDate());
 }
 
 void drawCoinReport(Surface& page, const CoinReport& r) {
