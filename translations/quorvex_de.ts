@@ -354,51 +354,86 @@ could not be replaced.</source>
     <name>ProbabilityReport</name>
     <message>
         <source>Probability experiments, printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrscheinlichkeit: Experimente, gedruckt am %1</translation>
     </message>
     <message>
         <source>COINS:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Flipped%1 Coins,%2 Times</source>
-        <translation type="unfinished"></translation>
+        <translation>MÜNZEN:</translation>
     </message>
     <message>
         <source>Number of Heads</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Kopf</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezählt</translation>
     </message>
     <message>
         <source>Theory</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet</translation>
     </message>
     <message>
         <source>DICE:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rolled%1 Dice,%2 Times</source>
-        <translation type="unfinished"></translation>
+        <translation>WÜRFEL:</translation>
     </message>
     <message>
         <source>Dice Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Augensumme</translation>
     </message>
     <message>
         <source>MARBLES:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dropped%1 Marbles</source>
-        <translation type="unfinished"></translation>
+        <translation>MURMELN:</translation>
     </message>
     <message>
         <source>Bin Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Fachnummer</translation>
+    </message>
+    <message>
+        <source>Flipped %1 Coins, %2 Times</source>
+        <translation>Münzen: %1, Würfe: %2</translation>
+    </message>
+    <message>
+        <source>Number o</source>
+        <comment>The first half of &quot;Number of Heads&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Act</source>
+        <comment>The first half of &quot;Actual&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation>Gezä</translation>
+    </message>
+    <message>
+        <source>The</source>
+        <comment>The first half of &quot;Theory&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation>Erwa</translation>
+    </message>
+    <message>
+        <source>Rolled %1 Dice, %2 Times</source>
+        <translation>Würfel: %1, Würfe: %2</translation>
+    </message>
+    <message>
+        <source>Dice T</source>
+        <comment>The first half of &quot;Dice Total&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation>Augens</translation>
+    </message>
+    <message>
+        <source>Dropped %1 Marbles</source>
+        <translation>Gefallene Murmeln: %1</translation>
+    </message>
+    <message>
+        <source>Bin N</source>
+        <comment>The first half of &quot;Bin Number&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation>Fachn</translation>
+    </message>
+    <message>
+        <source>Actu</source>
+        <comment>The first half of &quot;Actual&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation>Gezä</translation>
+    </message>
+    <message>
+        <source>Theo</source>
+        <comment>The first half of &quot;Theory&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation>Erwa</translation>
     </message>
 </context>
 <context>
@@ -414,34 +449,6 @@ could not be replaced.</source>
     <message>
         <source>SPEED</source>
         <translation type="unfinished">TEMPO</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>actual (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>theory (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Actual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Theory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 axis</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file is a link to another file, so it was not replaced</source>
@@ -1014,110 +1021,106 @@ The damaged file was kept as
     <name>qx::CoinPage</name>
     <message>
         <source>Number of Heads</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Kopf</translation>
     </message>
     <message>
         <source>How Many Coins?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Münzen?</translation>
     </message>
     <message>
         <source>How Many Flips?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Würfe?</translation>
     </message>
     <message>
         <source>&amp;Flip Coins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Probability Coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Münzen &amp;werfen</translation>
     </message>
     <message>
         <source>Heads</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezählt</translation>
     </message>
     <message>
         <source>Theory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tails</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>heads</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tosses</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet</translation>
     </message>
     <message>
         <source>Print Coins Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Münzen-Ergebnisse drucken</translation>
     </message>
     <message>
         <source>Heads %1, Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf %1, gezählt</translation>
     </message>
     <message>
         <source>Heads %1, Theory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf %1, erwartet</translation>
     </message>
     <message>
         <source>Table of heads, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle für Kopf, %1</translation>
+    </message>
+    <message>
+        <source>Totals For %1 Flips</source>
+        <translation>Würfe bisher: %1</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>The letter on a coin that shows heads, the first letter of &quot;Heads&quot;.</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>The letter on a coin that shows tails, the first letter of &quot;Tails&quot;.</extracomment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>Heads</source>
+        <comment>the side a coin shows</comment>
+        <translation>Kopf</translation>
+    </message>
+    <message>
+        <source>Tails</source>
+        <comment>the side a coin shows</comment>
+        <translation>Zahl</translation>
     </message>
 </context>
 <context>
     <name>qx::DicePage</name>
     <message>
         <source>Total On Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Augensumme</translation>
     </message>
     <message>
         <source>How Many Dice?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Würfel?</translation>
     </message>
     <message>
         <source>How Many Rolls?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft würfeln?</translation>
     </message>
     <message>
         <source>&amp;Roll Dice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Probability Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Würfeln</translation>
     </message>
     <message>
         <source>Number of Rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Würfe</translation>
     </message>
     <message>
         <source>Current Dice Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Augensumme</translation>
     </message>
     <message>
         <source>Die showing %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dice total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel zeigt %1</translation>
     </message>
     <message>
         <source>Print Dice Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel-Ergebnisse drucken</translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1240,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrscheinlichkeit</translation>
     </message>
     <message>
         <source>Robotics</source>
@@ -1379,67 +1382,55 @@ The damaged file was kept as
     <name>qx::MarblePage</name>
     <message>
         <source>Marble board</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Totals for 0 Marbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Murmelbrett</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezählt</translation>
     </message>
     <message>
         <source>Theory</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet</translation>
     </message>
     <message>
         <source>Bin %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fach %1</translation>
     </message>
     <message>
         <source>&amp;Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fallen lassen</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Probability Marbles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>actual (marbles)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>theory (marbles)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>Print Marbles Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Murmel-Ergebnisse drucken</translation>
     </message>
     <message>
         <source>Bin %1, Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Fach %1, gezählt</translation>
     </message>
     <message>
         <source>Bin %1, Theory</source>
-        <translation type="unfinished"></translation>
+        <translation>Fach %1, erwartet</translation>
     </message>
     <message>
         <source>Table of bins, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle der Fächer, %1</translation>
+    </message>
+    <message>
+        <source>Totals for %1 Marbles</source>
+        <translation>Murmeln bisher: %1</translation>
+    </message>
+    <message>
+        <source>Totals For %1 Marbles</source>
+        <translation>Murmeln bisher: %1</translation>
     </message>
 </context>
 <context>
@@ -1533,23 +1524,23 @@ The damaged file was kept as
     <name>qx::ProbabilityWindow</name>
     <message>
         <source>Coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Münzen</translation>
     </message>
     <message>
         <source>Marbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Murmeln</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel</translation>
     </message>
     <message>
         <source>Toothpicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahnstocher</translation>
     </message>
     <message>
         <source>Experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimente</translation>
     </message>
 </context>
 <context>
@@ -1958,7 +1949,7 @@ The damaged file was kept as
     <name>qx::RunPage</name>
     <message>
         <source>P&amp;ause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
 </context>
 <context>
@@ -1989,7 +1980,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrscheinlichkeit</translation>
     </message>
     <message>
         <source>Robotics</source>
@@ -2040,70 +2031,60 @@ The damaged file was kept as
     </message>
 </context>
 <context>
+    <name>qx::TallyControls</name>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>qx::TallyPlot</name>
+    <message>
+        <source>Actual</source>
+        <translation>Gezählt</translation>
+    </message>
+    <message>
+        <source>Theory</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>%1 axis</source>
+        <translation>%1, Achse</translation>
+    </message>
+</context>
+<context>
     <name>qx::ToothpickPage</name>
     <message>
         <source>Toothpick board</source>
-        <translation type="unfinished"></translation>
+        <translation>Boden mit Linien</translation>
     </message>
     <message>
         <source>Dropped (D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefallen (D)</translation>
     </message>
     <message>
         <source>Crossed (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffer (C)</translation>
     </message>
     <message>
         <source>2D/C =</source>
-        <translation type="unfinished"></translation>
+        <translation>2D/C =</translation>
     </message>
     <message>
         <source>Drop How Many?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Zahnstocher?</translation>
     </message>
     <message>
         <source>&amp;Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fallen lassen</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Probability Toothpicks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>drop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>x1 (px)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>y1 (px)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>x2 (px)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>y2 (px)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crossed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crossings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2D/C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
 </context>
 <context>

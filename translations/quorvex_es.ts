@@ -354,51 +354,86 @@ could not be replaced.</source>
     <name>ProbabilityReport</name>
     <message>
         <source>Probability experiments, printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidad: experimentos, impresos el %1</translation>
     </message>
     <message>
         <source>COINS:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Flipped%1 Coins,%2 Times</source>
-        <translation type="unfinished"></translation>
+        <translation>MONEDAS:</translation>
     </message>
     <message>
         <source>Number of Heads</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de caras</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Real</translation>
     </message>
     <message>
         <source>Theory</source>
-        <translation type="unfinished"></translation>
+        <translation>Teoría</translation>
     </message>
     <message>
         <source>DICE:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rolled%1 Dice,%2 Times</source>
-        <translation type="unfinished"></translation>
+        <translation>DADOS:</translation>
     </message>
     <message>
         <source>Dice Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de dados</translation>
     </message>
     <message>
         <source>MARBLES:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dropped%1 Marbles</source>
-        <translation type="unfinished"></translation>
+        <translation>CANICAS:</translation>
     </message>
     <message>
         <source>Bin Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de caja</translation>
+    </message>
+    <message>
+        <source>Flipped %1 Coins, %2 Times</source>
+        <translation>Monedas: %1, lanzamientos: %2</translation>
+    </message>
+    <message>
+        <source>Number o</source>
+        <comment>The first half of &quot;Number of Heads&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation>Número d</translation>
+    </message>
+    <message>
+        <source>Act</source>
+        <comment>The first half of &quot;Actual&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>The</source>
+        <comment>The first half of &quot;Theory&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation>Teo</translation>
+    </message>
+    <message>
+        <source>Rolled %1 Dice, %2 Times</source>
+        <translation>Dados: %1, tiradas: %2</translation>
+    </message>
+    <message>
+        <source>Dice T</source>
+        <comment>The first half of &quot;Dice Total&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation>Suma d</translation>
+    </message>
+    <message>
+        <source>Dropped %1 Marbles</source>
+        <translation>Canicas caídas: %1</translation>
+    </message>
+    <message>
+        <source>Bin N</source>
+        <comment>The first half of &quot;Bin Number&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation>Número d</translation>
+    </message>
+    <message>
+        <source>Actu</source>
+        <comment>The first half of &quot;Actual&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>Theo</source>
+        <comment>The first half of &quot;Theory&quot;: its column&apos;s numbers are centred where it ends.</comment>
+        <translation>Teo</translation>
     </message>
 </context>
 <context>
@@ -414,34 +449,6 @@ could not be replaced.</source>
     <message>
         <source>SPEED</source>
         <translation type="unfinished">RAPIDEZ</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>actual (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>theory (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Actual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Theory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 axis</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The file is a link to another file, so it was not replaced</source>
@@ -1014,110 +1021,106 @@ The damaged file was kept as
     <name>qx::CoinPage</name>
     <message>
         <source>Number of Heads</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de caras</translation>
     </message>
     <message>
         <source>How Many Coins?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas monedas?</translation>
     </message>
     <message>
         <source>How Many Flips?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas veces?</translation>
     </message>
     <message>
         <source>&amp;Flip Coins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Probability Coins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lanzar monedas</translation>
     </message>
     <message>
         <source>Heads</source>
-        <translation type="unfinished"></translation>
+        <translation>Caras</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Real</translation>
     </message>
     <message>
         <source>Theory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tails</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>heads</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tosses</source>
-        <translation type="unfinished"></translation>
+        <translation>Teoría</translation>
     </message>
     <message>
         <source>Print Coins Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir resultados de monedas</translation>
     </message>
     <message>
         <source>Heads %1, Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Caras %1, real</translation>
     </message>
     <message>
         <source>Heads %1, Theory</source>
-        <translation type="unfinished"></translation>
+        <translation>Caras %1, teoría</translation>
     </message>
     <message>
         <source>Table of heads, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de caras, %1</translation>
+    </message>
+    <message>
+        <source>Totals For %1 Flips</source>
+        <translation>Lanzamientos: %1</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>The letter on a coin that shows heads, the first letter of &quot;Heads&quot;.</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <extracomment>The letter on a coin that shows tails, the first letter of &quot;Tails&quot;.</extracomment>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Heads</source>
+        <comment>the side a coin shows</comment>
+        <translation>Cara</translation>
+    </message>
+    <message>
+        <source>Tails</source>
+        <comment>the side a coin shows</comment>
+        <translation>Cruz</translation>
     </message>
 </context>
 <context>
     <name>qx::DicePage</name>
     <message>
         <source>Total On Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma de los dados</translation>
     </message>
     <message>
         <source>How Many Dice?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántos dados?</translation>
     </message>
     <message>
         <source>How Many Rolls?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas tiradas?</translation>
     </message>
     <message>
         <source>&amp;Roll Dice</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Probability Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tirar dados</translation>
     </message>
     <message>
         <source>Number of Rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de tiradas</translation>
     </message>
     <message>
         <source>Current Dice Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Última suma</translation>
     </message>
     <message>
         <source>Die showing %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dice total</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Dado que muestra %1</translation>
     </message>
     <message>
         <source>Print Dice Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir resultados de dados</translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1240,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidad</translation>
     </message>
     <message>
         <source>Robotics</source>
@@ -1379,67 +1382,55 @@ The damaged file was kept as
     <name>qx::MarblePage</name>
     <message>
         <source>Marble board</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Totals for 0 Marbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero de canicas</translation>
     </message>
     <message>
         <source>Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Real</translation>
     </message>
     <message>
         <source>Theory</source>
-        <translation type="unfinished"></translation>
+        <translation>Teoría</translation>
     </message>
     <message>
         <source>Bin %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caja %1</translation>
     </message>
     <message>
         <source>&amp;Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dejar caer</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Probability Marbles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>bin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>actual (marbles)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>theory (marbles)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>Print Marbles Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir resultados de canicas</translation>
     </message>
     <message>
         <source>Bin %1, Actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Caja %1, real</translation>
     </message>
     <message>
         <source>Bin %1, Theory</source>
-        <translation type="unfinished"></translation>
+        <translation>Caja %1, teoría</translation>
     </message>
     <message>
         <source>Table of bins, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de cajas, %1</translation>
+    </message>
+    <message>
+        <source>Totals for %1 Marbles</source>
+        <translation>Canicas caídas: %1</translation>
+    </message>
+    <message>
+        <source>Totals For %1 Marbles</source>
+        <translation>Canicas caídas: %1</translation>
     </message>
 </context>
 <context>
@@ -1533,23 +1524,23 @@ The damaged file was kept as
     <name>qx::ProbabilityWindow</name>
     <message>
         <source>Coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Monedas</translation>
     </message>
     <message>
         <source>Marbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Canicas</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>Toothpicks</source>
-        <translation type="unfinished"></translation>
+        <translation>Palillos</translation>
     </message>
     <message>
         <source>Experiments</source>
-        <translation type="unfinished"></translation>
+        <translation>Experimentos</translation>
     </message>
 </context>
 <context>
@@ -1958,7 +1949,7 @@ The damaged file was kept as
     <name>qx::RunPage</name>
     <message>
         <source>P&amp;ause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
 </context>
 <context>
@@ -1989,7 +1980,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Probability</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidad</translation>
     </message>
     <message>
         <source>Robotics</source>
@@ -2040,70 +2031,60 @@ The damaged file was kept as
     </message>
 </context>
 <context>
+    <name>qx::TallyControls</name>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>qx::TallyPlot</name>
+    <message>
+        <source>Actual</source>
+        <translation>Real</translation>
+    </message>
+    <message>
+        <source>Theory</source>
+        <translation>Teoría</translation>
+    </message>
+    <message>
+        <source>%1 axis</source>
+        <translation>%1, eje</translation>
+    </message>
+</context>
+<context>
     <name>qx::ToothpickPage</name>
     <message>
         <source>Toothpick board</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelo con líneas</translation>
     </message>
     <message>
         <source>Dropped (D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Caídos (D)</translation>
     </message>
     <message>
         <source>Crossed (C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruzan (C)</translation>
     </message>
     <message>
         <source>2D/C =</source>
-        <translation type="unfinished"></translation>
+        <translation>2D/C =</translation>
     </message>
     <message>
         <source>Drop How Many?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántos palillos?</translation>
     </message>
     <message>
         <source>&amp;Drop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dejar caer</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Probability Toothpicks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>drop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>x1 (px)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>y1 (px)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>x2 (px)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>y2 (px)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crossed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>crossings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2D/C</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Borrar</translation>
     </message>
 </context>
 <context>

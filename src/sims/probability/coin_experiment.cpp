@@ -4,6 +4,7 @@
 #include "clamp.h"
 #include "format.h"
 #include "random_source.h"
+#include "sims/probability/count_caption.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ std::string tallyActualText(int count) {
 }
 
 std::string coinFrameCaption(int total) {
-    return "Totals For" + numberText(total) + " Flips";
+    return fillCount(kCoinFrameCaption, total);
 }
 
 CoinExperiment::CoinExperiment(RandomSource& random) : TallyExperiment(random) {

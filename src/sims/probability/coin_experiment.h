@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sims/probability/tally_experiment.h"
+#include "translatable.h"
 
 #include <string>
 #include <vector>
@@ -55,7 +56,10 @@ class CoinExperiment final : public TallyExperiment<TallyState> {
 
 // The text of an Actual cell: "0" until that outcome first comes up, then "####".
 std::string tallyActualText(int count);
-// "Totals For 7 Flips" for the coin frame, with the leading-space number.
+// The coin frame's caption, "%1" standing for the tosses so far; the page shows it
+// translated.
+inline constexpr const char* kCoinFrameCaption = QX_TR_NOOP("qx::CoinPage", "Totals For %1 Flips");
+// "Totals For 7 Flips" for the coin frame.
 std::string coinFrameCaption(int total);
 
 } // namespace qx

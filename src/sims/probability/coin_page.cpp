@@ -22,6 +22,8 @@ const QColor kHeadsColour(255, 0, 0);
 const QColor kTailsColour(0, 0, 255);
 // The letters sit on white discs; pure red reads too faint there for a letter.
 const QColor kHeadsLetter = readableRed(Qt::white, Qt::black);
+// The reports and data files are named alike in every language.
+const QString kCoinsFileName = QStringLiteral("Probability Coins");
 
 } // namespace
 
@@ -57,10 +59,9 @@ CoinPage::CoinPage(const PageContext& context)
     connect(controls().print(), &QPushButton::clicked, this, &CoinPage::printCoins);
 
     const auto table = [this] { return csvTable(); };
-    const QString name = tr("Probability Coins");
     attachDataExport(plot().picture(), ctx_.sim.services,
-                     {name, table, [this] { return plot().picture()->image(); }});
-    attachDataExport(fraCoin_, ctx_.sim.services, {name, table, {}});
+                     {kCoinsFileName, table, [this] { return plot().picture()->image(); }});
+    attachDataExport(fraCoin_, ctx_.sim.services, {kCoinsFileName, table, {}});
 }
 
 CoinPage::~CoinPage() = default;
@@ -80,7 +81,7 @@ void CoinPage::buildCoins() {
 }
 
 void CoinPage::buildTable() {
-    fraCoin_ = new TotalsFrame(QString::fromStdString(coinFrameCaption(0)), canvas());
+    fraCoin_ = new TotalsFrame(frameCaption(0), canvas());
     fraCoin_->setObjectName(QStringLiteral("fraCoin"));
     placeTw(fraCoin_, 6000, 480, 3135, 2775);
     fraCoin_->setFont(arialFont(10, true));
@@ -134,15 +135,20 @@ void CoinPage::show(const TallyState& s) {
         shpCoin_[place]->setFillColor(heads ? kHeadsColour : kTailsColour);
         // The letter starts blank, so the first showing sets its colour and name too.
         QLabel* letter = lblHorT_[place];
-        const QString text = heads ? QStringLiteral("H") : QStringLiteral("T");
+        //: The letter on a coin that shows heads, the first letter of "Heads".
+        const QString headsLetter = tr("H");
+        //: The letter on a coin that shows tails, the first letter of "Tails".
+        const QString tailsLetter = tr("T");
+        const QString text = heads ? headsLetter : tailsLetter;
         if (letter->text() == text) continue;
         letter->setText(text);
         QPalette pal = letter->palette();
         pal.setColor(QPalette::WindowText, heads ? kHeadsLetter : kTailsColour);
         letter->setPalette(pal);
-        letter->setAccessibleName(heads ? tr("Heads") : tr("Tails"));
+        letter->setAccessibleName(heads ? tr("Heads", "the side a coin shows")
+                                        : tr("Tails", "the side a coin shows"));
     }
-    fraCoin_->setCaption(QString::fromStdString(coinFrameCaption(s.total)));
+    fraCoin_->setCaption(frameCaption(s.total));
     const QString tableName = tr("Table of heads, %1").arg(fraCoin_->caption());
     if (fraCoin_->accessibleName() != tableName) fraCoin_->setAccessibleName(tableName);
     for (int k = 0; k <= 5; ++k) {
@@ -157,8 +163,12 @@ void CoinPage::show(const TallyState& s) {
     showControls(s);
 }
 
+QString CoinPage::frameCaption(int total) {
+    return tr(kCoinFrameCaption).arg(total);
+}
+
 CsvTable CoinPage::csvTable() const {
-    return tallyCsv(tr("heads"), tr("tosses"), model().state());
+    return tallyCsv("heads", "tosses", model().state());
 }
 
 void CoinPage::printCoins() {
@@ -169,7 +179,7 @@ void CoinPage::printCoins() {
         r.rows.push_back({row.value, row.actual, row.theory});
     r.plot = plot().bufferImage();
     r.axis = plot().axisImage();
-    printReport(ctx_.sim.services, window(), tr("Print Coins Results"), tr("Probability Coins"),
+    printReport(ctx_.sim.services, window(), tr("Print Coins Results"), kCoinsFileName,
                 PageOrientation::Portrait, [&r](PrintJob& job) { drawCoinReport(job.page(), r); });
 }
 

@@ -45,6 +45,8 @@ class CoinPage : public TallyPage {
     void buildCoins();
     void buildTable();
     void colourTheory();
+    // The table's frame caption after `total` tosses, "Totals For 7 Flips".
+    static QString frameCaption(int total);
 
     std::array<CoinShape*, 5> shpCoin_{};
     std::array<QLabel*, 5> lblHorT_{};

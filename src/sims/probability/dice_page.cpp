@@ -13,6 +13,12 @@
 #include <QPushButton>
 
 namespace qx {
+namespace {
+
+// The reports and data files are named alike in every language.
+const QString kDiceFileName = QStringLiteral("Probability Dice");
+
+} // namespace
 
 DicePage::DicePage(const PageContext& context)
     : TallyPage(context, QStringLiteral("pageDice"), ProbabilityPageId::Dice) {
@@ -46,7 +52,7 @@ DicePage::DicePage(const PageContext& context)
     connect(controls().print(), &QPushButton::clicked, this, &DicePage::printDice);
 
     attachDataExport(plot().picture(), ctx_.sim.services,
-                     {tr("Probability Dice"), [this] { return csvTable(); },
+                     {kDiceFileName, [this] { return csvTable(); },
                       [this] { return plot().picture()->image(); }});
 }
 
@@ -98,7 +104,7 @@ void DicePage::show(const DiceState& s) {
 }
 
 CsvTable DicePage::csvTable() const {
-    return tallyCsv(tr("dice total"), tr("rolls"), model().state());
+    return tallyCsv("dice total", "rolls", model().state());
 }
 
 void DicePage::printDice() {
@@ -110,7 +116,7 @@ void DicePage::printDice() {
         (row.value <= split ? r.first : r.second).push_back({row.value, row.actual, row.theory});
     r.plot = plot().bufferImage();
     r.axis = plot().axisImage();
-    printReport(ctx_.sim.services, window(), tr("Print Dice Results"), tr("Probability Dice"),
+    printReport(ctx_.sim.services, window(), tr("Print Dice Results"), kDiceFileName,
                 PageOrientation::Portrait, [&r](PrintJob& job) { drawDiceReport(job.page(), r); });
 }
 

@@ -3,6 +3,7 @@
 
 #include "format.h"
 #include "random_source.h"
+#include "sims/probability/count_caption.h"
 #include "sims/probability/slot_layout.h"
 
 #include <cmath>
@@ -11,6 +12,11 @@ namespace qx {
 
 std::string marbleCountText(int count) {
     return formatMask(count, "#0");
+}
+
+const char* marbleCaption(int marbles) {
+    return marbles == 0 ? QX_TR_NOOP("qx::MarblePage", "Totals for %1 Marbles")
+                        : QX_TR_NOOP("qx::MarblePage", "Totals For %1 Marbles");
 }
 
 MarbleBoard::MarbleBoard(RandomSource& random) : random_(random) {
@@ -91,9 +97,7 @@ void MarbleBoard::clear() {
 }
 
 void MarbleBoard::showCount() {
-    state_.caption = state_.marbles == 0
-                         ? "Totals for 0 Marbles"
-                         : "Totals For" + numberText(static_cast<int>(state_.marbles)) + " Marbles";
+    state_.caption = fillCount(marbleCaption(state_.marbles), state_.marbles);
     for (int b = 0; b < kBins; ++b)
         state_.theory[static_cast<size_t>(b)] = theoryCount(b);
 }

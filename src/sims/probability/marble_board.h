@@ -8,6 +8,7 @@
 #include "effects.h"
 #include "run_state.h"
 #include "sims/probability/tally_state.h"
+#include "translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -118,5 +119,9 @@ class MarbleBoard {
 
 // lblBin(b) and lblMT(b): "#0".
 std::string marbleCountText(int count);
+// The frame's caption for `marbles` landed, "%1" standing for the count: "Totals for 0
+// Marbles" before the first landing, "Totals For 7 Marbles" after. The page shows it
+// translated.
+const char* marbleCaption(int marbles);
 
 } // namespace qx

@@ -12,6 +12,12 @@
 #include <QPushButton>
 
 namespace qx {
+namespace {
+
+// The reports and data files are named alike in every language.
+const QString kMarblesFileName = QStringLiteral("Probability Marbles");
+
+} // namespace
 
 MarblePage::MarblePage(const PageContext& context)
     : RunPage(context, QStringLiteral("pageMarbles"), ProbabilityPageId::Marbles) {
@@ -24,8 +30,8 @@ void MarblePage::buildControls() {
     picTriangle_ = makePicture(canvas(), QStringLiteral("picTriangle"), {600, 600, 4095, 5775},
                                Qt::white, false, tr("Marble board"));
 
-    fraMarbles_ = makeFrame(canvas(), QStringLiteral("fraMarbles"), tr("Totals for 0 Marbles"),
-                            {5400, 840, 3375, 4935});
+    fraMarbles_ =
+        makeFrame(canvas(), QStringLiteral("fraMarbles"), frameCaption(0), {5400, 840, 3375, 4935});
     fraMarbles_->setFont(arialFont(10, true));
     makeLabel(fraMarbles_, QStringLiteral("lblBinActualTitle"), tr("Actual"), {1320, 330, 855, 300},
               arialFont(10, true), Qt::AlignHCenter);
@@ -60,8 +66,8 @@ void MarblePage::buildControls() {
     connect(cmdPrintBall_, &QPushButton::clicked, this, &MarblePage::cmdPrintBallClick);
 
     const auto table = [this] { return csvTable(); };
-    attachDataExport(picTriangle_, ctx_.sim.services, {tr("Probability Marbles"), table, {}});
-    attachDataExport(fraMarbles_, ctx_.sim.services, {tr("Probability Marbles"), table, {}});
+    attachDataExport(picTriangle_, ctx_.sim.services, {kMarblesFileName, table, {}});
+    attachDataExport(fraMarbles_, ctx_.sim.services, {kMarblesFileName, table, {}});
 }
 
 void MarblePage::open() {
@@ -74,7 +80,7 @@ void MarblePage::open() {
 }
 
 void MarblePage::show(const MarbleState& state) {
-    const QString caption = QString::fromStdString(state.caption);
+    const QString caption = frameCaption(state.marbles);
     fraMarbles_->setTitle(caption);
     const QString tableName = tr("Table of bins, %1").arg(caption);
     if (fraMarbles_->accessibleName() != tableName) fraMarbles_->setAccessibleName(tableName);
@@ -123,11 +129,14 @@ void MarblePage::drawBoard() {
     }
 }
 
+QString MarblePage::frameCaption(int marbles) {
+    return tr(marbleCaption(marbles)).arg(marbles);
+}
+
 CsvTable MarblePage::csvTable() const {
     const MarbleState& state = model().state();
     CsvTable t;
-    t.header = {tr("bin").toStdString(), tr("actual (marbles)").toStdString(),
-                tr("theory (marbles)").toStdString()};
+    t.header = {"bin", "actual (marbles)", "theory (marbles)"};
     for (int b = 0; b < MarbleBoard::kBins; ++b)
         t.rows.push_back(
             {csvNumber(b + 1, 0), csvNumber(state.bins[b], 0), csvNumber(state.theory[b], 0)});
@@ -141,7 +150,7 @@ void MarblePage::cmdPrintBallClick() {
     for (int b = 0; b < 6; ++b)
         r.rows.push_back({b + 1, state.bins[b], state.theory[b]});
     r.board = picTriangle_->image();
-    printReport(ctx_.sim.services, window(), tr("Print Marbles Results"), tr("Probability Marbles"),
+    printReport(ctx_.sim.services, window(), tr("Print Marbles Results"), kMarblesFileName,
                 PageOrientation::Portrait,
                 [&r](PrintJob& job) { drawMarbleReport(job.page(), r); });
 }

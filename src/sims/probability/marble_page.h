@@ -47,6 +47,8 @@ class MarblePage : public RunPage {
 
   private:
     void buildControls();
+    // The table's frame caption after `marbles` landed, "Totals For 7 Marbles".
+    static QString frameCaption(int marbles);
 
     std::unique_ptr<MarbleGeometry> geometry_;
     PictureBox* picTriangle_ = nullptr;

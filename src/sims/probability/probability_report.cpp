@@ -2,11 +2,10 @@
 #include "sims/probability/probability_report.h"
 
 #include "format.h"
+#include "report.h"
 #include "surface.h"
 
 #include <QCoreApplication>
-#include <QDate>
-#include <QLocale>
 #include <QStringList>
 
 namespace qx {
@@ -16,9 +15,28 @@ QString num(int value) {
     return QString::fromStdString(numberText(value));
 }
 
-void printAt(Surface& page, double x, const QString& text) {
-    page.setCurrent(x, page.currentY());
-    page.print(text);
+// The reports' texts, translated in one context of their own.
+struct Report {
+    Q_DECLARE_TR_FUNCTIONS(ProbabilityReport)
+};
+
+// A table's column titles, and for each column the part of the title line that ends at
+// the middle of its title, where the column's numbers are centred: the titles before it
+// with their spaces, then the first part of its own title (`middles`, as the translation
+// has it, since where a word's middle lies is the translator's to say).
+struct TableTitles {
+    QStringList titles;
+    QStringList prefixes;
+};
+
+TableTitles tableTitles(const QStringList& titles, const QStringList& middles) {
+    TableTitles t{titles, {}};
+    QString before;
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        t.prefixes.append(before + middles[i]);
+        before += titles[i] + QStringLiteral("   ");
+    }
+    return t;
 }
 
 // The header, an empty line, the underlined section title, an empty line, the summary
@@ -79,60 +97,73 @@ void printPicture(Surface& page, const QImage& picture, double x, double y, doub
 } // namespace
 
 QString probabilityHeader() {
-    return QCoreApplication::translate("ProbabilityReport", "Probability experiments, printed %1")
-        .arg(QLocale(QLocale::English)
-                 .toString(QDate::currentDate(), QStringLiteral("d MMMM yyyy")));
+    return Report::tr("Probability experiments, printed %1").arg(reportDate());
 }
 
 void drawCoinReport(Surface& page, const CoinReport& r) {
-    const double top =
-        printOpening(page, QCoreApplication::translate("ProbabilityReport", "COINS:"),
-                     QCoreApplication::translate("ProbabilityReport", "Flipped%1 Coins,%2 Times")
-                         .arg(num(r.coins), num(r.flips)));
+    const double top = printOpening(page, Report::tr("COINS:"),
+                                    Report::tr("Flipped %1 Coins, %2 Times")
+                                        .arg(QString::number(r.coins), QString::number(r.flips)));
     constexpr double x0 = 225;
-    printTitles(page, x0, top,
-                {QCoreApplication::translate("ProbabilityReport", "Number of Heads"),
-                 QCoreApplication::translate("ProbabilityReport", "Actual"),
-                 QCoreApplication::translate("ProbabilityReport", "Theory")});
-    const double end =
-        printRows(page, x0, top + page.textHeight(),
-                  {QStringLiteral("Number o"), QStringLiteral("Number of Heads   Act"),
-                   QStringLiteral("Number of Heads   Actual   The")},
-                  r.rows);
+    const TableTitles table = tableTitles(
+        {Report::tr("Number of Heads"), Report::tr("Actual"), Report::tr("Theory")},
+        {Report::tr("Number o",
+                    "The first half of \"Number of Heads\": its column's numbers are centred "
+                    "where it ends."),
+         Report::tr("Act",
+                    "The first half of \"Actual\": its column's numbers are centred where it "
+                    "ends."),
+         Report::tr("The",
+                    "The first half of \"Theory\": its column's numbers are centred where it "
+                    "ends.")});
+    printTitles(page, x0, top, table.titles);
+    const double end = printRows(page, x0, top + page.textHeight(), table.prefixes, r.rows);
     printPicture(page, r.plot, 150, end + 25, 550, 550, &r.axis);
 }
 
 void drawDiceReport(Surface& page, const DiceReport& r) {
-    const double top =
-        printOpening(page, QCoreApplication::translate("ProbabilityReport", "DICE:"),
-                     QCoreApplication::translate("ProbabilityReport", "Rolled%1 Dice,%2 Times")
-                         .arg(num(r.dice), num(r.rolls)));
-    const QStringList block = {QCoreApplication::translate("ProbabilityReport", "Dice Total"),
-                               QCoreApplication::translate("ProbabilityReport", "Actual"),
-                               QCoreApplication::translate("ProbabilityReport", "Theory")};
-    printTitles(page, 100, top, block + block);
-    const QStringList prefixes = {QStringLiteral("Dice T"), QStringLiteral("Dice Total   Act"),
-                                  QStringLiteral("Dice Total   Actual   The")};
+    const double top = printOpening(page, Report::tr("DICE:"),
+                                    Report::tr("Rolled %1 Dice, %2 Times")
+                                        .arg(QString::number(r.dice), QString::number(r.rolls)));
+    const TableTitles block = tableTitles(
+        {Report::tr("Dice Total"), Report::tr("Actual"), Report::tr("Theory")},
+        {Report::tr("Dice T",
+                    "The first half of \"Dice Total\": its column's numbers are centred where "
+                    "it ends."),
+         Report::tr("Act",
+                    "The first half of \"Actual\": its column's numbers are centred where it "
+                    "ends."),
+         Report::tr("The",
+                    "The first half of \"Theory\": its column's numbers are centred where it "
+                    "ends.")});
+    printTitles(page, 100, top, block.titles + block.titles);
     const double rowsTop = top + page.textHeight();
-    const double end = printRows(page, 100, rowsTop, prefixes, r.first);
-    const double x1 = 100 + page.textWidth(QStringLiteral("Dice Total   Actual   Theory   "));
-    printRows(page, x1, rowsTop, prefixes, r.second);
+    const double end = printRows(page, 100, rowsTop, block.prefixes, r.first);
+    // The second block starts where the first block's titles and their spaces end.
+    const double x1 =
+        100 + page.textWidth(block.titles.join(QStringLiteral("   ")) + QStringLiteral("   "));
+    printRows(page, x1, rowsTop, block.prefixes, r.second);
     printPicture(page, r.plot, 150, end + 25, 550, 450, &r.axis);
 }
 
 void drawMarbleReport(Surface& page, const MarbleReport& r) {
-    const double top = printOpening(
-        page, QCoreApplication::translate("ProbabilityReport", "MARBLES:"),
-        QCoreApplication::translate("ProbabilityReport", "Dropped%1 Marbles").arg(num(r.marbles)));
+    const double top =
+        printOpening(page, Report::tr("MARBLES:"),
+                     Report::tr("Dropped %1 Marbles").arg(QString::number(r.marbles)));
     constexpr double x0 = 250;
-    printTitles(page, x0, top,
-                {QCoreApplication::translate("ProbabilityReport", "Bin Number"),
-                 QCoreApplication::translate("ProbabilityReport", "Actual"),
-                 QCoreApplication::translate("ProbabilityReport", "Theory")});
-    const double end = printRows(page, x0, top + page.textHeight(),
-                                 {QStringLiteral("Bin N"), QStringLiteral("Bin Number   Actu"),
-                                  QStringLiteral("Bin Number   Actual   Theo")},
-                                 r.rows);
+    const TableTitles table = tableTitles(
+        {Report::tr("Bin Number"), Report::tr("Actual"), Report::tr("Theory")},
+        {Report::tr("Bin N",
+                    "The first half of \"Bin Number\": its column's numbers are centred where "
+                    "it ends."),
+         Report::tr("Actu",
+                    "The first half of \"Actual\": its column's numbers are centred where it "
+                    "ends."),
+         Report::tr("Theo",
+                    "The first half of \"Theory\": its column's numbers are centred where it "
+                    "ends.")});
+    printTitles(page, x0, top, table.titles);
+    const double end = printRows(page, x0, top + page.textHeight(), table.prefixes, r.rows);
     printPicture(page, r.board, 200, end + 25, 450, 550, nullptr);
 }
 

@@ -31,8 +31,8 @@ TallyControls::TallyControls(QWidget* canvas, const TallyControlsLayout& layout)
         values_[i].show(values_[i].label->text());
     }
     start_ = makeButton(frame_, layout.start, layout.startCaption, {600, 1440, 1935, 495});
-    clear_ = makeButton(frame_, layout.clear, QObject::tr("&Clear"), {240, 2040, 1275, 495});
-    print_ = makeButton(frame_, layout.print, QObject::tr("&Print"), {1620, 2040, 1275, 495});
+    clear_ = makeButton(frame_, layout.clear, tr("&Clear"), {240, 2040, 1275, 495});
+    print_ = makeButton(frame_, layout.print, tr("&Print"), {1620, 2040, 1275, 495});
 }
 
 HelpExitPlace TallyControls::helpExitPlace() const {

@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "sims/probability/probability_page.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <functional>
@@ -34,6 +35,8 @@ struct TallyControlsLayout {
 };
 
 class TallyControls {
+    Q_DECLARE_TR_FUNCTIONS(qx::TallyControls)
+
   public:
     TallyControls(QWidget* canvas, const TallyControlsLayout& layout);
 

@@ -38,17 +38,17 @@ TallyPlot::TallyPlot(QWidget* canvas, const TallyPlotLayout& layout) {
         placeTw(makeLine(canvas, name, colour), left, strokeTop, 360, 30);
     };
     stroke(QStringLiteral("linActual"), Qt::black, legendLeft);
-    makeLabel(canvas, QStringLiteral("lblLegendActual"), QObject::tr("Actual"),
+    makeLabel(canvas, QStringLiteral("lblLegendActual"), tr("Actual"),
               {legendLeft + 420, layout.titleTop, 855, 300}, arialFont(9));
     stroke(QStringLiteral("linTheory"), kTheoryColour, legendLeft + 1320);
-    makeLabel(canvas, QStringLiteral("lblLegendTheory"), QObject::tr("Theory"),
+    makeLabel(canvas, QStringLiteral("lblLegendTheory"), tr("Theory"),
               {legendLeft + 1740, layout.titleTop, 855, 300}, arialFont(9));
     picture_ = makePicture(canvas, layout.picture, at, Qt::white, true, layout.title);
     twin_ = std::make_unique<TwinPicture>(picture_);
     // The strip starts under the frame's last row, so the frame stays closed.
     const int frameBottom = tw(at.top) + tw(at.height);
     axis_ = makePicture(canvas, layout.axis, {at.left, 0, at.width, 375}, Qt::white, false,
-                        QObject::tr("%1 axis").arg(picture_->accessibleName()));
+                        tr("%1 axis").arg(picture_->accessibleName()));
     axis_->move(axis_->x(), frameBottom);
 }
 

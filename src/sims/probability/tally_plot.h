@@ -6,6 +6,7 @@
 #include "controls.h"
 #include "sims/probability/tally_state.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <memory>
@@ -25,6 +26,8 @@ struct TallyPlotLayout {
 };
 
 class TallyPlot {
+    Q_DECLARE_TR_FUNCTIONS(qx::TallyPlot)
+
   public:
     TallyPlot(QWidget* canvas, const TallyPlotLayout& layout);
     ~TallyPlot();

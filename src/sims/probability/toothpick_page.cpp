@@ -71,7 +71,7 @@ void ToothpickPage::buildControls() {
              {cmdClear_, hsbGroup_},
              true});
     attachDataExport(picPick_, ctx_.sim.services,
-                     {tr("Probability Toothpicks"), [this] { return csvTable(); }, {}});
+                     {QStringLiteral("Probability Toothpicks"), [this] { return csvTable(); }, {}});
 }
 
 QSize ToothpickPage::boardSize() const {
@@ -143,10 +143,8 @@ void ToothpickPage::drawToothpick(const Toothpick& t) {
 
 CsvTable ToothpickPage::csvTable() const {
     CsvTable t;
-    t.header = {tr("drop").toStdString(),      tr("x1 (px)").toStdString(),
-                tr("y1 (px)").toStdString(),   tr("x2 (px)").toStdString(),
-                tr("y2 (px)").toStdString(),   tr("crossed").toStdString(),
-                tr("crossings").toStdString(), tr("2D/C").toStdString()};
+    // The header is part of the file's format: the same in every language.
+    t.header = {"drop", "x1 (px)", "y1 (px)", "x2 (px)", "y2 (px)", "crossed", "crossings", "2D/C"};
     int drop = 0, crossings = 0;
     for (const Toothpick& p : model().record()) {
         ++drop;
