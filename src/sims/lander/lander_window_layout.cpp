@@ -172,7 +172,8 @@ void LanderWindow::buildControlPanel() {
     lblTargetLoc_ = valueLabel(f, "lblTargetLoc", 1080, 1500);
     lblLateral_ = valueLabel(f, "lblLateral", 2340, 1500);
 
-    caption(f, tr("Fuel:"), {120, 1980, 720, 375});
+    // Up to the gauge: the word is longer in other languages.
+    caption(f, tr("Fuel:"), {120, 1980, 840, 375});
     panFuel_ = new GaugePanel(f);
     panFuel_->setObjectName(QStringLiteral("panFuel"));
     panFuel_->setFloodColor(qbColor(10)); // dark text stays readable on it
