@@ -2,6 +2,7 @@
 // names, unit headings, the word for right over the pad), the composed panel caption and
 // the window's own captions show translated, and the access keys stay distinct in every
 // state of a flight.
+#include "built_translation.h"
 #include "fake_services.h"
 #include "sims/lander/lander_levels.h"
 #include "sims/lander/lander_window.h"
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,25 +20,6 @@
 
 namespace qx {
 namespace {
-
-// The suite's built translation into `language`, installed while it lives.
-class Speaking {
-  public:
-    explicit Speaking(const QString& language) {
-        loaded_ = translator_.load(qEnvironmentVariable("QX_DATA_DIR") +
-                                   QStringLiteral("/translations/quorvex_") + language +
-                                   QStringLiteral(".qm"));
-        if (loaded_) QCoreApplication::installTranslator(&translator_);
-    }
-    ~Speaking() { QCoreApplication::removeTranslator(&translator_); }
-    Speaking(const Speaking&) = delete;
-    Speaking& operator=(const Speaking&) = delete;
-    bool loaded() const { return loaded_; }
-
-  private:
-    QTranslator translator_;
-    bool loaded_ = false;
-};
 
 std::unique_ptr<LanderWindow> openLander(test::FakeEnvironment& env, int level, int units) {
     env.settings["lander"]["landerLevel"] = static_cast<std::int16_t>(level);
@@ -80,7 +61,7 @@ class LanderSpeaks : public ::testing::TestWithParam<ShownCase> {};
 
 TEST_P(LanderSpeaks, TheTextShowsTranslated) {
     const ShownCase& c = GetParam();
-    Speaking speaking(QString::fromLatin1(c.language));
+    test::BuiltTranslation speaking(QString::fromLatin1(c.language));
     ASSERT_TRUE(speaking.loaded());
     test::FakeEnvironment env;
     auto window = openLander(env, c.level, c.units);
@@ -141,7 +122,7 @@ struct CaptionsCase {
 class LanderPanelCaptions : public ::testing::TestWithParam<CaptionsCase> {};
 
 TEST_P(LanderPanelCaptions, ReadInTheLanguage) {
-    Speaking speaking(QString::fromLatin1(GetParam().language));
+    test::BuiltTranslation speaking(QString::fromLatin1(GetParam().language));
     ASSERT_TRUE(speaking.loaded());
     test::FakeEnvironment env;
     auto window = openLander(env, LevelJunior, 1);
@@ -162,7 +143,7 @@ class LanderAccessKeys : public ::testing::TestWithParam<const char*> {};
 
 // Each click on Start moves the flight on: idle, flying, paused, flying again.
 TEST_P(LanderAccessKeys, DistinctInEveryStateOfAFlight) {
-    Speaking speaking(QString::fromLatin1(GetParam()));
+    test::BuiltTranslation speaking(QString::fromLatin1(GetParam()));
     ASSERT_TRUE(speaking.loaded());
     test::FakeEnvironment env;
     auto window = openLander(env, LevelJunior, 1);
