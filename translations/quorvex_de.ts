@@ -137,7 +137,7 @@ Two copies at once would lose each other&apos;s settings.
 If Quorvex is no longer open there, it is safe to start it here. Start Quorvex here?</source>
         <translation>Quorvex ist in diesem Ordner schon auf dem Computer „%1“ geöffnet:
 %2
-Zwei Kopien gleichzeitig würden sich gegenseitig die Einstellungen verlieren lassen.
+Laufen zwei Kopien gleichzeitig, gehen die Einstellungen der einen verloren.
 
 Wenn Quorvex dort nicht mehr geöffnet ist, kannst du es hier ohne Gefahr starten. Quorvex hier starten?</translation>
     </message>

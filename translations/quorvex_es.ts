@@ -137,7 +137,7 @@ Two copies at once would lose each other&apos;s settings.
 If Quorvex is no longer open there, it is safe to start it here. Start Quorvex here?</source>
         <translation>Quorvex ya está abierto en esta carpeta en el equipo «%1»:
 %2
-Dos copias a la vez perderían los ajustes la una de la otra.
+Si hay dos copias a la vez, se pierden los ajustes de una de ellas.
 
 Si Quorvex ya no está abierto allí, puedes iniciarlo aquí sin peligro. ¿Iniciar Quorvex aquí?</translation>
     </message>
