@@ -5,7 +5,7 @@
     <name>AtomicFile</name>
     <message>
         <source>The file is read-only, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt, deshalb wurde sie nicht ersetzt.</translation>
     </message>
 </context>
 <context>
@@ -13,35 +13,36 @@
     <message>
         <source>Quorvex: ten science simulations for school children.
 Start it in the folder that should hold your settings and weather files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvex: zehn Simulationen aus den Naturwissenschaften für Schulkinder.
+Starte es in dem Ordner, in dem deine Einstellungen und Wetterdateien liegen sollen.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe und endet.</translation>
     </message>
     <message>
         <source>Shows the version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version und endet.</translation>
     </message>
     <message>
         <source>Usage: quorvex [options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: quorvex [Optionen]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>Qt&apos;s own options (-display, -platform, -style, -reverse, ...) are passed to Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Optionen von Qt selbst (-display, -platform, -style, -reverse, ...) gehen an Qt weiter.</translation>
     </message>
     <message>
         <source>Speaks CODE instead of the system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spricht die Sprache CODE statt der Sprache des Systems.</translation>
     </message>
     <message>
         <source>Languages: %1. Without --language Quorvex speaks the system&apos;s language when it is one of them, else English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen: %1. Ohne --language spricht Quorvex die Sprache des Systems, wenn sie dabei ist, sonst Englisch.</translation>
     </message>
 </context>
 <context>
@@ -50,66 +51,69 @@ Start it in the folder that should hold your settings and weather files.</source
         <source>The data could not be saved in
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht gespeichert werden in
+%1
+%2</translation>
     </message>
     <message>
         <source>The data was saved in
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten wurden gespeichert in
+%1</translation>
     </message>
     <message>
         <source>&amp;Save Data as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten als CSV &amp;speichern</translation>
     </message>
     <message>
         <source>&amp;Copy Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild &amp;kopieren</translation>
     </message>
 </context>
 <context>
     <name>HelpPages</name>
     <message>
         <source>&lt;p class=&quot;where&quot;&gt;Looked for: %1&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p class=&quot;where&quot;&gt;Gesucht wurde: %1&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Help is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfe fehlt</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sorry! The help pages could not be found. The help file &lt;b&gt;%1&lt;/b&gt; is missing.&lt;/p&gt;&lt;p&gt;All the simulations still work without it. Ask your teacher, or whoever set up Quorvex, to put the help file back.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Entschuldigung! Die Hilfeseiten wurden nicht gefunden. Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; fehlt.&lt;/p&gt;&lt;p&gt;Alle Simulationen funktionieren auch ohne sie. Bitte deine Lehrerin, deinen Lehrer oder die Person, die Quorvex eingerichtet hat, die Hilfedatei zurückzulegen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sorry! The help file &lt;b&gt;%1&lt;/b&gt; is there, but it could not be opened.&lt;/p&gt;&lt;p&gt;All the simulations still work without it. Ask your teacher, or whoever set up Quorvex, to check the help file.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Entschuldigung! Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; ist da, aber sie ließ sich nicht öffnen.&lt;/p&gt;&lt;p&gt;Alle Simulationen funktionieren auch ohne sie. Bitte deine Lehrerin, deinen Lehrer oder die Person, die Quorvex eingerichtet hat, die Hilfedatei zu prüfen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sorry, there is no help page for topic number %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Entschuldigung, für das Thema Nummer %1 gibt es keine Hilfeseite.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sorry, the list of help pages is missing from the help file.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Entschuldigung, in der Hilfedatei fehlt die Liste der Hilfeseiten.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sorry, the help page &quot;%1&quot; is missing from the help file.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Entschuldigung, in der Hilfedatei fehlt die Hilfeseite „%1“.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;a href=&quot;#%1&quot;&gt;Go to the list of help pages&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;a href=&quot;#%1&quot;&gt;Zur Liste der Hilfeseiten&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Page not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>Languages</name>
     <message>
         <source>There is no translation for &quot;%1&quot;; Quorvex speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für „%1“ gibt es keine Übersetzung; Quorvex spricht %2.</translation>
     </message>
 </context>
 <context>
@@ -303,51 +307,58 @@ sind Hebel der 3. Klasse.</translation>
 Two copies at once would lose each other&apos;s settings.
 
 If Quorvex is no longer open there, it is safe to start it here. Start Quorvex here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvex ist in diesem Ordner schon auf dem Computer „%1“ geöffnet:
+%2
+Laufen zwei Kopien gleichzeitig, gehen die Einstellungen der einen verloren.
+
+Wenn Quorvex dort nicht mehr geöffnet ist, kannst du es hier ohne Gefahr starten. Quorvex hier starten?</translation>
     </message>
     <message>
         <source>The lock file
 %1
 could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sperrdatei
+%1
+konnte nicht ersetzt werden.</translation>
     </message>
 </context>
 <context>
     <name>MessageDialogs</name>
     <message>
         <source>Make sure printer is on-line and ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist der Drucker eingeschaltet und bereit?</translation>
     </message>
 </context>
 <context>
     <name>PrintReport</name>
     <message>
         <source>The report could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht begonnen werden.</translation>
     </message>
     <message>
         <source>The report was not printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wurde nicht gedruckt: %1</translation>
     </message>
     <message>
         <source>No printer is set up, so the report was saved as
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker eingerichtet, deshalb wurde der Bericht gespeichert als
+%1</translation>
     </message>
 </context>
 <context>
     <name>PrinterService</name>
     <message>
         <source>The disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielleicht ist der Datenträger voll.</translation>
     </message>
     <message>
         <source>the printer reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Drucker hat einen Fehler gemeldet.</translation>
     </message>
     <message>
         <source>the report could not be saved in %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bericht konnte nicht in %1 gespeichert werden. %2</translation>
     </message>
 </context>
 <context>
@@ -555,11 +566,11 @@ could not be replaced.</source>
     <name>RegularFile</name>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Ordner.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine normale Datei.</translation>
     </message>
 </context>
 <context>
@@ -614,7 +625,7 @@ could not be replaced.</source>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <comment>day, month name, year</comment>
+        <extracomment>A printed report&apos;s date: %1 the day, %2 the month&apos;s name, %3 the year.</extracomment>
         <translation>%1. %2 %3</translation>
     </message>
 </context>
@@ -793,34 +804,44 @@ could not be replaced.</source>
         <source>No settings file was found, so Quorvex starts with its first settings. Your settings will be saved in
 %1
 when you leave Quorvex.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Einstellungsdatei gefunden, deshalb startet Quorvex mit den ersten Einstellungen. Deine Einstellungen werden in
+%1
+gespeichert, wenn du Quorvex beendest.</translation>
     </message>
     <message>
         <source>The settings file
 %1
 cannot be read. %2
 Quorvex starts with its first settings and will leave the file as it is: changes made now will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei
+%1
+kann nicht gelesen werden. %2
+Quorvex startet mit den ersten Einstellungen und lässt die Datei, wie sie ist: Was du jetzt änderst, wird nicht gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>SettingsIo</name>
     <message>
         <source>The file is much larger than a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist viel größer als eine Einstellungsdatei.</translation>
     </message>
     <message>
         <source>The settings file
 %1
 could not be read completely: %2
 %3 of its values were used; the others are first settings.%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei
+%1
+konnte nicht ganz gelesen werden: %2
+%3 ihrer Werte wurden benutzt; die anderen sind erste Einstellungen.%4</translation>
     </message>
     <message>
         <source>
 The damaged file was kept as
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Die beschädigte Datei wurde aufbewahrt als
+%1</translation>
     </message>
 </context>
 <context>
@@ -1124,89 +1145,204 @@ The damaged file was kept as
     </message>
 </context>
 <context>
+    <name>qx::HelpWindow</name>
+    <message>
+        <source>Quorvex Help</source>
+        <translation>Quorvex-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>qx::LanderWindow</name>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Start</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Beenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished">Sto&amp;pp</translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Altitude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe %1</translation>
     </message>
     <message>
         <source>Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1</translation>
     </message>
     <message>
         <source>View of the Moon&apos;s surface, the craft and the pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Blick auf die Mondoberfläche, die Fähre und den Landeplatz</translation>
     </message>
     <message>
         <source>Scanner: where the craft and the pad are</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner: wo die Fähre und der Landeplatz sind</translation>
     </message>
     <message>
         <source>Pad on the scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Landeplatz auf dem Scanner</translation>
     </message>
     <message>
         <source>Craft on the scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Fähre auf dem Scanner</translation>
     </message>
     <message>
         <source>Trajectory to Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugbahn zum Landeplatz</translation>
     </message>
     <message>
         <source>Trajectory to the pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugbahn zum Landeplatz</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Treibstoff</translation>
     </message>
     <message>
         <source>Out of fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Treibstoff</translation>
     </message>
     <message>
         <source>Low fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenig Treibstoff</translation>
     </message>
     <message>
         <source>Crash!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Absturz!!</translation>
     </message>
     <message>
         <source>Landed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelandet</translation>
+    </message>
+    <message>
+        <source>Value (m)</source>
+        <translation>Wert (m)</translation>
+    </message>
+    <message>
+        <source>Value (ft)</source>
+        <translation>Wert (ft)</translation>
+    </message>
+    <message>
+        <source>Speed (m/s)</source>
+        <translation>Tempo (m/s)</translation>
+    </message>
+    <message>
+        <source>Speed (ft/s)</source>
+        <translation>Tempo (ft/s)</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Darüber</translation>
+    </message>
+    <message>
+        <source>Auto-Pilot</source>
+        <translation>Autopilot</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Neuling</translation>
+    </message>
+    <message>
+        <source>Junior</source>
+        <translation>Junior</translation>
+    </message>
+    <message>
+        <source>Senior</source>
+        <translation>Senior</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Profi</translation>
+    </message>
+    <message>
+        <source>%1 Level</source>
+        <translation>Stufe: %1</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>US (English)</source>
+        <translation>US (englisch)</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Metrisch</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Fuel:</source>
+        <translation>Treibstoff:</translation>
+    </message>
+    <message>
+        <source>Thrusters:</source>
+        <translation>Düsen:</translation>
+    </message>
+    <message>
+        <source>Left thruster</source>
+        <translation>Linke Düse</translation>
+    </message>
+    <message>
+        <source>Up thruster</source>
+        <translation>Düse nach oben</translation>
+    </message>
+    <message>
+        <source>Right thruster</source>
+        <translation>Rechte Düse</translation>
     </message>
 </context>
 <context>
     <name>qx::LauncherWindow</name>
     <message>
         <source>Quorvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvex</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1220,15 +1356,17 @@ The damaged file was kept as
         <source>Your settings could not be saved in
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Deine Einstellungen konnten nicht gespeichert werden in
+%1
+%2</translation>
     </message>
     <message>
         <source>Circuits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromkreise</translation>
     </message>
     <message>
         <source>Moon Lander</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondlandefähre</translation>
     </message>
     <message>
         <source>Levers</source>
@@ -1236,7 +1374,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Pendulum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendel</translation>
     </message>
     <message>
         <source>Probability</source>
@@ -1248,19 +1386,23 @@ The damaged file was kept as
     </message>
     <message>
         <source>Rocketry</source>
-        <translation type="unfinished"></translation>
+        <translation>Raketen</translation>
     </message>
     <message>
         <source>Trajectories</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugbahnen</translation>
     </message>
     <message>
         <source>Water Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserrad</translation>
     </message>
     <message>
         <source>Weather Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterbeobachtung</translation>
+    </message>
+    <message>
+        <source>Quorvex, Version 4.0</source>
+        <translation>Quorvex, Version 4.0</translation>
     </message>
 </context>
 <context>
@@ -1964,11 +2106,11 @@ The damaged file was kept as
     </message>
     <message>
         <source>Circuits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromkreise</translation>
     </message>
     <message>
         <source>Moon Lander</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondlandefähre</translation>
     </message>
     <message>
         <source>Levers</source>
@@ -1976,7 +2118,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Pendulum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendel</translation>
     </message>
     <message>
         <source>Probability</source>
@@ -1988,19 +2130,19 @@ The damaged file was kept as
     </message>
     <message>
         <source>Rocketry</source>
-        <translation type="unfinished"></translation>
+        <translation>Raketen</translation>
     </message>
     <message>
         <source>Trajectories</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugbahnen</translation>
     </message>
     <message>
         <source>Water Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserrad</translation>
     </message>
     <message>
         <source>Weather Watch, Current File: NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterbeobachtung, aktuelle Datei: NEW</translation>
     </message>
     <message>
         <source>Invalid Parameters</source>
@@ -2015,19 +2157,19 @@ The damaged file was kept as
     <name>qx::SpinButton</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Runter</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erhöhen</translation>
     </message>
     <message>
         <source>Decrease %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verringern</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>AtomicFile</name>
     <message>
         <source>The file is read-only, so it was not replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es de solo lectura, por eso no se ha reemplazado.</translation>
     </message>
 </context>
 <context>
@@ -13,35 +13,36 @@
     <message>
         <source>Quorvex: ten science simulations for school children.
 Start it in the folder that should hold your settings and weather files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvex: diez simulaciones de ciencias para escolares.
+Inícialo en la carpeta donde quieras guardar tus ajustes y tus archivos del tiempo.</translation>
     </message>
     <message>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
         <source>Shows the version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión y termina.</translation>
     </message>
     <message>
         <source>Usage: quorvex [options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quorvex [opciones]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>Qt&apos;s own options (-display, -platform, -style, -reverse, ...) are passed to Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las opciones propias de Qt (-display, -platform, -style, -reverse, ...) pasan a Qt.</translation>
     </message>
     <message>
         <source>Speaks CODE instead of the system&apos;s language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Habla el idioma CODE en lugar del idioma del sistema.</translation>
     </message>
     <message>
         <source>Languages: %1. Without --language Quorvex speaks the system&apos;s language when it is one of them, else English.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas: %1. Sin --language, Quorvex habla el idioma del sistema si está entre ellos; si no, inglés.</translation>
     </message>
 </context>
 <context>
@@ -50,66 +51,69 @@ Start it in the folder that should hold your settings and weather files.</source
         <source>The data could not be saved in
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los datos en
+%1
+%2</translation>
     </message>
     <message>
         <source>The data was saved in
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos se guardaron en
+%1</translation>
     </message>
     <message>
         <source>&amp;Save Data as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar datos como CSV</translation>
     </message>
     <message>
         <source>&amp;Copy Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar imagen</translation>
     </message>
 </context>
 <context>
     <name>HelpPages</name>
     <message>
         <source>&lt;p class=&quot;where&quot;&gt;Looked for: %1&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p class=&quot;where&quot;&gt;Se buscó: %1&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Help is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>La ayuda no está disponible</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sorry! The help pages could not be found. The help file &lt;b&gt;%1&lt;/b&gt; is missing.&lt;/p&gt;&lt;p&gt;All the simulations still work without it. Ask your teacher, or whoever set up Quorvex, to put the help file back.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;¡Lo siento! No se encontraron las páginas de ayuda. Falta el archivo de ayuda &lt;b&gt;%1&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Todas las simulaciones funcionan sin él. Pide a tu profesor o profesora, o a quien instaló Quorvex, que vuelva a poner el archivo de ayuda.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sorry! The help file &lt;b&gt;%1&lt;/b&gt; is there, but it could not be opened.&lt;/p&gt;&lt;p&gt;All the simulations still work without it. Ask your teacher, or whoever set up Quorvex, to check the help file.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;¡Lo siento! El archivo de ayuda &lt;b&gt;%1&lt;/b&gt; está ahí, pero no se pudo abrir.&lt;/p&gt;&lt;p&gt;Todas las simulaciones funcionan sin él. Pide a tu profesor o profesora, o a quien instaló Quorvex, que revise el archivo de ayuda.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sorry, there is no help page for topic number %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lo siento, no hay ninguna página de ayuda para el tema número %1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sorry, the list of help pages is missing from the help file.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lo siento, al archivo de ayuda le falta la lista de páginas de ayuda.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sorry, the help page &quot;%1&quot; is missing from the help file.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Lo siento, al archivo de ayuda le falta la página «%1».&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;a href=&quot;#%1&quot;&gt;Go to the list of help pages&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;a href=&quot;#%1&quot;&gt;Ir a la lista de páginas de ayuda&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Page not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Página no encontrada</translation>
     </message>
 </context>
 <context>
     <name>Languages</name>
     <message>
         <source>There is no translation for &quot;%1&quot;; Quorvex speaks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay traducción para «%1»; Quorvex habla %2.</translation>
     </message>
 </context>
 <context>
@@ -303,51 +307,58 @@ pinzas y las tenazas son palancas de
 Two copies at once would lose each other&apos;s settings.
 
 If Quorvex is no longer open there, it is safe to start it here. Start Quorvex here?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvex ya está abierto en esta carpeta en el equipo «%1»:
+%2
+Si hay dos copias a la vez, se pierden los ajustes de una de ellas.
+
+Si Quorvex ya no está abierto allí, puedes iniciarlo aquí sin peligro. ¿Iniciar Quorvex aquí?</translation>
     </message>
     <message>
         <source>The lock file
 %1
 could not be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de bloqueo
+%1
+no se pudo reemplazar.</translation>
     </message>
 </context>
 <context>
     <name>MessageDialogs</name>
     <message>
         <source>Make sure printer is on-line and ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba que la impresora está encendida y lista.</translation>
     </message>
 </context>
 <context>
     <name>PrintReport</name>
     <message>
         <source>The report could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo empezar el informe.</translation>
     </message>
     <message>
         <source>The report was not printed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El informe no se imprimió: %1</translation>
     </message>
     <message>
         <source>No printer is set up, so the report was saved as
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna impresora configurada, así que el informe se guardó como
+%1</translation>
     </message>
 </context>
 <context>
     <name>PrinterService</name>
     <message>
         <source>The disk may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede que el disco esté lleno.</translation>
     </message>
     <message>
         <source>the printer reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>la impresora avisó de un error.</translation>
     </message>
     <message>
         <source>the report could not be saved in %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el informe no se pudo guardar en %1. %2</translation>
     </message>
 </context>
 <context>
@@ -555,11 +566,11 @@ could not be replaced.</source>
     <name>RegularFile</name>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
 </context>
 <context>
@@ -614,7 +625,7 @@ could not be replaced.</source>
     </message>
     <message>
         <source>%1 %2 %3</source>
-        <comment>day, month name, year</comment>
+        <extracomment>A printed report&apos;s date: %1 the day, %2 the month&apos;s name, %3 the year.</extracomment>
         <translation>%1 de %2 de %3</translation>
     </message>
 </context>
@@ -793,34 +804,44 @@ could not be replaced.</source>
         <source>No settings file was found, so Quorvex starts with its first settings. Your settings will be saved in
 %1
 when you leave Quorvex.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún archivo de ajustes, así que Quorvex empieza con los ajustes iniciales. Tus ajustes se guardarán en
+%1
+cuando salgas de Quorvex.</translation>
     </message>
     <message>
         <source>The settings file
 %1
 cannot be read. %2
 Quorvex starts with its first settings and will leave the file as it is: changes made now will not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes
+%1
+no se puede leer. %2
+Quorvex empieza con los ajustes iniciales y deja el archivo como está: los cambios que hagas ahora no se guardarán.</translation>
     </message>
 </context>
 <context>
     <name>SettingsIo</name>
     <message>
         <source>The file is much larger than a settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es mucho más grande que un archivo de ajustes.</translation>
     </message>
     <message>
         <source>The settings file
 %1
 could not be read completely: %2
 %3 of its values were used; the others are first settings.%4</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes
+%1
+no se pudo leer entero: %2
+Se usaron %3 de sus valores; los demás son ajustes iniciales.%4</translation>
     </message>
     <message>
         <source>
 The damaged file was kept as
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+El archivo dañado se guardó como
+%1</translation>
     </message>
 </context>
 <context>
@@ -1124,89 +1145,204 @@ The damaged file was kept as
     </message>
 </context>
 <context>
+    <name>qx::HelpWindow</name>
+    <message>
+        <source>Quorvex Help</source>
+        <translation>Ayuda de Quorvex</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Índice</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>qx::LanderWindow</name>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Iniciar</translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuar</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished">&amp;Detener</translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo</translation>
     </message>
     <message>
         <source>Altitude %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitud %1</translation>
     </message>
     <message>
         <source>Position %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición %1</translation>
     </message>
     <message>
         <source>View of the Moon&apos;s surface, the craft and the pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de la superficie de la Luna, la nave y la plataforma</translation>
     </message>
     <message>
         <source>Scanner: where the craft and the pad are</source>
-        <translation type="unfinished"></translation>
+        <translation>Escáner: dónde están la nave y la plataforma</translation>
     </message>
     <message>
         <source>Pad on the scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Plataforma en el escáner</translation>
     </message>
     <message>
         <source>Craft on the scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Nave en el escáner</translation>
     </message>
     <message>
         <source>Trajectory to Pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Trayectoria a la plataforma</translation>
     </message>
     <message>
         <source>Trajectory to the pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Trayectoria a la plataforma</translation>
     </message>
     <message>
         <source>Fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Combustible</translation>
     </message>
     <message>
         <source>Out of fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin combustible</translation>
     </message>
     <message>
         <source>Low fuel</source>
-        <translation type="unfinished"></translation>
+        <translation>Poco combustible</translation>
     </message>
     <message>
         <source>Crash!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡¡Choque!!</translation>
     </message>
     <message>
         <source>Landed</source>
-        <translation type="unfinished"></translation>
+        <translation>En tierra</translation>
+    </message>
+    <message>
+        <source>Value (m)</source>
+        <translation>Valor (m)</translation>
+    </message>
+    <message>
+        <source>Value (ft)</source>
+        <translation>Valor (ft)</translation>
+    </message>
+    <message>
+        <source>Speed (m/s)</source>
+        <translation>Velocidad (m/s)</translation>
+    </message>
+    <message>
+        <source>Speed (ft/s)</source>
+        <translation>Velocidad (ft/s)</translation>
+    </message>
+    <message>
+        <source>Above</source>
+        <translation>Encima</translation>
+    </message>
+    <message>
+        <source>Auto-Pilot</source>
+        <translation>Piloto automático</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Novato</translation>
+    </message>
+    <message>
+        <source>Junior</source>
+        <translation>Junior</translation>
+    </message>
+    <message>
+        <source>Senior</source>
+        <translation>Sénior</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>%1 Level</source>
+        <translation>Nivel: %1</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>US (English)</source>
+        <translation>EE. UU. (inglés)</translation>
+    </message>
+    <message>
+        <source>Metric</source>
+        <translation>Métrico</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Tiempo:</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altitud</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Fuel:</source>
+        <translation>Combustible:</translation>
+    </message>
+    <message>
+        <source>Thrusters:</source>
+        <translation>Propulsores:</translation>
+    </message>
+    <message>
+        <source>Left thruster</source>
+        <translation>Propulsor izquierdo</translation>
+    </message>
+    <message>
+        <source>Up thruster</source>
+        <translation>Propulsor hacia arriba</translation>
+    </message>
+    <message>
+        <source>Right thruster</source>
+        <translation>Propulsor derecho</translation>
     </message>
 </context>
 <context>
     <name>qx::LauncherWindow</name>
     <message>
         <source>Quorvex</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvex</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1220,15 +1356,17 @@ The damaged file was kept as
         <source>Your settings could not be saved in
 %1
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus ajustes no se pudieron guardar en
+%1
+%2</translation>
     </message>
     <message>
         <source>Circuits</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuitos</translation>
     </message>
     <message>
         <source>Moon Lander</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo lunar</translation>
     </message>
     <message>
         <source>Levers</source>
@@ -1236,7 +1374,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Pendulum</source>
-        <translation type="unfinished"></translation>
+        <translation>Péndulo</translation>
     </message>
     <message>
         <source>Probability</source>
@@ -1248,19 +1386,23 @@ The damaged file was kept as
     </message>
     <message>
         <source>Rocketry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohetes</translation>
     </message>
     <message>
         <source>Trajectories</source>
-        <translation type="unfinished"></translation>
+        <translation>Trayectorias</translation>
     </message>
     <message>
         <source>Water Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda hidráulica</translation>
     </message>
     <message>
         <source>Weather Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Observa el tiempo</translation>
+    </message>
+    <message>
+        <source>Quorvex, Version 4.0</source>
+        <translation>Quorvex, versión 4.0</translation>
     </message>
 </context>
 <context>
@@ -1964,11 +2106,11 @@ The damaged file was kept as
     </message>
     <message>
         <source>Circuits</source>
-        <translation type="unfinished"></translation>
+        <translation>Circuitos</translation>
     </message>
     <message>
         <source>Moon Lander</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo lunar</translation>
     </message>
     <message>
         <source>Levers</source>
@@ -1976,7 +2118,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Pendulum</source>
-        <translation type="unfinished"></translation>
+        <translation>Péndulo</translation>
     </message>
     <message>
         <source>Probability</source>
@@ -1988,19 +2130,19 @@ The damaged file was kept as
     </message>
     <message>
         <source>Rocketry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cohetes</translation>
     </message>
     <message>
         <source>Trajectories</source>
-        <translation type="unfinished"></translation>
+        <translation>Trayectorias</translation>
     </message>
     <message>
         <source>Water Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rueda hidráulica</translation>
     </message>
     <message>
         <source>Weather Watch, Current File: NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>Observa el tiempo, archivo actual: NEW</translation>
     </message>
     <message>
         <source>Invalid Parameters</source>
@@ -2015,19 +2157,19 @@ The damaged file was kept as
     <name>qx::SpinButton</name>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar %1</translation>
     </message>
     <message>
         <source>Decrease %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuir %1</translation>
     </message>
 </context>
 <context>

@@ -29,8 +29,7 @@ LauncherWindow::LauncherWindow(const Services& services, SettingsStore& settings
     const auto& simulations = registeredSimulations();
     const int lastPlace = simulations.empty() ? 1 : simulations.back().entry.launcherPlace;
     const int columns = std::max(2, (lastPlace + 4) / 5);
-    setupFixedWindow(this, QStringLiteral("Quorvex, Version 4.0"), 8310 + (columns - 2) * 2880,
-                     3765);
+    setupFixedWindow(this, tr("Quorvex, Version 4.0"), 8310 + (columns - 2) * 2880, 3765);
 
     auto* image = title_ = new QLabel(this);
     image->setObjectName(QStringLiteral("Image1"));

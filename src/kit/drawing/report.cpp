@@ -5,20 +5,21 @@
 namespace qx {
 
 QString reportDate(const QDate& date) {
-    static const char* const kMonths[12] = {
+    if (!date.isValid()) return {};
+    // The month's name and the order of the words follow the language; the numbers keep
+    // the suite's own digits.
+    static const char* const months[] = {
         QT_TRANSLATE_NOOP("ReportDate", "January"),   QT_TRANSLATE_NOOP("ReportDate", "February"),
         QT_TRANSLATE_NOOP("ReportDate", "March"),     QT_TRANSLATE_NOOP("ReportDate", "April"),
         QT_TRANSLATE_NOOP("ReportDate", "May"),       QT_TRANSLATE_NOOP("ReportDate", "June"),
         QT_TRANSLATE_NOOP("ReportDate", "July"),      QT_TRANSLATE_NOOP("ReportDate", "August"),
         QT_TRANSLATE_NOOP("ReportDate", "September"), QT_TRANSLATE_NOOP("ReportDate", "October"),
         QT_TRANSLATE_NOOP("ReportDate", "November"),  QT_TRANSLATE_NOOP("ReportDate", "December")};
-    if (!date.isValid()) return {};
-    // Day, month and year in the order (and with the marks) the language writes them; the
-    // numbers themselves are plain digits in every language.
-    return QCoreApplication::translate("ReportDate", "%1 %2 %3", "day, month name, year")
-        .arg(date.day())
-        .arg(QCoreApplication::translate("ReportDate", kMonths[date.month() - 1]))
-        .arg(date.year());
+    //: A printed report's date: %1 the day, %2 the month's name, %3 the year.
+    return QCoreApplication::translate("ReportDate", "%1 %2 %3")
+        .arg(QString::number(date.day()),
+             QCoreApplication::translate("ReportDate", months[date.month() - 1]),
+             QString::number(date.year()));
 }
 
 void printAt(Surface& page, double x, const QString& text) {

@@ -11,7 +11,7 @@ class HelpFile;
 inline constexpr const char* helpFileName = "quorx.hlp";
 // The help file in `language`: "quorx_de.hlp"; English is helpFileName.
 QString helpFileNameFor(const QString& language);
-inline constexpr const char* helpWindowTitle = "Quorvex Help";
+inline constexpr const char* helpWindowTitle = QT_TRANSLATE_NOOP("qx::HelpWindow", "Quorvex Help");
 
 QString contentsSectionId();       // "contents"
 QString topicSectionId(int topic); // "topic-2"

@@ -22,14 +22,14 @@ constexpr qsizetype maxHistory = 100; // pages Back can return to
 
 HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QLatin1String(helpWindowTitle));
+    setWindowTitle(tr(helpWindowTitle));
 
-    contents_ = new QPushButton(QStringLiteral("&Contents"), this);
+    contents_ = new QPushButton(tr("&Contents"), this);
     contents_->setObjectName(QStringLiteral("cmdContents"));
-    back_ = new QPushButton(QStringLiteral("&Back"), this);
+    back_ = new QPushButton(tr("&Back"), this);
     back_->setObjectName(QStringLiteral("cmdBack"));
     back_->setEnabled(false);
-    auto* close = new QPushButton(QStringLiteral("C&lose"), this);
+    auto* close = new QPushButton(tr("C&lose"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
 
     browser_ = new QTextBrowser(this);

@@ -13,11 +13,13 @@ double landerUnitFactor(int units) {
 }
 
 std::string landerValueHeading(int units) {
-    return units == UnitsMetric ? "Value (m)" : "Value (ft)";
+    return units == UnitsMetric ? QX_TR_NOOP("qx::LanderWindow", "Value (m)")
+                                : QX_TR_NOOP("qx::LanderWindow", "Value (ft)");
 }
 
 std::string landerSpeedHeading(int units) {
-    return units == UnitsMetric ? "Speed (m/s)" : "Speed (ft/s)";
+    return units == UnitsMetric ? QX_TR_NOOP("qx::LanderWindow", "Speed (m/s)")
+                                : QX_TR_NOOP("qx::LanderWindow", "Speed (ft/s)");
 }
 
 LanderReadout landerReadout(int units, float simTime, int altitude, int lateralOffset, float velX,
@@ -28,7 +30,8 @@ LanderReadout landerReadout(int units, float simTime, int altitude, int lateralO
     r.descent = formatMask(-static_cast<double>(velY) * f, "##0.0");
     r.lateral = formatMask(static_cast<double>(velX) * f, "##0.0");
     r.elevation = altitude > 0 ? formatMask(altitude * f, "###0") : "0";
-    r.targetLoc = std::abs(lateralOffset) < 1 ? "Above" : formatMask(-lateralOffset * f, "##0");
+    r.targetLoc =
+        std::abs(lateralOffset) < 1 ? kLanderAbove : formatMask(-lateralOffset * f, "##0");
     return r;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sims/lander/lander_effects.h"
+#include "translatable.h"
 
 #include <string>
 
@@ -10,6 +11,10 @@ namespace qx {
 
 // Display factor: 1 for Metric (index 1), feet per metre for US (index 0).
 double landerUnitFactor(int units);
+// The position value while the craft is right over the pad (English; the window
+// translates it).
+inline constexpr const char* kLanderAbove = QX_TR_NOOP("qx::LanderWindow", "Above");
+
 // Column headings: "Value (ft)" / "Value (m)" and "Speed (ft/s)" / "Speed (m/s)".
 std::string landerValueHeading(int units);
 std::string landerSpeedHeading(int units);

@@ -1,6 +1,8 @@
 // The fixed level table.
 #include "sims/lander/lander_levels.h"
 
+#include "translatable.h"
+
 #include <algorithm>
 #include <array>
 
@@ -8,12 +10,14 @@ namespace qx {
 namespace {
 
 constexpr std::array<LanderLevel, kLanderLevelCount> kLevels{{
-    {"Auto-Pilot", 1, 2, true, true, false, false, false, false, false},
-    {"Beginner", 0, 0, true, false, false, false, true, false, true},
-    {"Novice", 0, 0, false, false, true, false, false, true, true},
-    {"Junior", 0, 0, false, false, false, false, true, true, true},
-    {"Senior", 1, 2, false, false, false, false, true, true, true},
-    {"Advanced", 1, 2, false, false, false, true, true, true, true},
+    {QX_TR_NOOP("qx::LanderWindow", "Auto-Pilot"), 1, 2, true, true, false, false, false, false,
+     false},
+    {QX_TR_NOOP("qx::LanderWindow", "Beginner"), 0, 0, true, false, false, false, true, false,
+     true},
+    {QX_TR_NOOP("qx::LanderWindow", "Novice"), 0, 0, false, false, true, false, false, true, true},
+    {QX_TR_NOOP("qx::LanderWindow", "Junior"), 0, 0, false, false, false, false, true, true, true},
+    {QX_TR_NOOP("qx::LanderWindow", "Senior"), 1, 2, false, false, false, false, true, true, true},
+    {QX_TR_NOOP("qx::LanderWindow", "Advanced"), 1, 2, false, false, false, true, true, true, true},
 }};
 
 } // namespace

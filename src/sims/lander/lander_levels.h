@@ -18,7 +18,7 @@ enum LanderLevelIndex : int {
 inline constexpr int kLanderLevelCount = 6;
 
 struct LanderLevel {
-    const char* name;     // option caption, e.g. "Auto-Pilot"
+    const char* name;     // option caption, e.g. "Auto-Pilot" (English; the window translates)
     int sideFuelCost;     // fuel units per left or right burst
     int upFuelCost;       // fuel units per up burst
     bool autoVertical;    // the vertical auto-pilot flies

@@ -136,7 +136,7 @@ void LanderWindow::showState(const LanderState& state) {
         const LanderSettings& s = model_.settings();
         mode_->select(s.level);
         units_->select(s.units);
-        fraControl_->setTitle(QString::fromStdString(landerLevelCaption(s.level)));
+        fraControl_->setTitle(tr("%1 Level").arg(tr(landerLevel(s.level).name)));
         showUnits(s.units);
     }
     fraMode_->setVisible(idle);
@@ -165,8 +165,8 @@ void LanderWindow::showState(const LanderState& state) {
 }
 
 void LanderWindow::showUnits(int units) {
-    lblVUnits_->setText(QString::fromStdString(landerValueHeading(units)));
-    lblSUnits_->setText(QString::fromStdString(landerSpeedHeading(units)));
+    lblVUnits_->setText(tr(landerValueHeading(units).c_str()));
+    lblSUnits_->setText(tr(landerSpeedHeading(units).c_str()));
     const QString value = lblVUnits_->text(), speed = lblSUnits_->text();
     lblTime_->setCaption(tr("Time"));
     lblElevation_->setCaption(tr("Altitude %1").arg(value));
@@ -188,7 +188,8 @@ void LanderWindow::showEffect(const PanelTexts& texts) {
     lblTime_->setValue(QString::fromStdString(r.time));
     lblElevation_->setValue(QString::fromStdString(r.elevation));
     lblDescent_->setValue(QString::fromStdString(r.descent));
-    lblTargetLoc_->setValue(QString::fromStdString(r.targetLoc));
+    lblTargetLoc_->setValue(r.targetLoc == kLanderAbove ? tr(kLanderAbove)
+                                                        : QString::fromStdString(r.targetLoc));
     lblLateral_->setValue(QString::fromStdString(r.lateral));
 }
 

@@ -1,5 +1,6 @@
 // Building the Moon Lander window's controls at their places (twips).
 #include "controls.h"
+#include "fitting_text.h"
 #include "gauge_panel.h"
 #include "palette.h"
 #include "picture_box.h"
@@ -52,7 +53,7 @@ void setTextColours(QLabel* label, const QColor& back, const QColor& text) {
 // A touchdown's outcome over the view, in large letters framed in their own colour on the
 // black sky; hidden until a touchdown.
 QLabel* outcomeText(QWidget* parent, const char* name, const QString& text, const QColor& colour) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new FittingLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     QFont font;
     // No free "Britannic Bold": a bold display face of the same weight stands in.
@@ -112,7 +113,7 @@ void LanderWindow::buildView() {
 
     txtCrash_ = outcomeText(this, "txtCrash", tr("Crash!!"), qbColor(kCrashColour));
     txtLanded_ = outcomeText(this, "txtLanded", tr("Landed"), qbColor(kLandedColour));
-    lblLowFuel_ = new QLabel(this);
+    lblLowFuel_ = new FittingLabel({}, this);
     lblLowFuel_->setObjectName(QStringLiteral("lblLowFuel"));
     lblLowFuel_->setFont(arialFont(12, true));
     lblLowFuel_->setAlignment(Qt::AlignCenter);
@@ -125,20 +126,20 @@ void LanderWindow::buildView() {
 void LanderWindow::buildOptions() {
     auto levels = [](int i) {
         return OptionLayout{QStringLiteral("optMode_%1").arg(i),
-                            QString::fromLatin1(landerLevel(i).name),
+                            tr(landerLevel(i).name),
                             {i < 3 ? 240 : 1920, 300 + (i % 3) * 360, 1560, 315}};
     };
     static_assert(kLanderLevelCount == 6);
-    mode_ = std::make_unique<OptionGroup>(makeOptionGroup(
-        this, QStringLiteral("fraMode"), QStringLiteral("Level"), {4440, 0, 3615, 1455},
-        {levels(0), levels(1), levels(2), levels(3), levels(4), levels(5)},
-        [this](int i) { optModeClick(i); }));
+    mode_ = std::make_unique<OptionGroup>(
+        makeOptionGroup(this, QStringLiteral("fraMode"), tr("Level"), {4440, 0, 3615, 1455},
+                        {levels(0), levels(1), levels(2), levels(3), levels(4), levels(5)},
+                        [this](int i) { optModeClick(i); }));
     fraMode_ = mode_->frame;
-    units_ = std::make_unique<OptionGroup>(makeOptionGroup(
-        this, QStringLiteral("fraUnits"), QStringLiteral("Units"), {4440, 1560, 3615, 855},
-        {{QStringLiteral("optUnits_0"), QStringLiteral("US (English)"), {240, 360, 1560, 315}},
-         {QStringLiteral("optUnits_1"), QStringLiteral("Metric"), {1920, 360, 1560, 315}}},
-        [this](int i) { optUnitsClick(i); }));
+    units_ = std::make_unique<OptionGroup>(
+        makeOptionGroup(this, QStringLiteral("fraUnits"), tr("Units"), {4440, 1560, 3615, 855},
+                        {{QStringLiteral("optUnits_0"), tr("US (English)"), {240, 360, 1560, 315}},
+                         {QStringLiteral("optUnits_1"), tr("Metric"), {1920, 360, 1560, 315}}},
+                        [this](int i) { optUnitsClick(i); }));
     fraUnits_ = units_->frame;
 
     fraTrajectory_ = new QGroupBox(tr("Trajectory to Pad"), this);
@@ -158,20 +159,21 @@ void LanderWindow::buildControlPanel() {
     fraControl_->setObjectName(QStringLiteral("fraControl"));
     placeTw(fraControl_, 4440, 2520, 3615, 3135);
     QWidget* f = fraControl_;
-    caption(f, QStringLiteral("Time:"), {240, 300, 720, 315});
+    caption(f, tr("Time:"), {240, 300, 720, 315});
     lblTime_ = valueLabel(f, "lblTime", 1080, 300);
     lblVUnits_ = caption(f, {}, {1080, 720, 1095, 315}, Qt::AlignHCenter);
     lblVUnits_->setObjectName(QStringLiteral("lblVUnits"));
     lblSUnits_ = caption(f, {}, {2280, 720, 1215, 315}, Qt::AlignHCenter);
     lblSUnits_->setObjectName(QStringLiteral("lblSUnits"));
-    caption(f, QStringLiteral("Altitude"), {120, 1080, 960, 315});
+    caption(f, tr("Altitude"), {120, 1080, 960, 315});
     lblElevation_ = valueLabel(f, "lblElevation", 1080, 1080);
     lblDescent_ = valueLabel(f, "lblDescent", 2340, 1080);
-    caption(f, QStringLiteral("Position"), {120, 1500, 960, 315});
+    caption(f, tr("Position"), {120, 1500, 960, 315});
     lblTargetLoc_ = valueLabel(f, "lblTargetLoc", 1080, 1500);
     lblLateral_ = valueLabel(f, "lblLateral", 2340, 1500);
 
-    caption(f, QStringLiteral("Fuel:"), {120, 1980, 720, 375});
+    // Up to the gauge: the word is longer in other languages.
+    caption(f, tr("Fuel:"), {120, 1980, 840, 375});
     panFuel_ = new GaugePanel(f);
     panFuel_->setObjectName(QStringLiteral("panFuel"));
     panFuel_->setFloodColor(qbColor(10)); // dark text stays readable on it
@@ -181,7 +183,7 @@ void LanderWindow::buildControlPanel() {
     readGaugeAsProgress(panFuel_); // before the name, which makes its reader interface
     panFuel_->setAccessibleName(tr("Fuel"));
 
-    lblThrust_ = caption(f, QStringLiteral("Thrusters:"), {120, 2580, 1080, 375});
+    lblThrust_ = caption(f, tr("Thrusters:"), {120, 2580, 1080, 375});
     lblThrust_->setObjectName(QStringLiteral("lblThrust"));
     const LanderArtwork& art = scene_->artwork();
     const struct {
@@ -189,15 +191,18 @@ void LanderWindow::buildControlPanel() {
         const char* name;
         const char* accessible;
         const QPixmap* picture;
-    } buttons[] = {{&btnLeft_, "btnLeft", "Left thruster", &art.buttonLeft},
-                   {&btnUp_, "btnUp", "Up thruster", &art.buttonUp},
-                   {&btnRight_, "btnRight", "Right thruster", &art.buttonRight}};
+    } buttons[] = {
+        {&btnLeft_, "btnLeft", QT_TRANSLATE_NOOP("qx::LanderWindow", "Left thruster"),
+         &art.buttonLeft},
+        {&btnUp_, "btnUp", QT_TRANSLATE_NOOP("qx::LanderWindow", "Up thruster"), &art.buttonUp},
+        {&btnRight_, "btnRight", QT_TRANSLATE_NOOP("qx::LanderWindow", "Right thruster"),
+         &art.buttonRight}};
     int left = 1320;
     for (const auto& b : buttons) {
         auto* button = new PictureButton({}, f);
         button->setObjectName(QString::fromLatin1(b.name));
-        button->setAccessibleName(QString::fromLatin1(b.accessible));
-        button->setToolTip(QString::fromLatin1(b.accessible));
+        button->setAccessibleName(tr(b.accessible));
+        button->setToolTip(tr(b.accessible));
         button->setPicture(*b.picture);
         // Tab reaches it; a click leaves the focus where it was.
         button->setFocusPolicy(Qt::TabFocus);

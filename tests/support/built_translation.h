@@ -1,0 +1,31 @@
+// The suite's translation into one language as the build made it
+// ($QX_DATA_DIR/translations/quorvex_<code>.qm), installed on the application while the
+// object lives, so a test sees a window as a child speaking that language does.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTranslator>
+
+namespace qx::test {
+
+class BuiltTranslation {
+  public:
+    explicit BuiltTranslation(const QString& language) {
+        loaded_ = translator_.load(qEnvironmentVariable("QX_DATA_DIR") +
+                                   QStringLiteral("/translations/quorvex_") + language +
+                                   QStringLiteral(".qm"));
+        if (loaded_) QCoreApplication::installTranslator(&translator_);
+    }
+    ~BuiltTranslation() { QCoreApplication::removeTranslator(&translator_); }
+    BuiltTranslation(const BuiltTranslation&) = delete;
+    BuiltTranslation& operator=(const BuiltTranslation&) = delete;
+
+    bool loaded() const { return loaded_; }
+
+  private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+} // namespace qx::test
