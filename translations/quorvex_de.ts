@@ -667,7 +667,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">TEMPO</translation>
     </message>
     <message>
         <source>NET FORCE</source>
@@ -727,7 +727,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einstellungen:</translation>
     </message>
     <message>
         <source>Current Angle = </source>
@@ -802,15 +802,15 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sto&amp;pp</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beenden</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stopp</translation>
     </message>
     <message>
         <source>Clear Circuit</source>
@@ -1023,7 +1023,7 @@ The damaged file was kept as
     <name>qx::LanderWindow</name>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
@@ -1039,7 +1039,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sto&amp;pp</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1467,7 +1467,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sto&amp;pp</translation>
     </message>
     <message>
         <source>&amp;Move</source>
@@ -1722,7 +1722,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Mass (g)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Masse (g)</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2041,7 +2041,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Winkel</translation>
     </message>
     <message>
         <source>Speed:</source>
@@ -2152,11 +2152,11 @@ The damaged file was kept as
     </message>
     <message>
         <source>Print Plots</source>
-        <translation>Kurven drucken</translation>
+        <translation>Diagramme drucken</translation>
     </message>
     <message>
         <source>Weather Watch Plots</source>
-        <translation>Wetterkurven</translation>
+        <translation>Wetterdiagramme</translation>
     </message>
     <message>
         <source>Weather records</source>
@@ -2391,19 +2391,19 @@ The damaged file was kept as
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einheiten</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">US (englisch)</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Metrisch</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -2422,11 +2422,11 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sto&amp;pp</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

@@ -416,7 +416,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Measured</source>
-        <translation>Precipitación</translation>
+        <translation>Precip.</translation>
     </message>
     <message>
         <source>Barometric</source>
@@ -424,7 +424,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Temperature</source>
-        <translation>temperatura</translation>
+        <translation>temp.</translation>
     </message>
     <message>
         <source>Precipitation</source>
@@ -432,7 +432,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Pressure</source>
-        <translation>atmosférica</translation>
+        <translation>atmosf.</translation>
     </message>
     <message>
         <source>Weather Watch</source>
@@ -667,7 +667,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>SPEED</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">VELOCIDAD</translation>
     </message>
     <message>
         <source>NET FORCE</source>
@@ -727,7 +727,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Parámetros:</translation>
     </message>
     <message>
         <source>Current Angle = </source>
@@ -802,15 +802,15 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Detener</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Salir</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Detener</translation>
     </message>
     <message>
         <source>Clear Circuit</source>
@@ -1023,7 +1023,7 @@ The damaged file was kept as
     <name>qx::LanderWindow</name>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Iniciar</translation>
     </message>
     <message>
         <source>&amp;Resume</source>
@@ -1039,7 +1039,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Detener</translation>
     </message>
     <message>
         <source>Time</source>
@@ -1467,7 +1467,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Detener</translation>
     </message>
     <message>
         <source>&amp;Move</source>
@@ -1722,7 +1722,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Mass (g)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Masa (g)</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2041,7 +2041,7 @@ The damaged file was kept as
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ángulo</translation>
     </message>
     <message>
         <source>Speed:</source>
@@ -2391,19 +2391,19 @@ The damaged file was kept as
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Unidades</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">EE. UU. (inglés)</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Métrico</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -2422,11 +2422,11 @@ The damaged file was kept as
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Iniciar</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Detener</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

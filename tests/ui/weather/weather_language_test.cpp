@@ -77,6 +77,19 @@ TEST_F(WeatherLanguage, GermanHeadingsAndTitleComeFromTheModelTranslated) {
     EXPECT_EQ(window->windowTitle(), "Wetterbeobachtung, aktuelle Datei: MAI");
 }
 
+// The headings are the grid's own, not kit labels: one too wide for its column is drawn
+// smaller, and the English ones keep the grid's font.
+TEST_F(WeatherLanguage, AHeadingTooWideForItsColumnIsDrawnSmaller) {
+    for (int c = 0; c <= kWeatherFields; ++c)
+        EXPECT_FALSE(grid()->horizontalHeaderItem(c)->data(Qt::FontRole).isValid()) << c;
+    Speaking german("de");
+    reopenIn(german);
+    const QFont pressure = grid()->horizontalHeaderItem(kPress)->font();
+    EXPECT_LT(pressure.pointSizeF(), grid()->font().pointSizeF());
+    EXPECT_GE(pressure.pointSizeF(), 0.7 * grid()->font().pointSizeF());
+    EXPECT_FALSE(grid()->horizontalHeaderItem(kDate)->data(Qt::FontRole).isValid());
+}
+
 TEST_F(WeatherLanguage, GermanShowsTheModelsMessagesAndTheQuestionsTranslated) {
     Speaking german("de");
     reopenIn(german);
