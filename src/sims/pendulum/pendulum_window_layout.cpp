@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace qx {
 
@@ -36,8 +37,8 @@ void PendulumWindow::buildControls() {
     linPhaseX_ = makeLine(picPhase_, QStringLiteral("linPhaseX"), Qt::black);
     linPhaseY_ = makeLine(picPhase_, QStringLiteral("linPhaseY"), Qt::black);
 
-    placeAxisLetters(tr("ANGLE"), 0, 1080);
-    placeAxisLetters(tr("SPEED"), 5, 3840);
+    placeAxisLetters(tr("ANGLE"), 0, 1080, 1935);
+    placeAxisLetters(tr("SPEED"), 5, 3840, 2655);
     makeLabel(this, QStringLiteral("Label3"), tr("ANGLE"), {4560, 5205, 3975, 375},
               arialFont(10, true), Qt::AlignHCenter);
 
@@ -81,14 +82,16 @@ void PendulumWindow::buildControls() {
     runTimer()->setObjectName(QStringLiteral("Timer1"));
 }
 
-void PendulumWindow::placeAxisLetters(const QString& word, int firstIndex, int centre) {
-    constexpr int kLetterHeight = 240; // twips
-    const int top = centre - kLetterHeight * static_cast<int>(word.size()) / 2;
+void PendulumWindow::placeAxisLetters(const QString& word, int firstIndex, int centre, int room) {
+    // A letter a line, closer together where a long word would not fit beside its plot.
+    const int count = std::max<int>(1, static_cast<int>(word.size()));
+    const int letterHeight = std::min(240, room / count); // twips
+    const int top = centre - letterHeight * count / 2;
     for (int k = 0; k < word.size(); ++k) {
         // A word of more than five letters must not take the names of the next word's.
         const QString name = k < 5 ? QStringLiteral("Label1_%1").arg(firstIndex + k)
                                    : QStringLiteral("Label1_%1_%2").arg(firstIndex).arg(k);
-        const TwRect at{4320, top + kLetterHeight * k, 195, kLetterHeight};
+        const TwRect at{4320, top + letterHeight * k, 195, letterHeight};
         // A screen reader reads the word once, on its first letter; the other letters are
         // skipped.
         if (k == 0) {
