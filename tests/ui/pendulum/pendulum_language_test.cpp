@@ -82,7 +82,8 @@ TEST_F(PendulumLanguage, AnAxisWordLongerThanFiveLettersIsSpeltOutWhole) {
     QString angle;
     for (const char* name :
          {"Label1_0", "Label1_1", "Label1_2", "Label1_3", "Label1_4", "Label1_0_5"})
-        angle += text(name);
+        if (const auto* letter = window->findChild<QLabel*>(QLatin1String(name)))
+            angle += letter->text();
     EXPECT_EQ(angle, "WINKEL");
     EXPECT_EQ(text("Label3"), "WINKEL");
 }
