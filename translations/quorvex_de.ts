@@ -330,6 +330,21 @@ konnte nicht ersetzt werden.</translation>
     </message>
 </context>
 <context>
+    <name>PendulumReport</name>
+    <message>
+        <source>Parameters:</source>
+        <translation>Einstellungen:</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>WINKEL</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>TEMPO</translation>
+    </message>
+</context>
+<context>
     <name>PrintReport</name>
     <message>
         <source>The report could not be started.</source>
@@ -445,121 +460,6 @@ konnte nicht ersetzt werden.</translation>
         <source>Theo</source>
         <comment>The first half of &quot;Theory&quot;: its column&apos;s numbers are centred where it ends.</comment>
         <translation>Erwa</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Parameters:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ANGLE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SPEED</source>
-        <translation type="unfinished">TEMPO</translation>
-    </message>
-    <message>
-        <source>The file is a link to another file, so it was not replaced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is something other than a data file by that name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, Page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Barometric</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precipitation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pressure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weather Watch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperatures:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  High  = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Ave   = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Low   = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Trend = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precipitation:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Total = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Barometric Pressure:</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -865,6 +765,101 @@ Die beschädigte Datei wurde aufbewahrt als
     <message>
         <source>Mark y = %1</source>
         <translation>Ziel Y = %1</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherReport</name>
+    <message>
+        <source>File: %1, Page %2</source>
+        <translation>Datei: %1, Seite %2</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Höchst-</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Tiefst-</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Gemessener</translation>
+    </message>
+    <message>
+        <source>Barometric</source>
+        <translation>Luft-</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>temperatur</translation>
+    </message>
+    <message>
+        <source>Precipitation</source>
+        <translation>Niederschlag</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>druck</translation>
+    </message>
+    <message>
+        <source>Weather Watch</source>
+        <translation>Wetterbeobachtung</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Temperatures:</source>
+        <translation>Temperaturen:</translation>
+    </message>
+    <message>
+        <source>  High  = %1</source>
+        <translation>  Max.  = %1</translation>
+    </message>
+    <message>
+        <source>  Ave   = %1</source>
+        <translation>  Mittel= %1</translation>
+    </message>
+    <message>
+        <source>  Low   = %1</source>
+        <translation>  Min.  = %1</translation>
+    </message>
+    <message>
+        <source>  Trend = %1</source>
+        <translation>  Trend = %1</translation>
+    </message>
+    <message>
+        <source>High Temperature</source>
+        <translation>Höchsttemperatur</translation>
+    </message>
+    <message>
+        <source>Low Temperature</source>
+        <translation>Tiefsttemperatur</translation>
+    </message>
+    <message>
+        <source>Precipitation:</source>
+        <translation>Niederschlag:</translation>
+    </message>
+    <message>
+        <source>  Total = %1</source>
+        <translation>  Summe = %1</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure:</source>
+        <translation>Luftdruck:</translation>
     </message>
 </context>
 <context>
@@ -1579,87 +1574,111 @@ Die beschädigte Datei wurde aufbewahrt als
     <name>qx::PendulumWindow</name>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Start</translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished">Sto&amp;pp</translation>
+        <translation>Sto&amp;pp</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Beenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Print Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven drucken</translation>
     </message>
     <message>
         <source>Pendulum run of %1, printed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendel: Versuch über %1, gedruckt am %2</translation>
     </message>
     <message>
         <source>Pendulum</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendel</translation>
     </message>
     <message>
         <source>Angle against time</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel über der Zeit</translation>
     </message>
     <message>
         <source>Speed against angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo über dem Winkel</translation>
     </message>
     <message>
         <source>ANGLE</source>
-        <translation type="unfinished"></translation>
+        <translation>WINKEL</translation>
     </message>
     <message>
         <source>SPEED</source>
-        <translation type="unfinished">TEMPO</translation>
+        <translation>TEMPO</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Friction</source>
-        <translation type="unfinished">Reibung</translation>
+        <translation>Reibung</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished">Einheiten</translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation type="unfinished">US (englisch)</translation>
+        <translation>US (englisch)</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished">Metrisch</translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <source>&amp;Print Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven &amp;drucken</translation>
+    </message>
+    <message>
+        <source>Angle (deg)</source>
+        <translation>Winkel (Grad)</translation>
+    </message>
+    <message>
+        <source>Mass (oz)</source>
+        <translation>Masse (oz)</translation>
+    </message>
+    <message>
+        <source>Mass (g)</source>
+        <translation>Masse (g)</translation>
+    </message>
+    <message>
+        <source>Length (in)</source>
+        <translation>Länge (in)</translation>
+    </message>
+    <message>
+        <source>Length (cm)</source>
+        <translation>Länge (cm)</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 Sekunden</translation>
     </message>
 </context>
 <context>
@@ -2152,6 +2171,34 @@ Die beschädigte Datei wurde aufbewahrt als
         <source>Robot arm cannot reach desired end point</source>
         <translation>Der Roboterarm kann den gewünschten Punkt nicht erreichen</translation>
     </message>
+    <message>
+        <source>It is not a data file.</source>
+        <translation>Das ist keine Datendatei.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a weather data file.</source>
+        <translation>Die Datei ist zu groß für eine Wetterdatei.</translation>
+    </message>
+    <message>
+        <source>The file is a link to another file, so it was not replaced.</source>
+        <translation>Die Datei ist ein Verweis auf eine andere Datei. Darum wurde sie nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>There is something other than a data file by that name.</source>
+        <translation>Unter diesem Namen gibt es schon etwas, das keine Datendatei ist.</translation>
+    </message>
+    <message>
+        <source>Error Opening File</source>
+        <translation>Fehler beim Öffnen</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Fehler beim Speichern</translation>
+    </message>
+    <message>
+        <source>The file ends before the data of day 60.</source>
+        <translation>Die Datei endet vor den Daten von Tag 60.</translation>
+    </message>
 </context>
 <context>
     <name>qx::SpinButton</name>
@@ -2348,259 +2395,283 @@ Die beschädigte Datei wurde aufbewahrt als
     <name>qx::WeatherWindow</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
     <message>
         <source>Record Weather Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterdaten eintragen</translation>
     </message>
     <message>
         <source>Plot Weather Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterdaten zeichnen</translation>
     </message>
     <message>
         <source>Weather Watch was closed before the data in its table was saved.  Do you want that data back?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wetterbeobachtung wurde geschlossen, bevor die Daten in ihrer Tabelle gespeichert waren.  Willst du diese Daten zurückhaben?</translation>
     </message>
     <message>
         <source>Weather Watch was closed before the data of %1 was saved.  Do you want that data back?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wetterbeobachtung wurde geschlossen, bevor die Daten von %1 gespeichert waren.  Willst du diese Daten zurückhaben?</translation>
     </message>
     <message>
         <source>Unsaved Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeicherte Daten</translation>
     </message>
     <message>
         <source>Exit Program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm beenden</translation>
     </message>
     <message>
         <source>Weather Watch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data in unsaved file will be lost.  Do you still want to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterbeobachtung</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>start a new file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>open a file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <source>File Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei gibt es schon</translation>
     </message>
     <message>
         <source>Overwrite existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Willst du die Datei überschreiben?</translation>
     </message>
     <message>
         <source>Print File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei drucken</translation>
     </message>
     <message>
         <source>Weather Watch Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterdaten</translation>
     </message>
     <message>
         <source>Print Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme drucken</translation>
     </message>
     <message>
         <source>Weather Watch Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterdiagramme</translation>
     </message>
     <message>
         <source>Weather records</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterdaten</translation>
     </message>
     <message>
         <source>Tab or Enter goes to the next box, Shift+Tab back, the arrows change the day; Escape leaves the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab oder Enter geht zum nächsten Feld, Umschalt+Tab zurück, die Pfeiltasten wechseln den Tag; Escape verlässt die Tabelle</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Data files</source>
-        <translation type="unfinished"></translation>
+        <translation>Datendateien</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source> Temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation> Temperaturen</translation>
     </message>
     <message>
         <source>Precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlag</translation>
     </message>
     <message>
         <source>Barometric Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftdruck</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Temperature plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturdiagramm</translation>
     </message>
     <message>
         <source>Precipitation plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlagsdiagramm</translation>
     </message>
     <message>
         <source>Pressure plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftdruckdiagramm</translation>
     </message>
     <message>
         <source>Temperature Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht Temperatur</translation>
     </message>
     <message>
         <source>Ave</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend</translation>
     </message>
     <message>
         <source>Highest high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchster Wert der Höchsttemperaturen</translation>
     </message>
     <message>
         <source>Average high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert der Höchsttemperaturen</translation>
     </message>
     <message>
         <source>Lowest high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigster Wert der Höchsttemperaturen</translation>
     </message>
     <message>
         <source>Trend of the high temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend der Höchsttemperaturen</translation>
     </message>
     <message>
         <source>Highest low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchster Wert der Tiefsttemperaturen</translation>
     </message>
     <message>
         <source>Average low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert der Tiefsttemperaturen</translation>
     </message>
     <message>
         <source>Lowest low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigster Wert der Tiefsttemperaturen</translation>
     </message>
     <message>
         <source>Trend of the low temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend der Tiefsttemperaturen</translation>
     </message>
     <message>
         <source>Precipitation Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht Niederschlag</translation>
     </message>
     <message>
         <source>Highest precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchster Niederschlag</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>Total precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlag insgesamt</translation>
     </message>
     <message>
         <source>Pressure Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht Luftdruck</translation>
     </message>
     <message>
         <source>Highest pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchster Luftdruck</translation>
     </message>
     <message>
         <source>Lowest pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigster Luftdruck</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftdruck</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz</translation>
     </message>
     <message>
         <source>Day %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1 %2</translation>
     </message>
     <message>
         <source>First day shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster gezeigter Tag</translation>
     </message>
     <message>
         <source>Temperature plot top</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturdiagramm oben</translation>
     </message>
     <message>
         <source>Temperature plot bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturdiagramm unten</translation>
     </message>
     <message>
         <source>Precipitation plot top</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlagsdiagramm oben</translation>
     </message>
     <message>
         <source>Precipitation plot bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlagsdiagramm unten</translation>
     </message>
     <message>
         <source>Pressure plot top</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftdruckdiagramm oben</translation>
     </message>
     <message>
         <source>Pressure plot bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftdruckdiagramm unten</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Prec</source>
+        <translation>Nied.</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Data in unsaved file will be lost.  Do you still want to exit?</source>
+        <translation>Die Daten in der Datei sind nicht gespeichert und gehen verloren.  Willst du trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>Weather Watch, Current File: %1</source>
+        <translation>Wetterbeobachtung, aktuelle Datei: %1</translation>
+    </message>
+    <message>
+        <source>Data in unsaved file will be lost.  Do you still want to start a new file?</source>
+        <translation>Die Daten in der Datei sind nicht gespeichert und gehen verloren.  Willst du trotzdem eine neue Datei anfangen?</translation>
+    </message>
+    <message>
+        <source>Data in unsaved file will be lost.  Do you still want to open a file?</source>
+        <translation>Die Daten in der Datei sind nicht gespeichert und gehen verloren.  Willst du trotzdem eine Datei öffnen?</translation>
+    </message>
+    <message>
+        <source>Error Opening File</source>
+        <translation>Fehler beim Öffnen</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Fehler beim Speichern</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot name a file in this folder.</source>
+        <translation>In diesem Ordner kann keine Datei „%1“ heißen.</translation>
     </message>
 </context>
 <context>

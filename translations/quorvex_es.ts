@@ -330,6 +330,21 @@ no se pudo reemplazar.</translation>
     </message>
 </context>
 <context>
+    <name>PendulumReport</name>
+    <message>
+        <source>Parameters:</source>
+        <translation>Parámetros:</translation>
+    </message>
+    <message>
+        <source>ANGLE</source>
+        <translation>ÁNGULO</translation>
+    </message>
+    <message>
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+</context>
+<context>
     <name>PrintReport</name>
     <message>
         <source>The report could not be started.</source>
@@ -445,121 +460,6 @@ no se pudo reemplazar.</translation>
         <source>Theo</source>
         <comment>The first half of &quot;Theory&quot;: its column&apos;s numbers are centred where it ends.</comment>
         <translation>Teo</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Parameters:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ANGLE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SPEED</source>
-        <translation type="unfinished">RAPIDEZ</translation>
-    </message>
-    <message>
-        <source>The file is a link to another file, so it was not replaced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is something other than a data file by that name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>, Page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Measured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Barometric</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precipitation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pressure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weather Watch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperatures:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  High  = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Ave   = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Low   = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Trend = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Precipitation:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>  Total = </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Barometric Pressure:</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -865,6 +765,101 @@ El archivo dañado se guardó como
     <message>
         <source>Mark y = %1</source>
         <translation>Diana Y = %1</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherReport</name>
+    <message>
+        <source>File: %1, Page %2</source>
+        <translation>Archivo: %1, página %2</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Máxima</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Mínima</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Precip.</translation>
+    </message>
+    <message>
+        <source>Barometric</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>temp.</translation>
+    </message>
+    <message>
+        <source>Precipitation</source>
+        <translation>medida</translation>
+    </message>
+    <message>
+        <source>Pressure</source>
+        <translation>atmosf.</translation>
+    </message>
+    <message>
+        <source>Weather Watch</source>
+        <translation>Observa el tiempo</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Temperatures:</source>
+        <translation>Temperaturas:</translation>
+    </message>
+    <message>
+        <source>  High  = %1</source>
+        <translation>  Máx.  = %1</translation>
+    </message>
+    <message>
+        <source>  Ave   = %1</source>
+        <translation>  Media = %1</translation>
+    </message>
+    <message>
+        <source>  Low   = %1</source>
+        <translation>  Mín.  = %1</translation>
+    </message>
+    <message>
+        <source>  Trend = %1</source>
+        <translation>  Tend. = %1</translation>
+    </message>
+    <message>
+        <source>High Temperature</source>
+        <translation>Temperatura máxima</translation>
+    </message>
+    <message>
+        <source>Low Temperature</source>
+        <translation>Temperatura mínima</translation>
+    </message>
+    <message>
+        <source>Precipitation:</source>
+        <translation>Precipitación:</translation>
+    </message>
+    <message>
+        <source>  Total = %1</source>
+        <translation>  Total = %1</translation>
+    </message>
+    <message>
+        <source>Barometric Pressure:</source>
+        <translation>Presión atmosférica:</translation>
     </message>
 </context>
 <context>
@@ -1579,87 +1574,111 @@ El archivo dañado se guardó como
     <name>qx::PendulumWindow</name>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiniciar</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished">&amp;Iniciar</translation>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished">&amp;Detener</translation>
+        <translation>&amp;Detener</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Detener</translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished">Salir</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Print Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir gráficas</translation>
     </message>
     <message>
         <source>Pendulum run of %1, printed %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Péndulo: prueba de %1, impresa el %2</translation>
     </message>
     <message>
         <source>Pendulum</source>
-        <translation type="unfinished"></translation>
+        <translation>Péndulo</translation>
     </message>
     <message>
         <source>Angle against time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo según el tiempo</translation>
     </message>
     <message>
         <source>Speed against angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad según el ángulo</translation>
     </message>
     <message>
         <source>ANGLE</source>
-        <translation type="unfinished"></translation>
+        <translation>ÁNGULO</translation>
     </message>
     <message>
         <source>SPEED</source>
-        <translation type="unfinished">RAPIDEZ</translation>
+        <translation>VELOCIDAD</translation>
     </message>
     <message>
         <source>Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ángulo</translation>
     </message>
     <message>
         <source>Mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud</translation>
     </message>
     <message>
         <source>Friction</source>
-        <translation type="unfinished">Fricción</translation>
+        <translation>Fricción</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished">Unidades</translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>US (English)</source>
-        <translation type="unfinished">EE. UU. (inglés)</translation>
+        <translation>EE. UU. (inglés)</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished">Métrico</translation>
+        <translation>Métrico</translation>
     </message>
     <message>
         <source>&amp;Print Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir gráficas</translation>
+    </message>
+    <message>
+        <source>Angle (deg)</source>
+        <translation>Ángulo (grados)</translation>
+    </message>
+    <message>
+        <source>Mass (oz)</source>
+        <translation>Masa (oz)</translation>
+    </message>
+    <message>
+        <source>Mass (g)</source>
+        <translation>Masa (g)</translation>
+    </message>
+    <message>
+        <source>Length (in)</source>
+        <translation>Longitud (in)</translation>
+    </message>
+    <message>
+        <source>Length (cm)</source>
+        <translation>Longitud (cm)</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <translation>%1 segundos</translation>
     </message>
 </context>
 <context>
@@ -2152,6 +2171,34 @@ El archivo dañado se guardó como
         <source>Robot arm cannot reach desired end point</source>
         <translation>El brazo robot no puede llegar al punto deseado</translation>
     </message>
+    <message>
+        <source>It is not a data file.</source>
+        <translation>No es un archivo de datos.</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a weather data file.</source>
+        <translation>El archivo es demasiado grande para ser un archivo del tiempo.</translation>
+    </message>
+    <message>
+        <source>The file is a link to another file, so it was not replaced.</source>
+        <translation>El archivo es un enlace a otro archivo, así que no se reemplazó.</translation>
+    </message>
+    <message>
+        <source>There is something other than a data file by that name.</source>
+        <translation>Con ese nombre ya hay algo que no es un archivo de datos.</translation>
+    </message>
+    <message>
+        <source>Error Opening File</source>
+        <translation>Error al abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Error al guardar el archivo</translation>
+    </message>
+    <message>
+        <source>The file ends before the data of day 60.</source>
+        <translation>El archivo termina antes de los datos del día 60.</translation>
+    </message>
 </context>
 <context>
     <name>qx::SpinButton</name>
@@ -2348,259 +2395,283 @@ El archivo dañado se guardó como
     <name>qx::WeatherWindow</name>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas</translation>
     </message>
     <message>
         <source>Record Weather Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Anotar datos del tiempo</translation>
     </message>
     <message>
         <source>Plot Weather Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar datos del tiempo</translation>
     </message>
     <message>
         <source>Weather Watch was closed before the data in its table was saved.  Do you want that data back?</source>
-        <translation type="unfinished"></translation>
+        <translation>La simulación Observa el tiempo se cerró antes de guardar los datos de su tabla.  ¿Quieres recuperar esos datos?</translation>
     </message>
     <message>
         <source>Weather Watch was closed before the data of %1 was saved.  Do you want that data back?</source>
-        <translation type="unfinished"></translation>
+        <translation>La simulación Observa el tiempo se cerró antes de guardar los datos de %1.  ¿Quieres recuperar esos datos?</translation>
     </message>
     <message>
         <source>Unsaved Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos sin guardar</translation>
     </message>
     <message>
         <source>Exit Program</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del programa</translation>
     </message>
     <message>
         <source>Weather Watch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data in unsaved file will be lost.  Do you still want to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Observa el tiempo</translation>
     </message>
     <message>
         <source>New File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>start a new file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo nuevo</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>open a file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>File Already Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo ya existe</translation>
     </message>
     <message>
         <source>Overwrite existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres sobrescribir el archivo?</translation>
     </message>
     <message>
         <source>Print File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir archivo</translation>
     </message>
     <message>
         <source>Weather Watch Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del tiempo</translation>
     </message>
     <message>
         <source>Print Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir gráficas</translation>
     </message>
     <message>
         <source>Weather Watch Plots</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficas del tiempo</translation>
     </message>
     <message>
         <source>Weather records</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del tiempo</translation>
     </message>
     <message>
         <source>Tab or Enter goes to the next box, Shift+Tab back, the arrows change the day; Escape leaves the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab o Intro va a la casilla siguiente, Mayús+Tab vuelve atrás, las flechas cambian el día; Escape sale de la tabla</translation>
     </message>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo</translation>
     </message>
     <message>
         <source>Data files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de datos</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;Aceptar</translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source> Temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation> Temperaturas</translation>
     </message>
     <message>
         <source>Precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Precipitación</translation>
     </message>
     <message>
         <source>Barometric Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión atmosférica</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Temperature plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica de temperatura</translation>
     </message>
     <message>
         <source>Precipitation plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica de precipitación</translation>
     </message>
     <message>
         <source>Pressure plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica de presión</translation>
     </message>
     <message>
         <source>Temperature Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de temperatura</translation>
     </message>
     <message>
         <source>Ave</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia</translation>
     </message>
     <message>
         <source>Highest high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Máxima más alta</translation>
     </message>
     <message>
         <source>Average high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de las máximas</translation>
     </message>
     <message>
         <source>Lowest high temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Máxima más baja</translation>
     </message>
     <message>
         <source>Trend of the high temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia de las máximas</translation>
     </message>
     <message>
         <source>Highest low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínima más alta</translation>
     </message>
     <message>
         <source>Average low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de las mínimas</translation>
     </message>
     <message>
         <source>Lowest low temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínima más baja</translation>
     </message>
     <message>
         <source>Trend of the low temperatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia de las mínimas</translation>
     </message>
     <message>
         <source>Precipitation Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de precipitación</translation>
     </message>
     <message>
         <source>Highest precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Precipitación más alta</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Total precipitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Precipitación total</translation>
     </message>
     <message>
         <source>Pressure Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de presión</translation>
     </message>
     <message>
         <source>Highest pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión más alta</translation>
     </message>
     <message>
         <source>Lowest pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión más baja</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentario</translation>
     </message>
     <message>
         <source>Day %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Día %1 %2</translation>
     </message>
     <message>
         <source>First day shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer día visible</translation>
     </message>
     <message>
         <source>Temperature plot top</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica de temperatura, arriba</translation>
     </message>
     <message>
         <source>Temperature plot bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica de temperatura, abajo</translation>
     </message>
     <message>
         <source>Precipitation plot top</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica de precipitación, arriba</translation>
     </message>
     <message>
         <source>Precipitation plot bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica de precipitación, abajo</translation>
     </message>
     <message>
         <source>Pressure plot top</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica de presión, arriba</translation>
     </message>
     <message>
         <source>Pressure plot bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfica de presión, abajo</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Prec</source>
+        <translation>Prec.</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <translation>Pres.</translation>
+    </message>
+    <message>
+        <source>Data in unsaved file will be lost.  Do you still want to exit?</source>
+        <translation>Los datos del archivo no están guardados y se perderán.  ¿Aún quieres salir?</translation>
+    </message>
+    <message>
+        <source>Weather Watch, Current File: %1</source>
+        <translation>Observa el tiempo, archivo actual: %1</translation>
+    </message>
+    <message>
+        <source>Data in unsaved file will be lost.  Do you still want to start a new file?</source>
+        <translation>Los datos del archivo no están guardados y se perderán.  ¿Aún quieres empezar un archivo nuevo?</translation>
+    </message>
+    <message>
+        <source>Data in unsaved file will be lost.  Do you still want to open a file?</source>
+        <translation>Los datos del archivo no están guardados y se perderán.  ¿Aún quieres abrir un archivo?</translation>
+    </message>
+    <message>
+        <source>Error Opening File</source>
+        <translation>Error al abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Error al guardar el archivo</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; cannot name a file in this folder.</source>
+        <translation>Ningún archivo de esta carpeta puede llamarse «%1».</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "format.h"
 #include "legacy_pi.h"
+#include "translatable.h"
 #include "units.h"
 
 #include <algorithm>
@@ -211,13 +212,15 @@ bool PendulumModel::stop() {
 std::string PendulumModel::caption(int row) const {
     switch (row) {
     case kAngleRow:
-        return "Angle (deg)";
+        return QX_TR_NOOP("qx::PendulumWindow", "Angle (deg)");
     case kMassRow:
-        return us() ? "Mass (oz)" : "Mass (g)";
+        return us() ? QX_TR_NOOP("qx::PendulumWindow", "Mass (oz)")
+                    : QX_TR_NOOP("qx::PendulumWindow", "Mass (g)");
     case kLengthRow:
-        return us() ? "Length (in)" : "Length (cm)";
+        return us() ? QX_TR_NOOP("qx::PendulumWindow", "Length (in)")
+                    : QX_TR_NOOP("qx::PendulumWindow", "Length (cm)");
     case kFrictionRow:
-        return "Friction";
+        return QX_TR_NOOP("qx::PendulumWindow", "Friction");
     default:
         return {};
     }
@@ -240,7 +243,11 @@ std::string PendulumModel::valueText(int row) const {
 }
 
 std::string PendulumModel::timeText() const {
-    return formatMask(state_.simTime, "#0.#0") + " Seconds";
+    return secondsText() + " Seconds";
+}
+
+std::string PendulumModel::secondsText() const {
+    return formatMask(state_.simTime, "#0.#0");
 }
 
 PendulumPicture PendulumModel::pictureAt(float angle) const {

@@ -70,11 +70,13 @@ class PendulumModel {
     // What the commands since the last call asked the window to do, oldest first.
     std::vector<PendulumEffect> takeEffects() { return effects_.take(); }
     const ParamRow& row(int row) const { return rows_[static_cast<size_t>(row)]; }
-    // Row captions in the unit system shown ("Mass (oz)").
+    // Row captions in the unit system shown ("Mass (oz)"), in English: the window
+    // translates them in its own context.
     std::string caption(int row) const;
     // The label text of a row, formatted with its display mask.
     std::string valueText(int row) const;
-    std::string timeText() const;
+    std::string timeText() const;    // "5.70 Seconds"
+    std::string secondsText() const; // "5.70", the number of timeText alone
     float simTime() const { return state_.simTime; }
     float theta() const { return state_.theta; }
     float omega() const { return state_.omega; }

@@ -7,7 +7,7 @@
 #include "sims/pendulum/pendulum_model.h"
 #include "surface.h"
 
-#include <QObject>
+#include <QCoreApplication>
 
 namespace qx {
 namespace {
@@ -28,7 +28,7 @@ void drawPendulumReport(Surface& page, const PendulumReport& r) {
     page.print(r.header);
     printBlankLine(page);
 
-    printUnderlined(page, 100, QObject::tr("Parameters:"));
+    printUnderlined(page, 100, QCoreApplication::translate("PendulumReport", "Parameters:"));
     printBlankLine(page);
     for (size_t i = 0; i < r.captions.size(); ++i)
         printAt(page, 100, r.captions[i] + QStringLiteral(" = ") + r.values[i]);
@@ -44,9 +44,9 @@ void drawPendulumReport(Surface& page, const PendulumReport& r) {
     page.setDrawStyle(DrawStyle::Solid);
 
     printCentred(page, kMid, 560, r.timeText);
-    printCentred(page, kMid, 985, QObject::tr("ANGLE"));
-    printDown(page, 120, kAngleZero, QObject::tr("ANGLE"));
-    printDown(page, 120, kPhaseZero, QObject::tr("SPEED"));
+    printCentred(page, kMid, 985, QCoreApplication::translate("PendulumReport", "ANGLE"));
+    printDown(page, 120, kAngleZero, QCoreApplication::translate("PendulumReport", "ANGLE"));
+    printDown(page, 120, kPhaseZero, QCoreApplication::translate("PendulumReport", "SPEED"));
 
     if (r.samples.size() < 2) return;
     // The first sample is the release: the top-left corner of the angle plot and the

@@ -47,6 +47,14 @@ CsvTable PendulumWindow::samplesTable() const {
     return t;
 }
 
+QString PendulumWindow::caption(int row) const {
+    return tr(model_.caption(row).c_str());
+}
+
+QString PendulumWindow::timeText() const {
+    return tr("%1 Seconds").arg(QString::fromStdString(model_.secondsText()));
+}
+
 void PendulumWindow::showEvent(QShowEvent* event) {
     // Coming back on screen (restored, uncovered) shows the run as far as it got.
     redrawPictures();
@@ -68,10 +76,10 @@ void PendulumWindow::showState(const PendulumState& state) {
     if (!running) { // the rows cannot change during a run
         for (int row = 1; row <= 4; ++row)
             rows_[static_cast<std::size_t>(row)].show(
-                tr(model_.caption(row).c_str()), QString::fromStdString(model_.valueText(row)));
+                caption(row), QString::fromStdString(model_.valueText(row)));
         units_->select(model_.settings().units == UnitsUS ? 0 : 1);
     }
-    lblTime_->setText(QString::fromStdString(model_.timeText()));
+    lblTime_->setText(timeText());
     for (int row = 1; row <= 4; ++row)
         rows_[static_cast<std::size_t>(row)].setEnabled(ready);
     cmdStart_->setText(stopped ? tr("&Reset") : tr("&Start"));
@@ -132,10 +140,10 @@ void PendulumWindow::cmdPrintClick() {
 
 PendulumReport PendulumWindow::report() const {
     PendulumReport r;
-    r.timeText = QString::fromStdString(model_.timeText());
+    r.timeText = timeText();
     r.header = tr("Pendulum run of %1, printed %2").arg(r.timeText, reportDate());
     for (int row = 1; row <= 4; ++row) {
-        r.captions[static_cast<size_t>(row - 1)] = tr(model_.caption(row).c_str());
+        r.captions[static_cast<size_t>(row - 1)] = caption(row);
         r.values[static_cast<size_t>(row - 1)] = QString::fromStdString(model_.valueText(row));
     }
     r.angle = model_.settings().angleDeg;

@@ -48,6 +48,12 @@ class PendulumWindow : public ModelWindow<PendulumWindow, PendulumModel> {
 
   private:
     void buildControls();
+    // The letters of an axis word, one under the other, centred on `centre` within `room`
+    // (twips), the height of the plot beside them.
+    void placeAxisLetters(const QString& word, int firstIndex, int centre, int room);
+    // A row's caption and the run's time ("5.70 Seconds") in the language spoken.
+    QString caption(int row) const;
+    QString timeText() const;
     void placeZeroLines();
     // The rows, the time and the buttons for the run state.
     void showState(const PendulumState& state);

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace qx {
 
@@ -22,8 +23,9 @@ void PendulumWindow::buildControls() {
     picAngle_ = makePicture(this, QStringLiteral("picAngle"), {4560, 120, 3975, 1935}, Qt::white,
                             true, tr("Angle against time"));
     linAngleX_ = makeLine(picAngle_, QStringLiteral("linAngleX"), Qt::black);
-    lblTime_ = makeLabel(this, QStringLiteral("lblTime"), QStringLiteral("0.00 Seconds"),
-                         {4590, 2085, 3975, 375}, arialFont(12), Qt::AlignHCenter);
+    lblTime_ =
+        makeLabel(this, QStringLiteral("lblTime"), tr("%1 Seconds").arg(QStringLiteral("0.00")),
+                  {4590, 2085, 3975, 375}, arialFont(12), Qt::AlignHCenter);
     // The time changes every tick. Painting its own background (the window's colour), the
     // label repaints alone, not the window behind it too; at a fixed size a new text does
     // not ask the window to lay out again; and plain text is never searched for markup.
@@ -35,24 +37,8 @@ void PendulumWindow::buildControls() {
     linPhaseX_ = makeLine(picPhase_, QStringLiteral("linPhaseX"), Qt::black);
     linPhaseY_ = makeLine(picPhase_, QStringLiteral("linPhaseY"), Qt::black);
 
-    // A screen reader reads each axis name as one word, on its first letter; the other
-    // letters are skipped.
-    const QString letters = QStringLiteral("ANGLESPEED");
-    for (int i = 0; i < 10; ++i) {
-        const int top = i < 5 ? 480 + 240 * i : 3240 + 240 * (i - 5);
-        const QString name = QStringLiteral("Label1_%1").arg(i);
-        const TwRect at{4320, top, 195, 240};
-        if (i % 5 == 0) {
-            makeLabel(this, name, letters.mid(i, 1), at, arialFont(10, true), Qt::AlignHCenter)
-                ->setAccessibleName(i == 0 ? tr("ANGLE") : tr("SPEED"));
-            continue;
-        }
-        auto* letter = new SilentLabel(letters.mid(i, 1), this);
-        letter->setObjectName(name);
-        letter->setFont(arialFont(10, true));
-        letter->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        placeTw(letter, at.left, at.top, at.width, at.height);
-    }
+    placeAxisLetters(tr("ANGLE"), 0, 1080, 1935);
+    placeAxisLetters(tr("SPEED"), 5, 3840, 2655);
     makeLabel(this, QStringLiteral("Label3"), tr("ANGLE"), {4560, 5205, 3975, 375},
               arialFont(10, true), Qt::AlignHCenter);
 
@@ -61,7 +47,7 @@ void PendulumWindow::buildControls() {
     const QString valueNames[5] = {{}, tr("Angle"), tr("Mass"), tr("Length"), tr("Friction")};
     for (int row = 1; row <= 4; ++row) {
         const int top = 4200 + 360 * (row - 1);
-        const QString caption = tr(model_.caption(row).c_str());
+        const QString caption = this->caption(row);
         ValueRow& r = rows_[static_cast<std::size_t>(row)];
         r.caption = makeLabel(this, QString::fromLatin1(captionNames[row]), caption,
                               {840, top, 1695, 375}, arialFont(10, true), Qt::AlignRight);
@@ -94,6 +80,31 @@ void PendulumWindow::buildControls() {
     makeHelpButton(fraChoice, 1320, 195, 1095, 495, ButtonLook::Raised);
 
     runTimer()->setObjectName(QStringLiteral("Timer1"));
+}
+
+void PendulumWindow::placeAxisLetters(const QString& word, int firstIndex, int centre, int room) {
+    // A letter a line, closer together where a long word would not fit beside its plot.
+    const int count = std::max<int>(1, static_cast<int>(word.size()));
+    const int letterHeight = std::min(240, room / count); // twips
+    const int top = centre - letterHeight * count / 2;
+    for (int k = 0; k < word.size(); ++k) {
+        // A word of more than five letters must not take the names of the next word's.
+        const QString name = k < 5 ? QStringLiteral("Label1_%1").arg(firstIndex + k)
+                                   : QStringLiteral("Label1_%1_%2").arg(firstIndex).arg(k);
+        const TwRect at{4320, top + letterHeight * k, 195, letterHeight};
+        // A screen reader reads the word once, on its first letter; the other letters are
+        // skipped.
+        if (k == 0) {
+            makeLabel(this, name, word.mid(k, 1), at, arialFont(10, true), Qt::AlignHCenter)
+                ->setAccessibleName(word);
+            continue;
+        }
+        auto* letter = new SilentLabel(word.mid(k, 1), this);
+        letter->setObjectName(name);
+        letter->setFont(arialFont(10, true));
+        letter->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        placeTw(letter, at.left, at.top, at.width, at.height);
+    }
 }
 
 void PendulumWindow::placeZeroLines() {

@@ -1,6 +1,8 @@
 // Weather data files on a POSIX file system: listing and bounded reading.
 #include "sims/weather/weather_data_folder.h"
 
+#include "translatable.h"
+
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -76,7 +78,7 @@ DataFileRead WeatherDataFolder::read(const std::string& name) {
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        r.error = "It is not a data file";
+        r.error = QX_TR_NOOP("qx::SimulationWindow", "It is not a data file.");
         return r;
     }
     r.opened = true;
@@ -95,7 +97,8 @@ DataFileRead WeatherDataFolder::read(const std::string& name) {
         r.fields = readDataFields(text, false);
         if (r.fields.complete()) return r;
         if (text.size() >= kReadLimit) {
-            r.error = "The file is too large to be a weather data file";
+            r.error = QX_TR_NOOP("qx::SimulationWindow",
+                                 "The file is too large to be a weather data file.");
             return r;
         }
     }

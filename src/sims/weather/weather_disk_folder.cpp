@@ -2,9 +2,9 @@
 #include "sims/weather/weather_disk_folder.h"
 
 #include "atomic_file.h"
+#include "translatable.h"
 
 #include <QFile>
-#include <QObject>
 #include <sys/stat.h>
 
 namespace qx {
@@ -16,13 +16,13 @@ DataFileWrite WeatherDiskFolder::write(const std::string& name, const std::strin
     struct stat old {};
     if (::lstat(target.c_str(), &old) == 0) {
         if (S_ISLNK(old.st_mode)) {
-            w.error = QObject::tr("The file is a link to another file, so it was not replaced")
-                          .toStdString();
+            w.error = QX_TR_NOOP("qx::SimulationWindow",
+                                 "The file is a link to another file, so it was not replaced.");
             return w;
         }
         if (!S_ISREG(old.st_mode)) {
-            w.error =
-                QObject::tr("There is something other than a data file by that name").toStdString();
+            w.error = QX_TR_NOOP("qx::SimulationWindow",
+                                 "There is something other than a data file by that name.");
             return w;
         }
     }

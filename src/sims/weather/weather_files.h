@@ -10,14 +10,16 @@
 namespace qx {
 
 struct DataFileRead {
-    bool opened = false;   // false: the file could not be opened (see `error`)
-    std::string error;     // what went wrong, in the platform's words, without a period
+    bool opened = false; // false: the file could not be opened (see `error`)
+    // What went wrong: the platform's words, or an English sentence the message box
+    // translates (the message adds a period where the text has none).
+    std::string error;
     DataFileFields fields; // the fields read, up to 360
 };
 
 struct DataFileWrite {
     bool ok = false;
-    std::string error; // what went wrong, without a period
+    std::string error; // what went wrong, as DataFileRead::error
 };
 
 class WeatherFiles {

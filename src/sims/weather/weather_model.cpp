@@ -4,14 +4,19 @@
 
 #include "clamp.h"
 #include "sims/weather/weather_recovery.h"
+#include "translatable.h"
 
 #include <algorithm>
 
 namespace qx {
 namespace {
 
-constexpr const char* kOpenError = "Error Opening File";
-constexpr const char* kSaveError = "Error Saving File";
+// The message box translates the titles and the model's own reasons (in the window
+// base's context), so a reason keeps the period the box shows.
+constexpr const char* kOpenError = QX_TR_NOOP("qx::SimulationWindow", "Error Opening File");
+constexpr const char* kSaveError = QX_TR_NOOP("qx::SimulationWindow", "Error Saving File");
+constexpr const char* kShortFile =
+    QX_TR_NOOP("qx::SimulationWindow", "The file ends before the data of day 60.");
 
 bool endsWithWwd(const std::string& name) {
     return name.size() > 4 && upperAscii(name.substr(name.size() - 4)) == ".WWD";
@@ -127,8 +132,7 @@ void WeatherModel::loadDataFile(const std::string& name) {
     // Whole days only, so the table and the grid never disagree about a day.
     decodeStoredDays(read.fields.fields, state_.dayRecords, state_.storedFields, state_.encoding);
     if (!read.fields.complete()) {
-        fail(kOpenError,
-             read.error.empty() ? "The file ends before the data of day 60" : read.error);
+        fail(kOpenError, read.error.empty() ? kShortFile : read.error);
         return;
     }
     resetCursor();

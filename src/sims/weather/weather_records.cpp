@@ -2,6 +2,8 @@
 // data file name rules.
 #include "sims/weather/weather_records.h"
 
+#include "translatable.h"
+
 #include <algorithm>
 
 namespace qx {
@@ -56,8 +58,12 @@ int characters(std::string_view text) {
 } // namespace
 
 const char* weatherHeading(int field) {
-    static const char* const headings[] = {"Day", "High", "Low", "Prec", "Press", "Comment"};
-    if (field == kDate) return "Date";
+    // In English; the window shows them translated.
+    static const char* const headings[] = {
+        QX_TR_NOOP("qx::WeatherWindow", "Day"),   QX_TR_NOOP("qx::WeatherWindow", "High"),
+        QX_TR_NOOP("qx::WeatherWindow", "Low"),   QX_TR_NOOP("qx::WeatherWindow", "Prec"),
+        QX_TR_NOOP("qx::WeatherWindow", "Press"), QX_TR_NOOP("qx::WeatherWindow", "Comment")};
+    if (field == kDate) return QX_TR_NOOP("qx::WeatherWindow", "Date");
     if (field == 0) return headings[0];
     if (field >= kHigh && field <= kComment) return headings[field - 1];
     return "";

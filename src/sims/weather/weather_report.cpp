@@ -6,6 +6,8 @@
 #include "services.h"
 #include "surface.h"
 
+#include <QCoreApplication>
+
 namespace qx {
 namespace {
 
@@ -48,8 +50,8 @@ void drawTablePage(Surface& page, const WeatherState& state, const QString& head
     page.setCurrent(x0, 75);
     page.print(header);
     printAt(page, x0,
-            QObject::tr("File: ") + qs(state.currentFileName) + QObject::tr(", Page") +
-                QStringLiteral(" %1").arg(p));
+            QCoreApplication::translate("WeatherReport", "File: %1, Page %2")
+                .arg(qs(state.currentFileName), QString::number(p)));
     printBlankLine(page);
     const double y0 = page.currentY();
 
@@ -60,14 +62,19 @@ void drawTablePage(Surface& page, const WeatherState& state, const QString& head
     for (const double x : {45, 135, 255, 375, 515, 625})
         page.line(x0 + x, y0, x0 + x, y0 + 650);
 
-    printCentredAt(page, x0 + 23, y0 + 25, QObject::tr("Day"));
-    printCentredAt(page, x0 + 90, y0 + 25, QObject::tr("Date"));
-    printCentredAt(page, x0 + 790, y0 + 25, QObject::tr("Comment"));
+    printCentredAt(page, x0 + 23, y0 + 25, QCoreApplication::translate("WeatherReport", "Day"));
+    printCentredAt(page, x0 + 90, y0 + 25, QCoreApplication::translate("WeatherReport", "Date"));
+    printCentredAt(page, x0 + 790, y0 + 25,
+                   QCoreApplication::translate("WeatherReport", "Comment"));
     const double columns[] = {195, 315, 445, 570};
-    const QString upper[] = {QObject::tr("High"), QObject::tr("Low"), QObject::tr("Measured"),
-                             QObject::tr("Barometric")};
-    const QString lower[] = {QObject::tr("Temperature"), QObject::tr("Temperature"),
-                             QObject::tr("Precipitation"), QObject::tr("Pressure")};
+    const QString upper[] = {QCoreApplication::translate("WeatherReport", "High"),
+                             QCoreApplication::translate("WeatherReport", "Low"),
+                             QCoreApplication::translate("WeatherReport", "Measured"),
+                             QCoreApplication::translate("WeatherReport", "Barometric")};
+    const QString lower[] = {QCoreApplication::translate("WeatherReport", "Temperature"),
+                             QCoreApplication::translate("WeatherReport", "Temperature"),
+                             QCoreApplication::translate("WeatherReport", "Precipitation"),
+                             QCoreApplication::translate("WeatherReport", "Pressure")};
     for (int i = 0; i < 4; ++i) {
         printCentredAt(page, x0 + columns[i], y0 + 13, upper[i]);
         printCentredAt(page, x0 + columns[i], y0 + 37, lower[i]);
@@ -114,7 +121,8 @@ void printPlot(Surface& page, const QImage& picture, double y, double height,
 } // namespace
 
 QString weatherReportHeader() {
-    return QObject::tr("Weather Watch") + QStringLiteral("   ") + reportDate();
+    return QCoreApplication::translate("WeatherReport", "Weather Watch") + QStringLiteral("   ") +
+           reportDate();
 }
 
 QString tableValueText(const std::string& text, const char* mask) {
@@ -136,32 +144,50 @@ void drawPlotReport(Surface& page, const WeatherState& state, const WeatherPlotP
     const double x = kPlotLeft;
     page.setCurrent(x, 100);
     page.print(header);
-    printAt(page, x, QObject::tr("File: ") + qs(state.currentFileName));
+    printAt(
+        page, x,
+        QCoreApplication::translate("WeatherReport", "File: %1").arg(qs(state.currentFileName)));
     printBlankLine(page);
 
-    printUnderlined(page, x, QObject::tr("Temperatures:"));
+    printUnderlined(page, x, QCoreApplication::translate("WeatherReport", "Temperatures:"));
     printBlankLine(page);
-    const QString high = QObject::tr("  High  = "), ave = QObject::tr("  Ave   = ");
-    const QString low = QObject::tr("  Low   = "), trend = QObject::tr("  Trend = ");
-    printAt(page, x, twoColumns(QObject::tr("High Temperature"), QObject::tr("Low Temperature")));
-    printAt(page, x, twoColumns(high + qs(s.lblTHH), high + qs(s.lblTHL)));
-    printAt(page, x, twoColumns(ave + qs(s.lblTAH), ave + qs(s.lblTAL)));
-    printAt(page, x, twoColumns(low + qs(s.lblTLH), low + qs(s.lblTLL)));
-    printAt(page, x, twoColumns(trend + qs(s.lblHT), trend + qs(s.lblLT)));
+    // Each a value after its name, the equals signs one under the other.
+    const auto high = [](const std::string& v) {
+        return QCoreApplication::translate("WeatherReport", "  High  = %1").arg(qs(v));
+    };
+    const auto ave = [](const std::string& v) {
+        return QCoreApplication::translate("WeatherReport", "  Ave   = %1").arg(qs(v));
+    };
+    const auto low = [](const std::string& v) {
+        return QCoreApplication::translate("WeatherReport", "  Low   = %1").arg(qs(v));
+    };
+    const auto trend = [](const std::string& v) {
+        return QCoreApplication::translate("WeatherReport", "  Trend = %1").arg(qs(v));
+    };
+    printAt(page, x,
+            twoColumns(QCoreApplication::translate("WeatherReport", "High Temperature"),
+                       QCoreApplication::translate("WeatherReport", "Low Temperature")));
+    printAt(page, x, twoColumns(high(s.lblTHH), high(s.lblTHL)));
+    printAt(page, x, twoColumns(ave(s.lblTAH), ave(s.lblTAL)));
+    printAt(page, x, twoColumns(low(s.lblTLH), low(s.lblTLL)));
+    printAt(page, x, twoColumns(trend(s.lblHT), trend(s.lblLT)));
     double y = page.currentY() + 25;
     printPlot(page, plots.temperature, y, 225, s.lblTempH, s.lblTempL);
 
     page.setCurrent(x, y + 265);
-    printUnderlined(page, x, QObject::tr("Precipitation:"));
+    printUnderlined(page, x, QCoreApplication::translate("WeatherReport", "Precipitation:"));
     printBlankLine(page);
-    printAt(page, x, twoColumns(high + qs(s.lblPH), QObject::tr("  Total = ") + qs(s.lblPT)));
+    printAt(
+        page, x,
+        twoColumns(high(s.lblPH),
+                   QCoreApplication::translate("WeatherReport", "  Total = %1").arg(qs(s.lblPT))));
     y = page.currentY() + 25;
     printPlot(page, plots.precipitation, y, 125, s.lblPrecH, "0");
 
     page.setCurrent(x, y + 165);
-    printUnderlined(page, x, QObject::tr("Barometric Pressure:"));
+    printUnderlined(page, x, QCoreApplication::translate("WeatherReport", "Barometric Pressure:"));
     printBlankLine(page);
-    printAt(page, x, twoColumns(high + qs(s.lblPresH), low + qs(s.lblPresL)));
+    printAt(page, x, twoColumns(high(s.lblPresH), low(s.lblPresL)));
     y = page.currentY() + 25;
     printPlot(page, plots.pressure, y, 125, s.lblPressH, s.lblPressL);
 }

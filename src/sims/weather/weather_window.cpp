@@ -159,7 +159,11 @@ void WeatherWindow::dropRecovery() {
 }
 
 bool WeatherWindow::agreeToQuit() {
-    return askToLoseData(tr("Exit Program"), tr("exit?"));
+    return askToLoseData(tr("Exit Program"), exitQuestion());
+}
+
+QString WeatherWindow::exitQuestion() {
+    return tr("Data in unsaved file will be lost.  Do you still want to exit?");
 }
 
 void WeatherWindow::keepWork(QuitReason reason) {
@@ -180,7 +184,9 @@ void WeatherWindow::keepWork(QuitReason reason) {
 }
 
 void WeatherWindow::showState(const WeatherState& st) {
-    setWindowTitle(qs(st.title));
+    // The model's title in the language spoken (the same words: "Weather Watch, Current
+    // File: NEW").
+    setWindowTitle(tr("Weather Watch, Current File: %1").arg(qs(st.tableFile)));
     if (st.dataSaved) dropRecovery();
     bulkUpdate_ = true;
     for (int d = 1; d <= kWeatherDays; ++d)
@@ -371,21 +377,26 @@ void WeatherWindow::attachDataExports() {
 
 bool WeatherWindow::askToLoseData(const QString& title, const QString& question) {
     if (model_.state().dataSaved) return true;
-    return services().dialogs->question(
-        this, title,
-        tr("Data in unsaved file will be lost.  Do you still want to %1").arg(question));
+    return services().dialogs->question(this, title, question);
 }
 
 void WeatherWindow::cmdNewClick() {
-    if (!askToLoseData(tr("New File"), tr("start a new file?"))) return;
+    if (!askToLoseData(tr("New File"),
+                       tr("Data in unsaved file will be lost.  Do you still want to start a new "
+                          "file?")))
+        return;
     model_.clearRecords();
     refresh();
     focusEditor();
 }
 
 void WeatherWindow::cmdOpenClick() {
-    if (!askToLoseData(tr("Open File"), tr("open a file?"))) return;
+    if (!askToLoseData(tr("Open File"), openQuestion())) return;
     showFilePanel(WeatherFileMode::Open);
+}
+
+QString WeatherWindow::openQuestion() {
+    return tr("Data in unsaved file will be lost.  Do you still want to open a file?");
 }
 
 void WeatherWindow::cmdSaveClick() {
@@ -417,7 +428,9 @@ void WeatherWindow::cmdOKClick() {
     model_.setCurrentFileName(name);
     fraFiles_->hide();
     txtEdit_->setEnabled(true);
-    if (model_.state().fileMode == WeatherFileMode::Open) {
+    if (refuseFileName(name)) {
+        // Refused here, with the name in the message, as the model would refuse it.
+    } else if (model_.state().fileMode == WeatherFileMode::Open) {
         model_.loadDataFile(name);
     } else if (!model_.saveReplacesExistingFile(name) ||
                services().dialogs->question(this, tr("File Already Exists"),
@@ -429,10 +442,21 @@ void WeatherWindow::cmdOKClick() {
     focusEditor();
 }
 
+bool WeatherWindow::refuseFileName(const std::string& typed) {
+    const bool opening = model_.state().fileMode == WeatherFileMode::Open;
+    const std::string name = opening ? typed : normaliseSaveName(typed);
+    if (validDataFileName(name)) return false;
+    if (!opening) model_.setCurrentFileName(name); // as a save names the table first
+    services().dialogs->information(
+        this, opening ? tr("Error Opening File") : tr("Error Saving File"),
+        tr("The name \"%1\" cannot name a file in this folder.").arg(qs(name)));
+    return true;
+}
+
 void WeatherWindow::cboFilesDblClick(const QString& name) {
     // A double click opens, in either panel; Open asked its question before the panel.
     if (model_.state().fileMode == WeatherFileMode::Save &&
-        !askToLoseData(tr("Open File"), tr("open a file?")))
+        !askToLoseData(tr("Open File"), openQuestion()))
         return;
     cboFiles_->setText(name);
     model_.setFileMode(WeatherFileMode::Open);
@@ -462,7 +486,7 @@ void WeatherWindow::cmdPrintPlotsClick() {
 }
 
 void WeatherWindow::onExit() {
-    if (!askToLoseData(tr("Exit Program"), tr("exit?"))) {
+    if (!askToLoseData(tr("Exit Program"), exitQuestion())) {
         focusEditor();
         return;
     }
@@ -473,7 +497,7 @@ void WeatherWindow::onExit() {
 
 void WeatherWindow::closeEvent(QCloseEvent* event) {
     // The close box asks the same question as Exit, so a table is never lost unasked.
-    if (!leaving_ && !askToLoseData(tr("Exit Program"), tr("exit?"))) {
+    if (!leaving_ && !askToLoseData(tr("Exit Program"), exitQuestion())) {
         event->ignore();
         return;
     }

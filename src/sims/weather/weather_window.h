@@ -73,7 +73,14 @@ class WeatherWindow : public ModelWindow<WeatherWindow, WeatherModel> {
     void attachDataExports();
     void placeEditor();
     void showPlots();
+    // With unsaved data, asks `question`; true when the data may be lost.
     bool askToLoseData(const QString& title, const QString& question);
+    static QString exitQuestion();
+    static QString openQuestion();
+    // A typed name no file in the base folder can have: says so, as the model's load or
+    // save would (whose message could not carry the name in the language spoken), and
+    // returns true.
+    bool refuseFileName(const std::string& typed);
     void focusEditor();
     void offerRecovery();
     // The recovery file is no longer needed: its table was saved or given up.

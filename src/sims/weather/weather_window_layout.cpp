@@ -1,6 +1,7 @@
 // The controls of the Weather Watch window at their twips places: the tab control, the
 // record page with the grid and file panel, and the plot page with plots and summary.
 #include "controls.h"
+#include "fitting_text.h"
 #include "picture_box.h"
 #include "picture_button.h"
 #include "sims/weather/weather_icons.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -83,6 +85,7 @@ void WeatherWindow::buildRecordPage(QWidget* page) {
     grdData_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdData_->verticalHeader()->setDefaultSectionSize(rowHeight_);
     grdData_->verticalHeader()->setMinimumSectionSize(rowHeight_);
+    const int headingMargin = heads->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, heads);
     int width = 2;
     for (int c = 0; c <= kWeatherFields; ++c) {
         auto* head = new QTableWidgetItem(tr(weatherHeading(c)));
@@ -90,6 +93,12 @@ void WeatherWindow::buildRecordPage(QWidget* page) {
         grdData_->setHorizontalHeaderItem(c, head);
         const int w = c == 0 ? tw(kDayColumnWidth) : a * weatherMaxLength(c);
         grdData_->setColumnWidth(c, w);
+        // A translated heading wider than its column is drawn smaller, as a kit label's is.
+        // Inside the header's margins the section's lines take a pixel on each side, and
+        // a glyph may reach a pixel past its advance.
+        const QRect room(0, 0, w - 2 * headingMargin - 3, rowHeight_);
+        const QFont fitted = fittedFont(gridFont, head->text(), room, Qt::AlignCenter);
+        if (fitted != gridFont) head->setFont(fitted);
         width += w;
     }
     for (int d = 1; d <= kWeatherDays; ++d) {
