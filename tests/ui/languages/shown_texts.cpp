@@ -181,9 +181,15 @@ void readWindow(QWidget* window, SceneTexts& scene) {
                     QTableWidgetItem* item = o == Qt::Horizontal ? table->horizontalHeaderItem(i)
                                                                  : table->verticalHeaderItem(i);
                     if (!item) continue;
-                    const qreal needed = QFontMetricsF(header->font())
-                                             .horizontalAdvance(withoutPseudoMarks(item->text())) +
-                                         6;
+                    // A heading is drawn in its own font where it has one, inside the
+                    // header's margins.
+                    const QFont font =
+                        item->data(Qt::FontRole).isValid() ? item->font() : header->font();
+                    const int margin =
+                        header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                    const qreal needed =
+                        QFontMetricsF(font).horizontalAdvance(withoutPseudoMarks(item->text())) +
+                        2 * margin;
                     const bool headerCut =
                         o == Qt::Horizontal && needed > header->sectionSize(i) + 1;
                     scene.texts.push_back(
