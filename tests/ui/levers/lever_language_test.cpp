@@ -1,12 +1,12 @@
 // The Levers window in German and Spanish: the lesson's words on its character grid,
 // the class names, the tool tips and the printed class line.
+#include "built_translation.h"
 #include "drawing_commands.h"
 #include "recorder_surface.h"
 #include "sims/levers/lever_lesson.h"
 #include "sims/levers/lever_lesson_drawing.h"
 #include "sims/levers/lever_window.h"
 #include "sims/levers/levers_model.h"
-#include "spoken_language.h"
 #include "window_test.h"
 
 #include <QAbstractButton>
@@ -33,7 +33,7 @@ std::vector<DrawOp> lessonTexts(int screen) {
 }
 
 TEST(LeverLessonLanguage, TheFirstScreenSpeaksGerman) {
-    test::SpokenLanguage german(QStringLiteral("de"));
+    test::BuiltTranslation german(QStringLiteral("de"));
     ASSERT_TRUE(german.loaded());
     std::vector<QString> texts;
     for (const DrawOp& op : lessonTexts(1))
@@ -55,7 +55,7 @@ class LessonScreenFit : public ::testing::TestWithParam<std::tuple<const char*, 
 // on its row (a heading's first line) starts in the cell after it.
 TEST_P(LessonScreenFit, EveryLineStaysInItsCells) {
     const auto [code, screen] = GetParam();
-    test::SpokenLanguage language(QString::fromLatin1(code));
+    test::BuiltTranslation language(QString::fromLatin1(code));
     ASSERT_TRUE(language.loaded());
     std::map<double, std::vector<std::pair<int, int>>> rows; // y -> columns taken, from 1
     for (const DrawOp& op : lessonTexts(screen)) {
@@ -99,7 +99,7 @@ class LeverWindowLanguage : public test::WindowTest<LeverWindow> {
 
 // The class name comes from the model in English, the tip names from a table.
 TEST_F(LeverWindowLanguage, TheBenchNamesTheClassAndTheToolsInGerman) {
-    test::SpokenLanguage german(QStringLiteral("de"));
+    test::BuiltTranslation german(QStringLiteral("de"));
     ASSERT_TRUE(german.loaded());
     open();
     click(QStringLiteral("cmdChoice_2"));
@@ -119,7 +119,7 @@ TEST_F(LeverWindowLanguage, TheBenchNamesTheClassAndTheToolsInGerman) {
 }
 
 TEST_F(LeverWindowLanguage, TheLessonToolsAreNamedInSpanish) {
-    test::SpokenLanguage spanish(QStringLiteral("es"));
+    test::BuiltTranslation spanish(QStringLiteral("es"));
     ASSERT_TRUE(spanish.loaded());
     open();
     click(QStringLiteral("cmdChoice_1"));
@@ -134,7 +134,7 @@ class LeverAccessKeys : public LeverWindowLanguage,
                         public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LeverAccessKeys, StayUniqueOnTheMenu) {
-    test::SpokenLanguage language(QString::fromLatin1(GetParam()));
+    test::BuiltTranslation language(QString::fromLatin1(GetParam()));
     ASSERT_TRUE(language.loaded());
     open();
     std::map<QChar, QStringList> keys;

@@ -3,6 +3,7 @@
 // a file's text taken into translation shows at once.
 #pragma once
 
+#include "built_translation.h"
 #include "probability_window_fixture.h"
 
 #include <QCoreApplication>
@@ -11,40 +12,25 @@
 
 namespace qx::test {
 
-// Every text becomes "~text~", as if every text had a translation.
-class MarkingTranslator final : public QTranslator {
-  public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char*, int) const override {
-        return QLatin1Char('~') + QString::fromUtf8(source) + QLatin1Char('~');
-    }
-};
-
 class ProbabilityLanguageTest : public ProbabilityWindowTest {
   protected:
     // Installs the built translation of `code` ("de", "es"); call before open().
     void speak(const QString& code) {
-        auto translator = std::make_unique<QTranslator>();
-        const QString file = qEnvironmentVariable("QX_DATA_DIR") +
-                             QStringLiteral("/translations/quorvex_%1.qm").arg(code);
-        ASSERT_TRUE(translator->load(file)) << file.toStdString();
-        install(std::move(translator));
+        built_ = std::make_unique<BuiltTranslation>(code);
+        ASSERT_TRUE(built_->loaded()) << code.toStdString();
     }
-    void speakMarked() { install(std::make_unique<MarkingTranslator>()); }
+    void speakMarked() { marking_ = std::make_unique<MarkingTranslator>(); }
 
     void TearDown() override {
         // The window goes first: it may still translate while it closes.
         window.reset();
-        if (translator_) QCoreApplication::removeTranslator(translator_.get());
+        built_.reset();
+        marking_.reset();
     }
 
   private:
-    void install(std::unique_ptr<QTranslator> translator) {
-        translator_ = std::move(translator);
-        QCoreApplication::installTranslator(translator_.get());
-    }
-
-    std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<BuiltTranslation> built_;
+    std::unique_ptr<MarkingTranslator> marking_;
 };
 
 } // namespace qx::test

@@ -212,7 +212,7 @@ TEST_F(ProbabilityLanguageTest, FilesAndTheirNamesReadTheSameInEveryLanguage) {
     speakMarked();
     open();
     // The window does speak the stand-in language.
-    EXPECT_EQ(button("cmdFlip")->text(), QStringLiteral("~&Flip Coins~"));
+    EXPECT_EQ(button("cmdFlip")->text(), QStringLiteral("<&Flip Coins>"));
     const std::vector<std::string> coins = {"heads", "actual (tosses)", "theory (tosses)"};
     EXPECT_EQ(window->coinPage()->csvTable().header, coins);
     const std::vector<std::string> dice = {"dice total", "actual (rolls)", "theory (rolls)"};

@@ -1,11 +1,11 @@
 // The Robotics window in German and Spanish: the report's lines as whole sentences, the
 // captions built from pieces, the model's refusal, the grid's prompt, access keys that
 // stay unique, and the path table that keeps its file format.
+#include "built_translation.h"
 #include "picture_box.h"
 #include "recorder_surface.h"
 #include "sims/robotics/robotics_drawing.h"
 #include "sims/robotics/robotics_window.h"
-#include "spoken_language.h"
 #include "window_test.h"
 
 #include <QAbstractButton>
@@ -69,7 +69,7 @@ class RoboticsReportLanguage : public RoboticsLanguage,
 TEST_P(RoboticsReportLanguage, PrintsEachLineAsOneSentence) {
     const ReportCase& c = GetParam();
     env.settings["robotics"]["robotMode"] = c.mode;
-    test::SpokenLanguage language(QString::fromLatin1(c.language));
+    test::BuiltTranslation language(QString::fromLatin1(c.language));
     ASSERT_TRUE(language.loaded());
     open();
     std::vector<QString> texts = printedTexts();
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Captions made of a joint's name and a rule, and the frame that follows the mode.
 TEST_F(RoboticsLanguage, GermanCaptionsAreTranslatedWhole) {
-    test::SpokenLanguage german(QStringLiteral("de"));
+    test::BuiltTranslation german(QStringLiteral("de"));
     ASSERT_TRUE(german.loaded());
     open();
     EXPECT_EQ(find<QGroupBox>(QStringLiteral("fraInverse"))->title(), QStringLiteral("Pfad"));
@@ -117,7 +117,7 @@ TEST_F(RoboticsLanguage, GermanCaptionsAreTranslatedWhole) {
 TEST_F(RoboticsLanguage, AnUnreachablePointIsRefusedInGerman) {
     env.settings["robotics"]["robotL1"] = 3;
     env.settings["robotics"]["robotL2"] = 7;
-    test::SpokenLanguage german(QStringLiteral("de"));
+    test::BuiltTranslation german(QStringLiteral("de"));
     ASSERT_TRUE(german.loaded());
     open();
     emit find<PictureBox>(QStringLiteral("picGrid"))->mouseDown(Qt::LeftButton, 0, 0);
@@ -128,7 +128,7 @@ TEST_F(RoboticsLanguage, AnUnreachablePointIsRefusedInGerman) {
 }
 
 TEST_F(RoboticsLanguage, TheGridsPromptIsPaintedInGerman) {
-    test::SpokenLanguage german(QStringLiteral("de"));
+    test::BuiltTranslation german(QStringLiteral("de"));
     ASSERT_TRUE(german.loaded());
     RecorderSurface grid({401, 401}, 96);
     RoboticsDrawing drawing;
@@ -144,7 +144,7 @@ TEST_F(RoboticsLanguage, TheGridsPromptIsPaintedInGerman) {
 
 // The table is a file: its header reads the same in every language.
 TEST_F(RoboticsLanguage, ThePathTableKeepsItsEnglishHeader) {
-    test::SpokenLanguage german(QStringLiteral("de"));
+    test::BuiltTranslation german(QStringLiteral("de"));
     ASSERT_TRUE(german.loaded());
     open();
     const std::vector<std::string> header = {"point", "A1 (deg)", "A2 (deg)", "X (grid units)",
@@ -157,7 +157,7 @@ class RoboticsAccessKeys : public RoboticsLanguage,
 
 // Idle and during a move (Move becomes Stop), no two buttons share an access key.
 TEST_P(RoboticsAccessKeys, StayUnique) {
-    test::SpokenLanguage language(QString::fromLatin1(GetParam()));
+    test::BuiltTranslation language(QString::fromLatin1(GetParam()));
     ASSERT_TRUE(language.loaded());
     env.settings["robotics"]["robotResolution1"] = 0; // one degree a step: a long move
     open();

@@ -2,7 +2,7 @@
 // heading, the flight told to a screen reader) and the printed report come out
 // translated, the report's lines as whole sentences; the exported profile stays English in
 // any language; the access keys stay unique.
-#include "installed_translation.h"
+#include "built_translation.h"
 #include "recorder_surface.h"
 #include "sims/rocketry/rocketry_window.h"
 #include "window_test.h"
@@ -90,7 +90,7 @@ class RocketryInLanguage : public RocketryLanguage,
                            public ::testing::WithParamInterface<LanguageRow> {};
 
 TEST_P(RocketryInLanguage, TheModelsTextsAreShownTranslated) {
-    const test::InstalledTranslation language(QLatin1String(GetParam().code));
+    const test::BuiltTranslation language(QLatin1String(GetParam().code));
     ASSERT_TRUE(language.loaded());
     open();
     EXPECT_EQ(text(QStringLiteral("lblWHead")), QString::fromUtf8(GetParam().metricHeading));
@@ -103,7 +103,7 @@ TEST_P(RocketryInLanguage, TheModelsTextsAreShownTranslated) {
 }
 
 TEST_P(RocketryInLanguage, TheReportPrintsWholeTranslatedSentences) {
-    const test::InstalledTranslation language(QLatin1String(GetParam().code));
+    const test::BuiltTranslation language(QLatin1String(GetParam().code));
     ASSERT_TRUE(language.loaded());
     open();
     flyToTheEnd();
@@ -129,7 +129,7 @@ TEST_P(RocketryInLanguage, EveryAccessKeyIsKeptAndUnique) {
     open();
     std::map<QString, QChar> english = accessKeys();
     window.reset();
-    const test::InstalledTranslation language(QLatin1String(GetParam().code));
+    const test::BuiltTranslation language(QLatin1String(GetParam().code));
     ASSERT_TRUE(language.loaded());
     open();
     const std::map<QString, QChar> keys = accessKeys();

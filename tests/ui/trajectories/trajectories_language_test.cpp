@@ -1,7 +1,7 @@
 // The Trajectories window in German and Spanish: the model's cheers and the miss message
 // (one sentence with the closest point in it) and the printed report come out translated;
 // the grid's table stays English in any language; the access keys stay unique.
-#include "installed_translation.h"
+#include "built_translation.h"
 #include "recorder_surface.h"
 #include "sims/trajectories/trajectories_window.h"
 #include "window_test.h"
@@ -72,7 +72,7 @@ class TrajectoriesInLanguage : public TrajectoriesLanguage,
                                public ::testing::WithParamInterface<LanguageRow> {};
 
 TEST_P(TrajectoriesInLanguage, TheMissIsOneTranslatedSentence) {
-    const test::InstalledTranslation language(QLatin1String(GetParam().code));
+    const test::BuiltTranslation language(QLatin1String(GetParam().code));
     ASSERT_TRUE(language.loaded());
     open();
     click(QStringLiteral("cmdShoot"));
@@ -82,7 +82,7 @@ TEST_P(TrajectoriesInLanguage, TheMissIsOneTranslatedSentence) {
 TEST_P(TrajectoriesInLanguage, EveryCheerIsTranslated) {
     env.settings["trajectories"]["arrowTargetX"] = 310;
     env.settings["trajectories"]["arrowTargetY"] = 0;
-    const test::InstalledTranslation language(QLatin1String(GetParam().code));
+    const test::BuiltTranslation language(QLatin1String(GetParam().code));
     ASSERT_TRUE(language.loaded());
     open();
     std::set<QString> cheers;
@@ -95,7 +95,7 @@ TEST_P(TrajectoriesInLanguage, EveryCheerIsTranslated) {
 }
 
 TEST_P(TrajectoriesInLanguage, TheReportPrintsTheParametersTranslated) {
-    const test::InstalledTranslation language(QLatin1String(GetParam().code));
+    const test::BuiltTranslation language(QLatin1String(GetParam().code));
     ASSERT_TRUE(language.loaded());
     open();
     click(QStringLiteral("cmdPrint"));
@@ -114,7 +114,7 @@ TEST_P(TrajectoriesInLanguage, EveryAccessKeyIsKeptAndUnique) {
     open();
     const std::map<QString, QChar> english = accessKeys();
     window.reset();
-    const test::InstalledTranslation language(QLatin1String(GetParam().code));
+    const test::BuiltTranslation language(QLatin1String(GetParam().code));
     ASSERT_TRUE(language.loaded());
     open();
     const std::map<QString, QChar> keys = accessKeys();
