@@ -19,10 +19,16 @@ bool fitsIn(const QFont& font, const QString& text, const QRect& room, int flags
     return needed.width() <= room.width() + 0.5 && needed.height() <= room.height() + 0.5;
 }
 
-// The tool tip a widget gets while its text is shortened, and loses once it is whole.
+constexpr char kFitToolTip[] = "qxTextFitToolTip";
+
+// The tool tip a widget gets while its text is shortened, and loses once it is whole. A
+// tool tip the window gave the widget itself is the window's: it stays as it is.
 void tellWholeText(QWidget* w, const QString& text, bool whole) {
+    const QString ours = w->property(kFitToolTip).toString();
+    if (!w->toolTip().isEmpty() && w->toolTip() != ours) return;
     const QString wanted = whole ? QString() : QString(text).remove(QLatin1Char('&'));
     if (w->toolTip() != wanted) w->setToolTip(wanted);
+    w->setProperty(kFitToolTip, wanted);
 }
 
 constexpr char kFitScale[] = "qxTextFitScale";

@@ -69,6 +69,20 @@ TEST(FittingText, ALabelTooLongForItsPlaceStaysInsideItAndTellsTheWholeText) {
     EXPECT_TRUE(label->toolTip().isEmpty()) << "whole again: no tool tip";
 }
 
+TEST(FittingText, AToolTipTheWindowGaveStaysWhetherTheTextFitsOrNot) {
+    QWidget window;
+    window.resize(300, 100);
+    auto* fits = new FittingPushButton(QStringLiteral("Left"), &window);
+    fits->setGeometry(0, 0, 200, 30);
+    fits->setToolTip(QStringLiteral("Left thruster"));
+    auto* cut = new FittingPushButton(QStringLiteral("Linkes Triebwerk, ganz lang"), &window);
+    cut->setGeometry(0, 40, 30, 30);
+    cut->setToolTip(QStringLiteral("Left thruster"));
+    grab(window);
+    EXPECT_EQ(fits->toolTip(), QStringLiteral("Left thruster"));
+    EXPECT_EQ(cut->toolTip(), QStringLiteral("Left thruster"));
+}
+
 TEST(FittingText, AButtonCaptionShrinksInsideTheButton) {
     QWidget window;
     window.resize(400, 100);
