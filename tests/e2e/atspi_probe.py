@@ -6,6 +6,8 @@
   atspi_probe.py unnamed         every focusable object without a name: "role"
   atspi_probe.py press NAME      performs the default action of the button called NAME
   atspi_probe.py describe NAME   prints the description of the first object called NAME
+  atspi_probe.py text            the text of every object with text to read (a document,
+                                 a text box), one object a line
   atspi_probe.py act NAME ACTION performs the action ACTION ("Toggle", "Press", "SetFocus",
                                  ...) of the first object called NAME, whatever its role
 """
@@ -73,6 +75,15 @@ def main():
             sys.exit("'%s' has no action '%s' (it has: %s)" % (sys.argv[2], sys.argv[3], ", ".join(
                 action.getName(i) for i in range(action.nActions))))
         sys.exit("nothing called '%s'" % sys.argv[2])
+    elif sys.argv[1] == "text":
+        for o in objects(app):
+            try:
+                text = o.queryText()
+            except NotImplementedError:
+                continue
+            words = text.getText(0, min(text.characterCount, 4000)).split()
+            if words:
+                print(" ".join(words))
     elif sys.argv[1] == "press":
         for o in objects(app):
             if o.name == sys.argv[2] and o.getRoleName() == "push button":
