@@ -81,6 +81,7 @@ void RecorderSurface::drawText(QPointF topLeft, const QString& text, const QFont
     op.text = text;
     op.font = font;
     op.color = color;
+    op.deviceRect = QRectF(toDevice(topLeft.x(), topLeft.y()), deviceTextSize(text, font));
     ops_.push_back(op);
 }
 

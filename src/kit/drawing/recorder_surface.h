@@ -21,6 +21,7 @@ struct DrawOp {
     QFont font;
     QPolygonF polygon;
     int page = 0;
+    QRectF deviceRect; // a text's extent on the page, in device pixels
 };
 
 class RecorderSurface final : public Surface {

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -37,6 +38,15 @@ WindowAction ticks(int count) {
     };
 }
 
+WindowAction page(const char* tabs, int index) {
+    return [tabs, index](QWidget* window, FakeEnvironment&) {
+        auto* t = window->findChild<QTabWidget*>(QLatin1String(tabs));
+        ASSERT_NE(t, nullptr) << tabs;
+        t->setCurrentIndex(index);
+        QApplication::processEvents();
+    };
+}
+
 WindowAction both(WindowAction a, WindowAction b) {
     return [a, b](QWidget* w, FakeEnvironment& env) {
         a(w, env);
@@ -46,7 +56,18 @@ WindowAction both(WindowAction a, WindowAction b) {
 
 const std::vector<Step>& stepsOf(const std::string& id) {
     static const std::map<std::string, std::vector<Step>> steps = {
-        {"pendulum", {{"running", both(click("cmdStart"), ticks(5))}}},
+        {"pendulum",
+         {{"running", both(click("cmdStart"), ticks(5))},
+          {"run over", ticks(400)},
+          {"run printed", click("cmdPrint")}}},
+        {"probability",
+         {{"coins flipped", both(page("sstProb", 0), both(click("cmdFlip"), ticks(60)))},
+          {"coins printed", click("cmdPrintCoin")},
+          {"marbles dropped", both(page("sstProb", 1), both(click("cmdDropBall"), ticks(300)))},
+          {"marbles printed", click("cmdPrintBall")},
+          {"dice rolled", both(page("sstProb", 2), both(click("cmdRollDice"), ticks(60)))},
+          {"dice printed", click("cmdPrintDice")},
+          {"toothpicks dropped", both(page("sstProb", 3), both(click("cmdDrop"), ticks(60)))}}},
         {"waterwheel",
          {{"parameters", click("cmdParameters")},
           {"parameters closed", click("cmdOK")},
@@ -67,7 +88,10 @@ const std::vector<Step>& stepsOf(const std::string& id) {
           {"lesson 3", click("cmdTool_1")},
           {"lesson 4", click("cmdTool_1")},
           {"lesson 5", click("cmdTool_1")},
-          {"lesson 6", click("cmdTool_1")}}},
+          {"lesson 6", click("cmdTool_1")},
+          {"topics again", click("cmdTool_3")},
+          {"bench", click("cmdChoice_2")},
+          {"bench printed", click("cmdTool_0")}}},
     };
     static const std::vector<Step> none;
     auto it = steps.find(id);

@@ -23,6 +23,8 @@ struct Step {
 WindowAction click(const char* name);
 // Runs `count` ticks of every running timer of the window, the clock moved on for each.
 WindowAction ticks(int count);
+// Shows page `index` of the window's tab widget `tabs`.
+WindowAction page(const char* tabs, int index);
 WindowAction both(WindowAction a, WindowAction b);
 
 // The steps of simulation `id` (none for the launcher).

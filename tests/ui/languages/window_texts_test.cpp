@@ -63,16 +63,17 @@ std::vector<QTabWidget*> tabWidgetsOf(QWidget* window) {
     return out;
 }
 
-QPushButton* printButton(QWidget* window) {
+std::vector<QPushButton*> printButtons(QWidget* window) {
+    std::vector<QPushButton*> out;
     for (QPushButton* b : window->findChildren<QPushButton*>())
         if (b->objectName().contains(QLatin1String("Print"), Qt::CaseInsensitive) &&
             b->isVisibleTo(window) && b->isEnabled())
-            return b;
-    return nullptr;
+            out.push_back(b);
+    return out;
 }
 
 // Opens the window at launcher `place` (0: the launcher itself) and reads it: as it opens,
-// each page of each tab widget, each of its steps, and what its Print button prints.
+// each page of each tab widget, each of its steps, and what its Print buttons print.
 WindowRun runWindow(int place, bool pseudo = false) {
     WindowRun run;
     FakeEnvironment env;
@@ -103,12 +104,18 @@ WindowRun runWindow(int place, bool pseudo = false) {
         step.act(window, env);
         run.scenes.push_back({QString::fromLatin1(step.name), readScene(pseudo)});
     }
-    if (QPushButton* print = printButton(window)) {
+    for (QPushButton* print : printButtons(window)) {
         print->click();
         QApplication::processEvents();
-        for (const RecordingPrint::Job& job : env.print.jobs)
-            for (const QString& text : job.surface->texts())
-                run.printed.push_back({QStringLiteral("page ") + job.name, text});
+    }
+    {
+        for (const RecordingPrint::Job& job : env.print.jobs) {
+            const QRectF page(QPointF(0, 0), job.surface->deviceSize());
+            for (const DrawOp& op : job.surface->ops(DrawOp::Text))
+                run.printed.push_back({QStringLiteral("page %1 of ").arg(op.page + 1) + job.name,
+                                       op.text,
+                                       !page.adjusted(-1, -1, 1, 1).contains(op.deviceRect)});
+        }
     }
     for (const DialogRecord& shown : env.dialogs.shown) {
         run.messages.push_back({QStringLiteral("message title"), shown.title});
@@ -244,6 +251,12 @@ TEST_P(WindowTexts, EveryTextIsTranslatedAndFitsItsPlace) {
     }
     checkWords(paintedRuns, QStringLiteral("pictures"));
     checkWords(translated.printed, QStringLiteral("report"));
+    // A printed text stays on its page (in the pseudo-language its marks may run over).
+    bool englishOffPage = false;
+    for (const ShownText& t : english.printed)
+        englishOffPage = englishOffPage || t.cut;
+    for (const ShownText& t : translated.printed)
+        EXPECT_TRUE(pseudo || !t.cut || englishOffPage) << "runs off the page: " << show(t);
     checkWords(translated.messages, QStringLiteral("messages"));
     bool englishPaintCut = false;
     for (const ShownText& t : english.painted)
