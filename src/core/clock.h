@@ -19,6 +19,10 @@ class Clock {
         while (msecs() < deadline)
             std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
+    // Whether run timers tick by themselves as this clock's time passes. A clock a test
+    // moves by hand says no: the test fires each tick, so a run has exactly the ticks it
+    // was given however long the machine took.
+    virtual bool ticksByItself() const { return true; }
 };
 
 class SteadyClock final : public Clock {

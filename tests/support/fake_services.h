@@ -78,6 +78,10 @@ class ManualClock final : public Clock {
     std::int64_t now = 1000;
     std::int64_t msecs() const override { return now; }
     void wait(std::int64_t ms) override { now += ms; }
+    // Its runs tick when the test fires them; `ticksByItself` for a test that lets the
+    // event loop run them.
+    bool ticksByItself() const override { return runsTimers; }
+    bool runsTimers = false;
 };
 
 // One bundle of fakes with the services and a settings store ready for a window.

@@ -9,7 +9,9 @@ namespace qx {
 PacedTimer::PacedTimer(Clock& clock, int periodMs, QObject* parent)
     : QObject(parent), clock_(clock), period_(periodMs) {
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &PacedTimer::onTimeout);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (clock_.ticksByItself()) onTimeout();
+    });
 }
 
 void PacedTimer::start() {

@@ -30,6 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pacing,
 
 TEST(PacedTimer, ShortensTheNextIntervalByTheTimeTheTickTook) {
     qx::test::ManualClock clock;
+    clock.runsTimers = true; // the event loop delivers the ticks
     qx::PacedTimer timer(clock, 100);
     int ticks = 0;
     QObject::connect(&timer, &qx::PacedTimer::tick, [&] {

@@ -211,6 +211,7 @@ TEST_F(ProbabilityWindowTest, MarblesFallAndLandOnTheirOwnTimer) {
 TEST_F(ProbabilityWindowTest, TwoExperimentsRunAtOnceWhileAnotherPageIsShown) {
     env.settings["probability"]["probFlips"] = 500;
     env.settings["probability"]["probToothpicks"] = 500;
+    env.clock.runsTimers = true; // both run on the event loop's own ticks
     open();
     click("cmdDrop");
     showPage(0);
