@@ -63,7 +63,7 @@ LeverWindow::LeverWindow(const SimContext& context)
     pic_->surface().cls();
     connect(pic_, &PictureBox::mouseMove, this, [this] { hideTip(); });
     attachDataExport(pic_, services(),
-                     {windowTitle(), [this] { return leverDataTable(model_); }, {}});
+                     {QStringLiteral("Levers"), [this] { return leverDataTable(model_); }, {}});
 
     timer1_ = makeTimer(QStringLiteral("Timer1"), 500, [this] { timer1Tick(); });
 
@@ -268,8 +268,8 @@ void LeverWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void LeverWindow::printLever() {
-    printReport(services(), this, tr("Print Lever"), tr("Levers"), PageOrientation::Portrait,
-                [this](PrintJob& job) {
+    printReport(services(), this, tr("Print Lever"), QStringLiteral("Levers"),
+                PageOrientation::Portrait, [this](PrintJob& job) {
                     printLeverReport(job.page(), pic_->surface(), model_.state(),
                                      QStringLiteral("   ") + reportDate());
                 });

@@ -155,7 +155,8 @@ void RoboticsWindow::cmdPrintClick() {
     const QString header = tr("Robotics Simulation, printed %1").arg(reportDate());
     const ArmState state = model_.state();
     const QImage grid = gridImage();
-    printReport(services(), this, tr("Print Grid"), tr("Robotics"), PageOrientation::Portrait,
+    printReport(services(), this, tr("Print Grid"), QStringLiteral("Robotics"),
+                PageOrientation::Portrait,
                 [&](PrintJob& job) { drawRoboticsReport(job.page(), header, state, grid); });
 }
 

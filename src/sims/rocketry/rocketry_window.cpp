@@ -179,7 +179,7 @@ void RocketryWindow::attachExports() {
                 .toImage();
         };
         attachDataExport(plot, services(),
-                         {tr("Rocketry"), [this] { return profileCsv(); }, picture});
+                         {QStringLiteral("Rocketry"), [this] { return profileCsv(); }, picture});
     }
 }
 
@@ -199,7 +199,7 @@ void RocketryWindow::cmdPrintClick() {
     RocketSettings flown = st.flownSettings;
     flown.units = st.settings.units;
     const LaunchRecord record{flown, st.flownDerived, st.flown};
-    printReport(services(), this, tr("Print Launch Results"), tr("Rocketry"),
+    printReport(services(), this, tr("Print Launch Results"), QStringLiteral("Rocketry"),
                 PageOrientation::Portrait,
                 [&](PrintJob& job) { drawRocketryReport(job.page(), header, record); });
     cmdLaunch_->setFocus();

@@ -200,7 +200,7 @@ void TrajectoriesWindow::changeEvent(QEvent* event) {
 void TrajectoriesWindow::cmdPrintClick() {
     const TrajectoryReport report =
         makeReport(model_.state(), tr("Trajectories Simulation, printed %1").arg(reportDate()));
-    printReport(services(), this, tr("Print Trajectories"), tr("Trajectories"),
+    printReport(services(), this, tr("Print Trajectories"), QStringLiteral("Trajectories"),
                 PageOrientation::Landscape,
                 [&](PrintJob& job) { drawTrajectoryReport(job.page(), report); });
 }

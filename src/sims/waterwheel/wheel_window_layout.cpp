@@ -75,8 +75,9 @@ void WheelWindow::buildControls() {
                             tr("Water level chart"));
     // Each chart saves all three series (they share one time axis) or copies its picture.
     for (PictureBox* chart : {picSpeed_, picHeight_, picLevel_})
-        attachDataExport(chart, services(),
-                         {windowTitle(), [this] { return wheelDataTable(model_); }, {}});
+        attachDataExport(
+            chart, services(),
+            {QStringLiteral("Water Wheel"), [this] { return wheelDataTable(model_); }, {}});
     // SPEED, HEIGHT and LEVEL spelt downwards beside their charts, one letter a label. A
     // screen reader reads each word once, on its first letter, and passes over the rest.
     const struct {

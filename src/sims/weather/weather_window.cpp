@@ -368,7 +368,7 @@ CsvTable WeatherWindow::dataTable() const {
 void WeatherWindow::attachDataExports() {
     const auto table = [this] { return dataTable(); };
     for (QWidget* w : std::initializer_list<QWidget*>{grdData_, picTemp_, picPrec_, picPress_})
-        attachDataExport(w, services(), {tr("Weather Watch"), table, {}});
+        attachDataExport(w, services(), {QStringLiteral("Weather Watch"), table, {}});
     // The grid now takes the focus from Tab (for its menu); any other key goes on to the
     // editor, as every key on the grid does.
     grdData_->setTabKeyNavigation(false);
@@ -471,14 +471,15 @@ void WeatherWindow::cmdCancelClick() {
 }
 
 void WeatherWindow::cmdPrintClick() {
-    printReport(
-        services(), this, tr("Print File"), tr("Weather Watch Data"), PageOrientation::Landscape,
-        [this](PrintJob& job) { drawTableReport(job, model_.state(), weatherReportHeader()); });
+    printReport(services(), this, tr("Print File"), QStringLiteral("Weather Watch Data"),
+                PageOrientation::Landscape, [this](PrintJob& job) {
+                    drawTableReport(job, model_.state(), weatherReportHeader());
+                });
     focusEditor();
 }
 
 void WeatherWindow::cmdPrintPlotsClick() {
-    printReport(services(), this, tr("Print Plots"), tr("Weather Watch Plots"),
+    printReport(services(), this, tr("Print Plots"), QStringLiteral("Weather Watch Plots"),
                 PageOrientation::Portrait, [this](PrintJob& job) {
                     drawPlotReport(job.page(), model_.state(), plotPictures(),
                                    weatherReportHeader());

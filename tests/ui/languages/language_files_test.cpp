@@ -1,7 +1,8 @@
-// The files a child makes are the same, byte for byte, whatever language the suite
-// speaks: the settings file, a weather data file typed in and saved, and every "Save Data
-// as CSV" of every window after its steps. Only what is shown is translated; what is
-// stored or read by other programs keeps its own words and its period decimal sign.
+// The files a child makes are the same, byte for byte and by name, whatever language the
+// suite speaks: the settings file, a weather data file typed in and saved, every "Save
+// Data as CSV" of every window after its steps, and the names of its printed reports. Only what is
+// shown is translated; what is stored or read by other programs keeps its own words and its period
+// decimal sign.
 #include "csv_menu.h"
 #include "fake_services.h"
 #include "launcher_window.h"
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,14 +37,19 @@ QByteArray readAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Takes the one new file with `suffix` out of `folder`.
-QByteArray takeFile(const QString& folder, const QString& suffix) {
+// Takes the one new file with `suffix` out of `folder`: its bytes, and in `name` its name
+// without the date and time it was made at.
+QByteArray takeFile(const QString& folder, const QString& suffix, QString* name = nullptr) {
     const QStringList files = QDir(folder).entryList({QStringLiteral("*") + suffix});
     EXPECT_EQ(files.size(), 1) << folder.toStdString();
     if (files.size() != 1) return {};
     const QString path = QDir(folder).filePath(files[0]);
     const QByteArray bytes = readAll(path);
     QFile::remove(path);
+    if (name) {
+        static const QRegularExpression when(QStringLiteral("[\\d_ .:-]*$"));
+        *name = QString(files[0]).chopped(suffix.size()).remove(when);
+    }
     return bytes;
 }
 
@@ -102,10 +110,23 @@ Files oneSession(const QString& folder) {
             if (target->contextMenuPolicy() != Qt::CustomContextMenu || !target->isVisible())
                 continue;
             chooseMenuEntry(target, 0);
-            files[QString::fromLatin1(s.entry.id) + QLatin1Char('/') + target->objectName()] =
-                takeFile(folder, QStringLiteral(".csv"));
+            const QString what =
+                QString::fromLatin1(s.entry.id) + QLatin1Char('/') + target->objectName();
+            QString name;
+            files[what] = takeFile(folder, QStringLiteral(".csv"), &name);
+            files[what + QStringLiteral(" (file name)")] = name.toUtf8();
         }
+        // The reports' names: the PDF files they become and the printer's queue show them.
+        for (QPushButton* print : window->findChildren<QPushButton*>())
+            if (print->objectName().contains(QLatin1String("Print")) && print->isVisible() &&
+                print->isEnabled())
+                print->click();
+        QApplication::processEvents();
     }
+    QByteArray jobs;
+    for (const RecordingPrint::Job& job : env.print.jobs)
+        jobs += job.name.toUtf8() + '\n';
+    files[QStringLiteral("report names")] = jobs;
     launcher->endNow();
     QApplication::processEvents();
     launcher.reset();
