@@ -2647,7 +2647,7 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>Data in unsaved file will be lost.  Do you still want to exit?</source>
-        <translation>Los datos del archivo no están guardados y se perderán.  ¿Aún quieres salir?</translation>
+        <translation>Los datos del archivo no están guardados y se perderán.  ¿Quieres salir de todos modos?</translation>
     </message>
     <message>
         <source>Weather Watch, Current File: %1</source>
@@ -2655,11 +2655,11 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>Data in unsaved file will be lost.  Do you still want to start a new file?</source>
-        <translation>Los datos del archivo no están guardados y se perderán.  ¿Aún quieres empezar un archivo nuevo?</translation>
+        <translation>Los datos del archivo no están guardados y se perderán.  ¿Quieres empezar un archivo nuevo de todos modos?</translation>
     </message>
     <message>
         <source>Data in unsaved file will be lost.  Do you still want to open a file?</source>
-        <translation>Los datos del archivo no están guardados y se perderán.  ¿Aún quieres abrir un archivo?</translation>
+        <translation>Los datos del archivo no están guardados y se perderán.  ¿Quieres abrir un archivo de todos modos?</translation>
     </message>
     <message>
         <source>Error Opening File</source>
