@@ -133,7 +133,7 @@ aplicas una fuerza, la palanca gira
 sobre un punto de apoyo y mueve una
 carga. Si la fuerza que aplicas es
 menor que la carga, tienes una
-&quot;ventaja mecánica&quot;. Cuanto más lejos
+«ventaja mecánica». Cuanto más lejos
 del punto de apoyo empujas, mayor es
 la ventaja.</translation>
     </message>
@@ -333,7 +333,7 @@ no se pudo reemplazar.</translation>
     <name>PendulumReport</name>
     <message>
         <source>Parameters:</source>
-        <translation>Parámetros:</translation>
+        <translation>Ajustes:</translation>
     </message>
     <message>
         <source>ANGLE</source>
@@ -978,7 +978,7 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>Click a place to choose a part</source>
-        <translation>Clic en un lugar: elige pieza</translation>
+        <translation>Clic en un lugar: elegir pieza</translation>
     </message>
     <message>
         <source>, lit</source>
@@ -1186,7 +1186,7 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>Altitude %1</source>
-        <translation>Altitud %1</translation>
+        <translation>Altura %1</translation>
     </message>
     <message>
         <source>Position %1</source>
@@ -1306,7 +1306,7 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>Altitude</source>
-        <translation>Altitud</translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Position</source>
@@ -1732,7 +1732,7 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>Robotics Simulation, printed %1</source>
-        <translation>Simulación de robótica, impresa el %1</translation>
+        <translation>Robótica: simulación, impresa el %1</translation>
     </message>
     <message>
         <source>Print Grid</source>
@@ -1963,7 +1963,7 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>Rocketry Simulation, printed %1</source>
-        <translation>Cohetes: simulación impresa el %1</translation>
+        <translation>Cohetes: simulación, impresa el %1</translation>
     </message>
     <message>
         <source>Print Launch Results</source>
@@ -2169,7 +2169,7 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>Robot arm cannot reach desired end point</source>
-        <translation>El brazo robot no puede llegar al punto deseado</translation>
+        <translation>El brazo robot no puede llegar al punto de destino</translation>
     </message>
     <message>
         <source>It is not a data file.</source>
@@ -2304,7 +2304,7 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>Trajectories Simulation, printed %1</source>
-        <translation>Trayectorias: simulación impresa el %1</translation>
+        <translation>Trayectorias: simulación, impresa el %1</translation>
     </message>
     <message>
         <source>Print Trajectories</source>
@@ -2647,7 +2647,7 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>Data in unsaved file will be lost.  Do you still want to exit?</source>
-        <translation>Los datos del archivo no están guardados y se perderán.  ¿Aún quieres salir?</translation>
+        <translation>Los datos del archivo no están guardados y se perderán.  ¿Quieres salir de todos modos?</translation>
     </message>
     <message>
         <source>Weather Watch, Current File: %1</source>
@@ -2655,11 +2655,11 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>Data in unsaved file will be lost.  Do you still want to start a new file?</source>
-        <translation>Los datos del archivo no están guardados y se perderán.  ¿Aún quieres empezar un archivo nuevo?</translation>
+        <translation>Los datos del archivo no están guardados y se perderán.  ¿Quieres empezar un archivo nuevo de todos modos?</translation>
     </message>
     <message>
         <source>Data in unsaved file will be lost.  Do you still want to open a file?</source>
-        <translation>Los datos del archivo no están guardados y se perderán.  ¿Aún quieres abrir un archivo?</translation>
+        <translation>Los datos del archivo no están guardados y se perderán.  ¿Quieres abrir un archivo de todos modos?</translation>
     </message>
     <message>
         <source>Error Opening File</source>
@@ -2726,7 +2726,7 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>L Stick (in)</source>
-        <translation>L varilla (pulg)</translation>
+        <translation>L varilla (in)</translation>
     </message>
     <message>
         <source>L Stick (cm)</source>
@@ -2734,11 +2734,11 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>Stick length (inches)</source>
-        <translation>Largo de la varilla (pulgadas)</translation>
+        <translation>Longitud de la varilla (pulgadas)</translation>
     </message>
     <message>
         <source>Stick length (centimetres)</source>
-        <translation>Largo de la varilla (centímetros)</translation>
+        <translation>Longitud de la varilla (centímetros)</translation>
     </message>
     <message>
         <source>M Stick (oz)</source>
@@ -2758,7 +2758,7 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>D Can (in)</source>
-        <translation>D lata (pulg)</translation>
+        <translation>D lata (in)</translation>
     </message>
     <message>
         <source>D Can (cm)</source>
@@ -2774,7 +2774,7 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>H Can (in)</source>
-        <translation>H lata (pulg)</translation>
+        <translation>H lata (in)</translation>
     </message>
     <message>
         <source>H Can (cm)</source>

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {QStringLiteral("Zeit:"), QStringLiteral("Höhe"),
                                     QStringLiteral("Position"), QStringLiteral("Treibstoff:")}},
                       CaptionsCase{"es",
-                                   {QStringLiteral("Tiempo:"), QStringLiteral("Altitud"),
+                                   {QStringLiteral("Tiempo:"), QStringLiteral("Altura"),
                                     QStringLiteral("Posición"), QStringLiteral("Combustible:")}}),
     [](const auto& info) { return std::string(info.param.language); });
 

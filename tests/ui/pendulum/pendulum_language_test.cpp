@@ -100,7 +100,7 @@ TEST_F(PendulumLanguage, SpanishReportPrintsItsWordsTranslated) {
     QStringList printed;
     for (const QString& t : env.print.jobs[0].surface->texts())
         printed << t;
-    EXPECT_TRUE(printed.contains("Parámetros:")) << printed.join(" | ").toStdString();
+    EXPECT_TRUE(printed.contains("Ajustes:")) << printed.join(" | ").toStdString();
     EXPECT_TRUE(printed.contains("Fricción = 0.10")) << printed.join(" | ").toStdString();
     EXPECT_TRUE(printed.contains("20.00 segundos")) << printed.join(" | ").toStdString();
 }

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"GermanMetricLength", "de", 1, 1, "L Stab (cm)", "Länge des Stabs (Zentimeter)"},
         RowCase{"GermanUsMass", "de", 0, 5, "M Dose (oz)", "Masse der leeren Dose (Unzen)"},
         RowCase{"GermanFriction", "de", 1, 8, "Reibung", "Reibung"},
-        RowCase{"SpanishUsLength", "es", 0, 3, "D lata (pulg)", "Diámetro de la lata (pulgadas)"},
+        RowCase{"SpanishUsLength", "es", 0, 3, "D lata (in)", "Diámetro de la lata (pulgadas)"},
         RowCase{"SpanishMetricMass", "es", 1, 2, "M varilla (g)", "Masa de la varilla (gramos)"},
         RowCase{"SpanishFillTime", "es", 1, 7, "T llenar (s)",
                 "Tiempo que tarda el chorro completo en llenar una lata (segundos)"}),
