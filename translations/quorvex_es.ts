@@ -1423,10 +1423,6 @@ El archivo dañado se guardó como
         <translation>Imprimir palanca</translation>
     </message>
     <message>
-        <source>Levers</source>
-        <translation>Palancas</translation>
-    </message>
-    <message>
         <source>Levers Topics</source>
         <translation>Temas de palancas</translation>
     </message>
@@ -1958,10 +1954,6 @@ El archivo dañado se guardó como
         <translation>Lanzar</translation>
     </message>
     <message>
-        <source>Rocketry</source>
-        <translation>Cohetes</translation>
-    </message>
-    <message>
         <source>Rocketry Simulation, printed %1</source>
         <translation>Cohetes: simulación, impresa el %1</translation>
     </message>
@@ -2161,7 +2153,7 @@ El archivo dañado se guardó como
     </message>
     <message>
         <source>Weather Watch, Current File: NEW</source>
-        <translation>Observa el tiempo, archivo actual: NEW</translation>
+        <translation>Observa el tiempo, archivo actual: NUEVO</translation>
     </message>
     <message>
         <source>Invalid Parameters</source>
@@ -2422,10 +2414,6 @@ El archivo dañado se guardó como
         <translation>Salir del programa</translation>
     </message>
     <message>
-        <source>Weather Watch</source>
-        <translation>Observa el tiempo</translation>
-    </message>
-    <message>
         <source>New File</source>
         <translation>Archivo nuevo</translation>
     </message>
@@ -2450,16 +2438,8 @@ El archivo dañado se guardó como
         <translation>Imprimir archivo</translation>
     </message>
     <message>
-        <source>Weather Watch Data</source>
-        <translation>Datos del tiempo</translation>
-    </message>
-    <message>
         <source>Print Plots</source>
         <translation>Imprimir gráficas</translation>
-    </message>
-    <message>
-        <source>Weather Watch Plots</source>
-        <translation>Gráficas del tiempo</translation>
     </message>
     <message>
         <source>Weather records</source>
@@ -2672,6 +2652,11 @@ El archivo dañado se guardó como
     <message>
         <source>The name &quot;%1&quot; cannot name a file in this folder.</source>
         <translation>Ningún archivo de esta carpeta puede llamarse «%1».</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <comment>the name of a table not saved to a file yet</comment>
+        <translation>NUEVO</translation>
     </message>
 </context>
 <context>

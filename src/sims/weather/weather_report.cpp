@@ -51,7 +51,7 @@ void drawTablePage(Surface& page, const WeatherState& state, const QString& head
     page.print(header);
     printAt(page, x0,
             QCoreApplication::translate("WeatherReport", "File: %1, Page %2")
-                .arg(qs(state.currentFileName), QString::number(p)));
+                .arg(shownFileName(state.currentFileName), QString::number(p)));
     printBlankLine(page);
     const double y0 = page.currentY();
 
@@ -120,6 +120,13 @@ void printPlot(Surface& page, const QImage& picture, double y, double height,
 
 } // namespace
 
+QString shownFileName(const std::string& name) {
+    if (name == "NEW")
+        return QCoreApplication::translate("qx::WeatherWindow", "NEW",
+                                           "the name of a table not saved to a file yet");
+    return qs(name);
+}
+
 QString weatherReportHeader() {
     return QCoreApplication::translate("WeatherReport", "Weather Watch") + QStringLiteral("   ") +
            reportDate();
@@ -144,9 +151,9 @@ void drawPlotReport(Surface& page, const WeatherState& state, const WeatherPlotP
     const double x = kPlotLeft;
     page.setCurrent(x, 100);
     page.print(header);
-    printAt(
-        page, x,
-        QCoreApplication::translate("WeatherReport", "File: %1").arg(qs(state.currentFileName)));
+    printAt(page, x,
+            QCoreApplication::translate("WeatherReport", "File: %1")
+                .arg(shownFileName(state.currentFileName)));
     printBlankLine(page);
 
     printUnderlined(page, x, QCoreApplication::translate("WeatherReport", "Temperatures:"));

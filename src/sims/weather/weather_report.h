@@ -20,6 +20,10 @@ struct WeatherPlotPictures {
 // The first line of both reports: the simulation's name and the date.
 QString weatherReportHeader();
 
+// A data file's name as the window and the reports show it: "NEW", the name of a table not
+// saved yet, in the language spoken; a file's own name as it is.
+QString shownFileName(const std::string& name);
+
 // Print File: pages of 20 days each, on a landscape job (1100 x 850).
 void drawTableReport(PrintJob& job, const WeatherState& state, const QString& header);
 // Print Plots: one portrait page (850 x 1100).

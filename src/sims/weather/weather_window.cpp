@@ -186,7 +186,7 @@ void WeatherWindow::keepWork(QuitReason reason) {
 void WeatherWindow::showState(const WeatherState& st) {
     // The model's title in the language spoken (the same words: "Weather Watch, Current
     // File: NEW").
-    setWindowTitle(tr("Weather Watch, Current File: %1").arg(qs(st.tableFile)));
+    setWindowTitle(tr("Weather Watch, Current File: %1").arg(shownFileName(st.tableFile)));
     if (st.dataSaved) dropRecovery();
     bulkUpdate_ = true;
     for (int d = 1; d <= kWeatherDays; ++d)

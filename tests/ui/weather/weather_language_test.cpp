@@ -145,7 +145,7 @@ TEST_F(WeatherLanguage, SpanishPlotReportPrintsItsWordsTranslated) {
     for (const QString& t : env.print.jobs[0].surface->texts())
         printed << t;
     const std::string all = printed.join(" | ").toStdString();
-    EXPECT_TRUE(printed.contains("Archivo: NEW")) << all;
+    EXPECT_TRUE(printed.contains("Archivo: NUEVO")) << all; // a table not saved yet
     EXPECT_TRUE(printed.contains("Temperaturas:")) << all;
     EXPECT_TRUE(
         printed.contains(QString(15, ' ') + "  Máx.  = 72" + QString(12, ' ') + "  Máx.  = 50"))
