@@ -309,7 +309,7 @@ Two copies at once would lose each other&apos;s settings.
 If Quorvex is no longer open there, it is safe to start it here. Start Quorvex here?</source>
         <translation>Quorvex ist in diesem Ordner schon auf dem Computer „%1“ geöffnet:
 %2
-Laufen zwei Kopien gleichzeitig, gehen die Einstellungen der einen verloren.
+Laufen zwei Kopien gleichzeitig, überschreiben sie gegenseitig ihre Einstellungen.
 
 Wenn Quorvex dort nicht mehr geöffnet ist, kannst du es hier ohne Gefahr starten. Quorvex hier starten?</translation>
     </message>
@@ -978,7 +978,7 @@ Die beschädigte Datei wurde aufbewahrt als
     </message>
     <message>
         <source>Click a place to choose a part</source>
-        <translation>Klicke auf einen Platz, wähle ein Teil</translation>
+        <translation>Klicke auf Platz, wähle ein Teil</translation>
     </message>
     <message>
         <source>, lit</source>
@@ -2467,7 +2467,7 @@ Die beschädigte Datei wurde aufbewahrt als
     </message>
     <message>
         <source>Tab or Enter goes to the next box, Shift+Tab back, the arrows change the day; Escape leaves the table</source>
-        <translation>Tab oder Enter geht zum nächsten Feld, Umschalt+Tab zurück, die Pfeiltasten wechseln den Tag; Escape verlässt die Tabelle</translation>
+        <translation>Tab oder Enter geht zum nächsten Feld, Umschalt+Tab zurück, die Pfeiltasten wechseln den Tag; Esc verlässt die Tabelle</translation>
     </message>
     <message>
         <source>File name</source>
@@ -2647,7 +2647,7 @@ Die beschädigte Datei wurde aufbewahrt als
     </message>
     <message>
         <source>Data in unsaved file will be lost.  Do you still want to exit?</source>
-        <translation>Die Daten in der Datei sind nicht gespeichert und gehen verloren.  Willst du das Programm trotzdem beenden?</translation>
+        <translation>Die Daten in der Datei sind nicht gespeichert und gehen verloren.  Willst du die Wetterbeobachtung trotzdem beenden?</translation>
     </message>
     <message>
         <source>Weather Watch, Current File: %1</source>
