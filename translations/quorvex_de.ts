@@ -82,7 +82,7 @@ Starte es in dem Ordner, in dem deine Einstellungen und Wetterdateien liegen sol
     </message>
     <message>
         <source>&lt;p&gt;Sorry! The help pages could not be found. The help file &lt;b&gt;%1&lt;/b&gt; is missing.&lt;/p&gt;&lt;p&gt;All the simulations still work without it. Ask your teacher, or whoever set up Quorvex, to put the help file back.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Entschuldigung! Die Hilfeseiten wurden nicht gefunden. Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; fehlt.&lt;/p&gt;&lt;p&gt;Alle Simulationen funktionieren auch ohne sie. Bitte deine Lehrerin, deinen Lehrer oder die Person, die Quorvex eingerichtet hat, die Hilfedatei zurückzulegen.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Entschuldigung! Die Hilfeseiten wurden nicht gefunden. Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; fehlt.&lt;/p&gt;&lt;p&gt;Alle Simulationen funktionieren auch ohne sie. Bitte deine Lehrerin, deinen Lehrer oder die Person, die Quorvex eingerichtet hat, die Hilfedatei wieder an ihren Platz zu legen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Sorry! The help file &lt;b&gt;%1&lt;/b&gt; is there, but it could not be opened.&lt;/p&gt;&lt;p&gt;All the simulations still work without it. Ask your teacher, or whoever set up Quorvex, to check the help file.&lt;/p&gt;</source>
@@ -133,7 +133,7 @@ eine Kraft aus, und der Hebel dreht
 sich um einen Drehpunkt. So bewegt
 er eine Last. Ist deine Kraft
 kleiner als die Last, hast du einen
-&quot;mechanischen Vorteil&quot;. Je weiter
+„mechanischen Vorteil“. Je weiter
 vom Drehpunkt du drückst, desto
 größer ist der Vorteil.</translation>
     </message>
@@ -309,7 +309,7 @@ Two copies at once would lose each other&apos;s settings.
 If Quorvex is no longer open there, it is safe to start it here. Start Quorvex here?</source>
         <translation>Quorvex ist in diesem Ordner schon auf dem Computer „%1“ geöffnet:
 %2
-Laufen zwei Kopien gleichzeitig, gehen die Einstellungen der einen verloren.
+Laufen zwei Kopien gleichzeitig, überschreiben sie gegenseitig ihre Einstellungen.
 
 Wenn Quorvex dort nicht mehr geöffnet ist, kannst du es hier ohne Gefahr starten. Quorvex hier starten?</translation>
     </message>
@@ -651,7 +651,7 @@ konnte nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>Input Parameters:</source>
-        <translation>Eingaben:</translation>
+        <translation>Einstellungen:</translation>
     </message>
     <message>
         <source>Thrust = %1 newtons</source>
@@ -675,7 +675,7 @@ konnte nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>Maximum Speed = %1%2/sec - Reached at %3 seconds</source>
-        <translation>Höchsttempo = %1%2/s - erreicht nach %3 Sekunden</translation>
+        <translation>Höchstgeschwindigkeit = %1%2/s - erreicht nach %3 Sekunden</translation>
     </message>
     <message>
         <source>Maximum Altitude = %1%2 - Reached at %3 seconds</source>
@@ -704,7 +704,7 @@ konnte nicht ersetzt werden.</translation>
         <source>No settings file was found, so Quorvex starts with its first settings. Your settings will be saved in
 %1
 when you leave Quorvex.</source>
-        <translation>Es wurde keine Einstellungsdatei gefunden, deshalb startet Quorvex mit den ersten Einstellungen. Deine Einstellungen werden in
+        <translation>Es wurde keine Einstellungsdatei gefunden, deshalb startet Quorvex mit den Grundeinstellungen. Deine Einstellungen werden in
 %1
 gespeichert, wenn du Quorvex beendest.</translation>
     </message>
@@ -716,7 +716,7 @@ Quorvex starts with its first settings and will leave the file as it is: changes
         <translation>Die Einstellungsdatei
 %1
 kann nicht gelesen werden. %2
-Quorvex startet mit den ersten Einstellungen und lässt die Datei, wie sie ist: Was du jetzt änderst, wird nicht gespeichert.</translation>
+Quorvex startet mit den Grundeinstellungen und lässt die Datei, wie sie ist: Was du jetzt änderst, wird nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -733,7 +733,7 @@ could not be read completely: %2
         <translation>Die Einstellungsdatei
 %1
 konnte nicht ganz gelesen werden: %2
-%3 ihrer Werte wurden benutzt; die anderen sind erste Einstellungen.%4</translation>
+%3 ihrer Werte wurden benutzt; für die anderen gelten die Grundeinstellungen.%4</translation>
     </message>
     <message>
         <source>
@@ -930,11 +930,11 @@ Die beschädigte Datei wurde aufbewahrt als
     </message>
     <message>
         <source>Click Lamp to Burn Out/Repair</source>
-        <translation>Klicke Lampe: kaputt/heil</translation>
+        <translation>Klicke auf Lampe: kaputt/heil</translation>
     </message>
     <message>
         <source>Click Switch to Open/Close</source>
-        <translation>Klicke Schalter: auf/zu</translation>
+        <translation>Klicke auf Schalter: auf/zu</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -978,7 +978,7 @@ Die beschädigte Datei wurde aufbewahrt als
     </message>
     <message>
         <source>Click a place to choose a part</source>
-        <translation>Klicke Platz, wähle ein Teil</translation>
+        <translation>Klicke auf Platz, wähle ein Teil</translation>
     </message>
     <message>
         <source>, lit</source>
@@ -990,7 +990,7 @@ Die beschädigte Datei wurde aufbewahrt als
     </message>
     <message>
         <source>Click a lamp or a switch</source>
-        <translation>Klicke Lampe oder Schalter</translation>
+        <translation>Klicke auf Lampe oder Schalter</translation>
     </message>
     <message>
         <source>battery, positive end up</source>
@@ -1598,7 +1598,7 @@ Die beschädigte Datei wurde aufbewahrt als
     </message>
     <message>
         <source>Print Plots</source>
-        <translation>Kurven drucken</translation>
+        <translation>Diagramme drucken</translation>
     </message>
     <message>
         <source>Pendulum run of %1, printed %2</source>
@@ -1654,7 +1654,7 @@ Die beschädigte Datei wurde aufbewahrt als
     </message>
     <message>
         <source>&amp;Print Plots</source>
-        <translation>Kurven &amp;drucken</translation>
+        <translation>Diagramme &amp;drucken</translation>
     </message>
     <message>
         <source>Angle (deg)</source>
@@ -1670,7 +1670,7 @@ Die beschädigte Datei wurde aufbewahrt als
     </message>
     <message>
         <source>Length (in)</source>
-        <translation>Länge (in)</translation>
+        <translation>Länge (Zoll)</translation>
     </message>
     <message>
         <source>Length (cm)</source>
@@ -2039,7 +2039,7 @@ Die beschädigte Datei wurde aufbewahrt als
     </message>
     <message>
         <source>Maximum Speed</source>
-        <translation>Höchsttempo</translation>
+        <translation>Höchstgeschwindigkeit</translation>
     </message>
     <message>
         <source>Descent Speed</source>
@@ -2296,7 +2296,7 @@ Die beschädigte Datei wurde aufbewahrt als
     </message>
     <message>
         <source>A Hit!  Move Marker!</source>
-        <translation>Treffer!  Stell das Ziel woanders hin!</translation>
+        <translation>Treffer!  Setz die Zielscheibe um!</translation>
     </message>
     <message>
         <source>Target marker at X %1, Y %2; arrow keys move it</source>
@@ -2467,7 +2467,7 @@ Die beschädigte Datei wurde aufbewahrt als
     </message>
     <message>
         <source>Tab or Enter goes to the next box, Shift+Tab back, the arrows change the day; Escape leaves the table</source>
-        <translation>Tab oder Enter geht zum nächsten Feld, Umschalt+Tab zurück, die Pfeiltasten wechseln den Tag; Escape verlässt die Tabelle</translation>
+        <translation>Tab oder Enter geht zum nächsten Feld, Umschalt+Tab zurück, die Pfeiltasten wechseln den Tag; Esc verlässt die Tabelle</translation>
     </message>
     <message>
         <source>File name</source>
@@ -2647,7 +2647,7 @@ Die beschädigte Datei wurde aufbewahrt als
     </message>
     <message>
         <source>Data in unsaved file will be lost.  Do you still want to exit?</source>
-        <translation>Die Daten in der Datei sind nicht gespeichert und gehen verloren.  Willst du trotzdem beenden?</translation>
+        <translation>Die Daten in der Datei sind nicht gespeichert und gehen verloren.  Willst du die Wetterbeobachtung trotzdem beenden?</translation>
     </message>
     <message>
         <source>Weather Watch, Current File: %1</source>

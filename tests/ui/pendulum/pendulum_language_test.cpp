@@ -63,7 +63,7 @@ TEST_F(PendulumLanguage, GermanShowsTheModelsCaptionsAndTheTimeTranslated) {
     // The model hands out "Mass (oz)" and "Length (in)" in US units, "Mass (g)" in metric.
     EXPECT_EQ(text("lblAngle"), "Winkel (Grad)");
     EXPECT_EQ(text("lblMass"), "Masse (oz)");
-    EXPECT_EQ(text("lblLength"), "Länge (in)");
+    EXPECT_EQ(text("lblLength"), "Länge (Zoll)");
     EXPECT_EQ(text("lblFriction"), "Reibung");
     find<QAbstractButton>(QStringLiteral("optUnits_1"))->click();
     EXPECT_EQ(text("lblMass"), "Masse (g)");

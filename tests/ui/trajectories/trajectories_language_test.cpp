@@ -30,7 +30,7 @@ const LanguageRow kLanguages[] = {
      "de",
      "Daneben ...  Am nächsten bei X = 291, Y = 19",
      {"Treffer!  Gut gemacht!", "Treffer!  Weiter so!", "Treffer!  Guter Winkel!",
-      "Treffer!  Gutes Tempo!", "Treffer!  Stell das Ziel woanders hin!"},
+      "Treffer!  Gutes Tempo!", "Treffer!  Setz die Zielscheibe um!"},
      "Flugbahnen drucken",
      "Flugbahnen",
      {"Einstellungen:", "Winkel = 45.0 Grad", "Geschwindigkeit = 100", "Ziel X = 500",
