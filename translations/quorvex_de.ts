@@ -1423,10 +1423,6 @@ Die beschädigte Datei wurde aufbewahrt als
         <translation>Hebel drucken</translation>
     </message>
     <message>
-        <source>Levers</source>
-        <translation>Hebel</translation>
-    </message>
-    <message>
         <source>Levers Topics</source>
         <translation>Hebel-Themen</translation>
     </message>
@@ -1958,10 +1954,6 @@ Die beschädigte Datei wurde aufbewahrt als
         <translation>Starten</translation>
     </message>
     <message>
-        <source>Rocketry</source>
-        <translation>Raketen</translation>
-    </message>
-    <message>
         <source>Rocketry Simulation, printed %1</source>
         <translation>Raketen-Simulation, gedruckt am %1</translation>
     </message>
@@ -2161,7 +2153,7 @@ Die beschädigte Datei wurde aufbewahrt als
     </message>
     <message>
         <source>Weather Watch, Current File: NEW</source>
-        <translation>Wetterbeobachtung, aktuelle Datei: NEW</translation>
+        <translation>Wetterbeobachtung, aktuelle Datei: NEU</translation>
     </message>
     <message>
         <source>Invalid Parameters</source>
@@ -2422,10 +2414,6 @@ Die beschädigte Datei wurde aufbewahrt als
         <translation>Programm beenden</translation>
     </message>
     <message>
-        <source>Weather Watch</source>
-        <translation>Wetterbeobachtung</translation>
-    </message>
-    <message>
         <source>New File</source>
         <translation>Neue Datei</translation>
     </message>
@@ -2450,16 +2438,8 @@ Die beschädigte Datei wurde aufbewahrt als
         <translation>Datei drucken</translation>
     </message>
     <message>
-        <source>Weather Watch Data</source>
-        <translation>Wetterdaten</translation>
-    </message>
-    <message>
         <source>Print Plots</source>
         <translation>Diagramme drucken</translation>
-    </message>
-    <message>
-        <source>Weather Watch Plots</source>
-        <translation>Wetterdiagramme</translation>
     </message>
     <message>
         <source>Weather records</source>
@@ -2672,6 +2652,11 @@ Die beschädigte Datei wurde aufbewahrt als
     <message>
         <source>The name &quot;%1&quot; cannot name a file in this folder.</source>
         <translation>In diesem Ordner kann keine Datei „%1“ heißen.</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <comment>the name of a table not saved to a file yet</comment>
+        <translation>NEU</translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,7 @@ TEST_F(WeatherLanguage, GermanHeadingsAndTitleComeFromTheModelTranslated) {
     const QStringList headings{"Tag", "Datum", "Max.", "Min.", "Nied.", "Druck", "Notiz"};
     for (int c = 0; c < headings.size(); ++c)
         EXPECT_EQ(heading(c), headings[c]) << c;
-    EXPECT_EQ(window->windowTitle(), "Wetterbeobachtung, aktuelle Datei: NEW");
+    EXPECT_EQ(window->windowTitle(), "Wetterbeobachtung, aktuelle Datei: NEU");
     type(QStringLiteral("1. Mai"));
     saveFile(QStringLiteral("mai"));
     EXPECT_EQ(window->windowTitle(), "Wetterbeobachtung, aktuelle Datei: MAI");
