@@ -2,11 +2,14 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qx {
 namespace {
@@ -87,6 +90,18 @@ QFont fittedFont(const QFont& font, const QString& text, const QRect& room, int 
     }
     if (fits) *fits = ok;
     return f;
+}
+
+void setFittingPlainText(QPlainTextEdit* box, const QString& text) {
+    constexpr char kFullFont[] = "qxTextFullFont";
+    if (!box->property(kFullFont).isValid()) box->setProperty(kFullFont, box->font());
+    const QFont full = box->property(kFullFont).value<QFont>();
+    const int margin = static_cast<int>(std::ceil(box->document()->documentMargin()));
+    // The box's own place (its viewport is laid out only once it is shown).
+    const QRect room = box->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QFont f = fittedFont(full, text, room, Qt::AlignLeft | Qt::AlignTop);
+    if (box->font() != f) box->setFont(f);
+    box->setPlainText(text);
 }
 
 FittingLabel::FittingLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}

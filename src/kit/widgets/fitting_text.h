@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+class QPlainTextEdit;
 class QStyleOptionButton;
 
 namespace qx {
@@ -37,6 +38,11 @@ TextFit shownTextFit(const QWidget* widget);
 // Draws a push or option button whose text is fitted into `room`, as its paintEvent.
 void drawFittingButton(QAbstractButton* button, QStyleOptionButton& option, const QRect& room,
                        int align, QStyle::ControlElement element);
+
+// Puts `text` into a box of the window's own words (read-only, not wrapped), in its font
+// or, when a line is too long for the box, as much smaller as the line needs, down to the
+// same floor; the font the box was given first is the full size.
+void setFittingPlainText(QPlainTextEdit* box, const QString& text);
 
 class FittingLabel : public QLabel {
     Q_OBJECT

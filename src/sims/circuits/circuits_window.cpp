@@ -4,6 +4,7 @@
 
 #include "controls.h"
 #include "data_export.h"
+#include "fitting_text.h"
 #include "palette.h"
 #include "picture_box.h"
 #include "picture_button.h"
@@ -108,7 +109,7 @@ void CircuitsWindow::showState(const CircuitsState& st) {
     const QString hint = building ? tr("Click a place to choose a part") + QLatin1Char('\n') + keys
                                   : tr("Click Lamp to Burn Out/Repair") + QLatin1Char('\n') +
                                         tr("Click Switch to Open/Close") + QLatin1Char('\n') + keys;
-    if (txtMessage_->toPlainText() != hint) txtMessage_->setPlainText(hint);
+    if (txtMessage_->toPlainText() != hint) setFittingPlainText(txtMessage_, hint);
     picCirc_->setAccessibleDescription(boardDescription(st));
     cmdSim_->setEnabled(building);
     cmdClear_->setEnabled(building);

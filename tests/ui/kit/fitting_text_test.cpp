@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace qx {
@@ -81,6 +82,25 @@ TEST(FittingText, AToolTipTheWindowGaveStaysWhetherTheTextFitsOrNot) {
     grab(window);
     EXPECT_EQ(fits->toolTip(), QStringLiteral("Left thruster"));
     EXPECT_EQ(cut->toolTip(), QStringLiteral("Left thruster"));
+}
+
+TEST(FittingText, ABoxOfWordsShrinksForALongLineAndGrowsBackForAShortOne) {
+    QPlainTextEdit box;
+    box.setReadOnly(true);
+    box.setLineWrapMode(QPlainTextEdit::NoWrap);
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.setFont(arialFont(10));
+    box.resize(160, 60); // not shown yet: the box's own place counts
+    setFittingPlainText(&box, QStringLiteral("Click a place"));
+    EXPECT_DOUBLE_EQ(box.font().pointSizeF(), 10);
+    const QString longer = QStringLiteral("Klicke auf einen Platz, wähle");
+    setFittingPlainText(&box, longer);
+    EXPECT_LT(box.font().pointSizeF(), 10);
+    EXPECT_GE(box.font().pointSizeF(), 7);
+    EXPECT_LE(QFontMetricsF(box.font()).horizontalAdvance(longer), box.contentsRect().width());
+    setFittingPlainText(&box, QStringLiteral("Click a place"));
+    EXPECT_DOUBLE_EQ(box.font().pointSizeF(), 10);
+    EXPECT_EQ(box.toPlainText(), QStringLiteral("Click a place"));
 }
 
 TEST(FittingText, AButtonCaptionShrinksInsideTheButton) {

@@ -14,10 +14,12 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
@@ -156,6 +158,11 @@ void readWindow(QWidget* window, SceneTexts& scene) {
             cut = !isFitting(w) && !text.isEmpty() && buttonCut(button);
             if (const QChar k = accessKey(text); !k.isNull() && button->isEnabled())
                 keys[k] << where;
+        } else if (auto* box = qobject_cast<QPlainTextEdit*>(w); box && box->isReadOnly()) {
+            // A box of the window's own words: they fit when it needs no scrolling.
+            text = box->toPlainText();
+            cut = box->horizontalScrollBar()->maximum() > 0 ||
+                  box->verticalScrollBar()->maximum() > 0;
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             text = group->title();
             cut = !isFitting(w) && !text.isEmpty() && groupTitleCut(group);
@@ -243,6 +250,11 @@ class PseudoMarksTakenOff {
                         restore_.emplace_back(w, button->text());
                         button->setText(withoutPseudoMarks(button->text()));
                     }
+                } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
+                    if (box->isReadOnly() && box->toPlainText().contains(QLatin1String("[!!"))) {
+                        restore_.emplace_back(w, box->toPlainText());
+                        box->setPlainText(withoutPseudoMarks(box->toPlainText()));
+                    }
                 } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
                     if (group->title().contains(QLatin1String("[!!"))) {
                         restore_.emplace_back(w, group->title());
@@ -261,6 +273,8 @@ class PseudoMarksTakenOff {
                 button->setText(text);
             else if (auto* group = qobject_cast<QGroupBox*>(w.data()))
                 group->setTitle(text);
+            else if (auto* box = qobject_cast<QPlainTextEdit*>(w.data()))
+                box->setPlainText(text);
         }
     }
     PseudoMarksTakenOff(const PseudoMarksTakenOff&) = delete;
