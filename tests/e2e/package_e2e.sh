@@ -24,7 +24,9 @@ outside=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '^\./usr/' | grep -v '
 root="$pkg/root"
 dpkg-deb -x "$deb" "$root"
 for f in usr/bin/quorvex usr/bin/quorvex-launch usr/share/quorvex/quorx4.ini \
-    usr/share/quorvex/quorx.hlp usr/share/icons/hicolor/scalable/apps/org.quorvex.Quorvex.svg; do
+    usr/share/quorvex/quorx.hlp usr/share/quorvex/quorx_de.hlp usr/share/quorvex/quorx_es.hlp \
+    usr/share/quorvex/translations/quorvex_de.qm usr/share/quorvex/translations/quorvex_es.qm \
+    usr/share/icons/hicolor/scalable/apps/org.quorvex.Quorvex.svg; do
     [ -e "$root/$f" ] || e2e_fail "the package has no /$f"
 done
 desktop-file-validate "$root/usr/share/applications/org.quorvex.Quorvex.desktop" >"$pkg/desktop.log" 2>&1 &&
@@ -32,11 +34,13 @@ desktop-file-validate "$root/usr/share/applications/org.quorvex.Quorvex.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.quorvex.Quorvex.metainfo.xml" \
     >"$pkg/appstream.log" 2>&1 || e2e_fail "AppStream metadata: $(cat "$pkg/appstream.log")"
 
+# The installed program, speaking German from its installed translation.
+export LANGUAGE=de
 e2e_start "$root/usr/bin/quorvex"
 trap 'status=$?; rm -rf "$pkg"; (exit $status); e2e_end' EXIT
 launcher=$(e2e_open_launcher)
 e2e_choose "$launcher" 2
-e2e_wait_window "Pendulum" >/dev/null
+e2e_wait_window "Pendel" >/dev/null
 e2e_close "Quorvex, Version 4.0"
 e2e_wait_exit
 [ -f "$E2E_BASE/quorx4.ini" ] || e2e_fail "the installed program wrote no settings file"
