@@ -54,7 +54,7 @@ one_run "Beenden" "Hilfe" german "Quorvex, Version 4.0" "Pendel" "Quorvex-Hilfe"
 
 start_in LANGUAGE=es "$bin"
 one_run "Salir" "Ayuda" spanish "Quorvex, versión 4.0" "Péndulo" "Ayuda de Quorvex" \
-    "Bienvenido a Quorvex! Hay diez simulaciones"
+    "Te damos la bienvenida a Quorvex! Hay diez simulaciones"
 
 for other in german spanish; do
     cmp -s "$E2E_BASE/english.ini" "$E2E_BASE/$other.ini" ||

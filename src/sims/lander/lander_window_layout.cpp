@@ -142,7 +142,7 @@ void LanderWindow::buildOptions() {
                         [this](int i) { optUnitsClick(i); }));
     fraUnits_ = units_->frame;
 
-    fraTrajectory_ = new QGroupBox(tr("Trajectory to Pad"), this);
+    fraTrajectory_ = new FittingGroupBox(tr("Trajectory to Pad"), this);
     fraTrajectory_->setObjectName(QStringLiteral("fraTrajectory"));
     placeTw(fraTrajectory_, 4440, 120, 3615, 2295);
     picTrajectory_ = new PictureBox(fraTrajectory_, qbColor(0));
@@ -155,7 +155,7 @@ void LanderWindow::buildOptions() {
 }
 
 void LanderWindow::buildControlPanel() {
-    fraControl_ = new QGroupBox(this);
+    fraControl_ = new FittingGroupBox(QString(), this);
     fraControl_->setObjectName(QStringLiteral("fraControl"));
     placeTw(fraControl_, 4440, 2520, 3615, 3135);
     QWidget* f = fraControl_;

@@ -168,7 +168,7 @@ void WeatherWindow::buildRecordPage(QWidget* page) {
 void WeatherWindow::buildFilePanel(QWidget* page) {
     constexpr int w = 3735, h = 2535;
     const QRect grid = grdData_->geometry();
-    fraFiles_ = new QGroupBox(tr("Open File"), page);
+    fraFiles_ = new FittingGroupBox(tr("Open File"), page);
     fraFiles_->setObjectName(QStringLiteral("fraFiles"));
     fraFiles_->setAutoFillBackground(true);
     fraFiles_->setGeometry(grid.center().x() - tw(w) / 2, grid.center().y() - tw(h) / 2, tw(w),
