@@ -1,6 +1,7 @@
 // The Circuits window in German and Spanish: the board read place by place in the
 // language, the circuit table in English whatever the language, and access keys that stay
 // distinct in every language.
+#include "built_translation.h"
 #include "circuits_window_fixture.h"
 #include "sims/circuits/circuits_export.h"
 
@@ -15,24 +16,6 @@ namespace {
 
 using namespace qx::circuit;
 
-// The built translation of `language` installed for as long as it lives.
-class Speaking {
-  public:
-    explicit Speaking(const QString& language) {
-        const QString file = qEnvironmentVariable("QX_DATA_DIR") +
-                             QStringLiteral("/translations/quorvex_%1.qm").arg(language);
-        loaded_ = translator_.load(file) && QCoreApplication::installTranslator(&translator_);
-    }
-    ~Speaking() { QCoreApplication::removeTranslator(&translator_); }
-    Speaking(const Speaking&) = delete;
-    Speaking& operator=(const Speaking&) = delete;
-    bool loaded() const { return loaded_; }
-
-  private:
-    QTranslator translator_;
-    bool loaded_ = false;
-};
-
 QString description(QWidget* w) {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
     return i ? i->text(QAccessible::Description) : QString();
@@ -41,7 +24,7 @@ QString description(QWidget* w) {
 class CircuitsInGerman : public CircuitsWindowFixture {};
 
 TEST_F(CircuitsInGerman, TheBoardIsReadInGerman) {
-    Speaking german(QStringLiteral("de"));
+    BuiltTranslation german(QStringLiteral("de"));
     ASSERT_TRUE(german.loaded());
     openWith({{1, kBatteryUp}, {2, kWire}, {3, kLamp}, {4, kBatteryUp}, {5, kLamp}});
     EXPECT_TRUE(description(board()).startsWith(
@@ -56,7 +39,7 @@ TEST_F(CircuitsInGerman, TheBoardIsReadInGerman) {
 
 // The table is a file for a spreadsheet: the same bytes in every language.
 TEST_F(CircuitsInGerman, TheCircuitTableStaysEnglish) {
-    Speaking german(QStringLiteral("de"));
+    BuiltTranslation german(QStringLiteral("de"));
     ASSERT_TRUE(german.loaded());
     openWith({{1, kBatteryUp}, {2, kWire}, {3, kLamp}});
     click(QStringLiteral("cmdSim"));
@@ -76,7 +59,7 @@ class CircuitsAccessKeys : public CircuitsWindowFixture,
                            public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CircuitsAccessKeys, AreDistinctWhileBuildingAndWhileSimulating) {
-    Speaking speaking(QString::fromLatin1(GetParam()));
+    BuiltTranslation speaking(QString::fromLatin1(GetParam()));
     ASSERT_TRUE(speaking.loaded());
     openWith({{1, kBatteryUp}, {2, kWire}, {3, kLamp}});
     for (bool simulating : {false, true}) {

@@ -1,5 +1,6 @@
 #include "shown_texts.h"
 
+#include "access_keys.h"
 #include "fitting_text.h"
 #include "picture_box.h"
 #include "picture_surface.h"
@@ -99,19 +100,6 @@ bool groupTitleCut(const QGroupBox* g) {
     const QRect label =
         g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, g);
     return label.right() > g->rect().right() - 2 || label.left() < 0;
-}
-
-// The access key a text gives, or a null char.
-QChar accessKey(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&')) continue;
-        if (text[i + 1] == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return text[i + 1].toLower();
-    }
-    return {};
 }
 
 void readHeard(QWidget* w, const QString& where, std::vector<ShownText>& out) {

@@ -1,63 +1,23 @@
 // The Pendulum window in German and Spanish: the captions the model hands out, the run's
 // time, the axis words and the printed report in the language spoken, and access keys
 // that stay unique in every run state.
+#include "access_keys.h"
+#include "built_translation.h"
 #include "pendulum_window_fixture.h"
 #include "recorder_surface.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QTranslator>
 #include <map>
 #include <memory>
 
 namespace qx::test {
 namespace {
 
-// The suite's translation into `language`, installed for one test.
-class Speaking {
-  public:
-    explicit Speaking(const char* language) {
-        const QString qm = qEnvironmentVariable("QX_DATA_DIR") +
-                           QStringLiteral("/translations/quorvex_%1.qm").arg(language);
-        loaded_ = translator_.load(qm) && QCoreApplication::installTranslator(&translator_);
-    }
-    ~Speaking() { QCoreApplication::removeTranslator(&translator_); }
-    Speaking(const Speaking&) = delete;
-    Speaking& operator=(const Speaking&) = delete;
-    bool loaded() const { return loaded_; }
-
-  private:
-    QTranslator translator_;
-    bool loaded_ = false;
-};
-
-// The letter after a single "&", lower case; none for a text without an access key.
-QChar accessKey(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&')) continue;
-        if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
-        ++i;
-    }
-    return {};
-}
-
-// Every button of the window whose access key another button has too, as "key: A, B".
-QStringList sharedKeys(QWidget* window) {
-    std::map<QChar, QStringList> owners;
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-        const QChar key = accessKey(b->text());
-        if (!key.isNull()) owners[key] << b->text();
-    }
-    QStringList shared;
-    for (const auto& [key, texts] : owners)
-        if (texts.size() > 1) shared << QString(key) + QStringLiteral(": ") + texts.join(", ");
-    return shared;
-}
-
 using PendulumLanguage = PendulumWindowTest;
 
 TEST_F(PendulumLanguage, GermanShowsTheModelsCaptionsAndTheTimeTranslated) {
-    Speaking german("de");
+    BuiltTranslation german("de");
     ASSERT_TRUE(german.loaded());
     open();
     // The model hands out "Mass (oz)" and "Length (in)" in US units, "Mass (g)" in metric.
@@ -76,7 +36,7 @@ TEST_F(PendulumLanguage, GermanShowsTheModelsCaptionsAndTheTimeTranslated) {
 }
 
 TEST_F(PendulumLanguage, AnAxisWordLongerThanFiveLettersIsSpeltOutWhole) {
-    Speaking german("de");
+    BuiltTranslation german("de");
     ASSERT_TRUE(german.loaded());
     open();
     QString angle;
@@ -89,7 +49,7 @@ TEST_F(PendulumLanguage, AnAxisWordLongerThanFiveLettersIsSpeltOutWhole) {
 }
 
 TEST_F(PendulumLanguage, SpanishReportPrintsItsWordsTranslated) {
-    Speaking spanish("es");
+    BuiltTranslation spanish("es");
     ASSERT_TRUE(spanish.loaded());
     open();
     click("cmdStart");
@@ -109,7 +69,7 @@ TEST_F(PendulumLanguage, SpanishReportPrintsItsWordsTranslated) {
 TEST_F(PendulumLanguage, AccessKeysStayUniqueInEveryStateInBothLanguages) {
     for (const char* language : {"de", "es"}) {
         SCOPED_TRACE(language);
-        Speaking speaking(language);
+        BuiltTranslation speaking(language);
         ASSERT_TRUE(speaking.loaded());
         open();
         EXPECT_EQ(sharedKeys(window.get()), QStringList()) << "ready";

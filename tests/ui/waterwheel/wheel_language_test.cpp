@@ -1,6 +1,7 @@
 // The Water Wheel window and its parameter dialog in German and Spanish: the row captions
 // and what a screen reader says of them, the chart words spelt down beside their charts,
 // and access keys that stay distinct in every language.
+#include "built_translation.h"
 #include "wheel_window_fixture.h"
 
 #include "picture_box.h"
@@ -14,24 +15,6 @@
 
 namespace qx::test {
 namespace {
-
-// The built translation of `language` installed for as long as it lives.
-class Speaking {
-  public:
-    explicit Speaking(const QString& language) {
-        const QString file = qEnvironmentVariable("QX_DATA_DIR") +
-                             QStringLiteral("/translations/quorvex_%1.qm").arg(language);
-        loaded_ = translator_.load(file) && QCoreApplication::installTranslator(&translator_);
-    }
-    ~Speaking() { QCoreApplication::removeTranslator(&translator_); }
-    Speaking(const Speaking&) = delete;
-    Speaking& operator=(const Speaking&) = delete;
-    bool loaded() const { return loaded_; }
-
-  private:
-    QTranslator translator_;
-    bool loaded_ = false;
-};
 
 QString readerName(QWidget* w) {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
@@ -52,7 +35,7 @@ class WheelRowsTranslated : public WheelWindowTest,
 
 TEST_P(WheelRowsTranslated, ShowAndSayTheirCaptionsInTheLanguage) {
     const RowCase& c = GetParam();
-    Speaking speaking(QString::fromLatin1(c.language));
+    BuiltTranslation speaking(QString::fromLatin1(c.language));
     ASSERT_TRUE(speaking.loaded());
     env.settings["waterwheel"]["wheelUnits"] = static_cast<std::int16_t>(c.units);
     auto* d = openDialog();
@@ -88,7 +71,7 @@ class WheelChartWords : public WheelWindowTest, public ::testing::WithParamInter
 // however long it is in the language.
 TEST_P(WheelChartWords, AreSpeltDownBesideTheirCharts) {
     const WordsCase& c = GetParam();
-    Speaking speaking(QString::fromLatin1(c.language));
+    BuiltTranslation speaking(QString::fromLatin1(c.language));
     ASSERT_TRUE(speaking.loaded());
     open();
     int index = 0;
@@ -122,7 +105,7 @@ struct KeysCase {
 class WheelAccessKeys : public WheelWindowTest, public ::testing::WithParamInterface<KeysCase> {};
 
 TEST_P(WheelAccessKeys, AreDistinctInTheWindowAndTheDialog) {
-    Speaking speaking(QString::fromLatin1(GetParam().language));
+    BuiltTranslation speaking(QString::fromLatin1(GetParam().language));
     ASSERT_TRUE(speaking.loaded());
     auto* d = openDialog();
     const auto keysOf = [](QWidget* top) {

@@ -2,62 +2,25 @@
 // model hands out, the model's messages, the questions and the printed plot report in
 // the language spoken, access keys unique on each page, and data files that stay the
 // same in every language.
+#include "access_keys.h"
+#include "built_translation.h"
 #include "weather_window_fixture.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QTranslator>
 #include <map>
 
 namespace qx {
 namespace {
 
-// The suite's translation into `language`, installed for one test.
-class Speaking {
-  public:
-    explicit Speaking(const char* language) {
-        const QString qm = qEnvironmentVariable("QX_DATA_DIR") +
-                           QStringLiteral("/translations/quorvex_%1.qm").arg(language);
-        loaded_ = translator_.load(qm) && QCoreApplication::installTranslator(&translator_);
-    }
-    ~Speaking() { QCoreApplication::removeTranslator(&translator_); }
-    Speaking(const Speaking&) = delete;
-    Speaking& operator=(const Speaking&) = delete;
-    bool loaded() const { return loaded_; }
-
-  private:
-    QTranslator translator_;
-    bool loaded_ = false;
-};
-
-// The letter after a single "&", lower case; none for a text without an access key.
-QChar accessKey(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&')) continue;
-        if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
-        ++i;
-    }
-    return {};
-}
-
-// The buttons on `page` whose access key another one there has too, as "key: A, B".
-QStringList sharedKeys(QWidget* page) {
-    std::map<QChar, QStringList> owners;
-    for (QAbstractButton* b : page->findChildren<QAbstractButton*>()) {
-        const QChar key = accessKey(b->text());
-        if (!key.isNull()) owners[key] << b->text();
-    }
-    QStringList shared;
-    for (const auto& [key, texts] : owners)
-        if (texts.size() > 1) shared << QString(key) + QStringLiteral(": ") + texts.join(", ");
-    return shared;
-}
+using test::BuiltTranslation;
+using test::sharedKeys;
 
 class WeatherLanguage : public WeatherWindowTest {
   protected:
     // The window opened again with `speaking` installed.
-    void reopenIn(const Speaking& speaking) {
+    void reopenIn(const BuiltTranslation& speaking) {
         ASSERT_TRUE(speaking.loaded());
         window.reset();
         open();
@@ -66,7 +29,7 @@ class WeatherLanguage : public WeatherWindowTest {
 };
 
 TEST_F(WeatherLanguage, GermanHeadingsAndTitleComeFromTheModelTranslated) {
-    Speaking german("de");
+    BuiltTranslation german("de");
     reopenIn(german);
     const QStringList headings{"Tag", "Datum", "Max.", "Min.", "Nied.", "Druck", "Notiz"};
     for (int c = 0; c < headings.size(); ++c)
@@ -82,7 +45,7 @@ TEST_F(WeatherLanguage, GermanHeadingsAndTitleComeFromTheModelTranslated) {
 TEST_F(WeatherLanguage, AHeadingTooWideForItsColumnIsDrawnSmaller) {
     for (int c = 0; c <= kWeatherFields; ++c)
         EXPECT_FALSE(grid()->horizontalHeaderItem(c)->data(Qt::FontRole).isValid()) << c;
-    Speaking german("de");
+    BuiltTranslation german("de");
     reopenIn(german);
     const QFont pressure = grid()->horizontalHeaderItem(kPress)->font();
     EXPECT_LT(pressure.pointSizeF(), grid()->font().pointSizeF());
@@ -91,7 +54,7 @@ TEST_F(WeatherLanguage, AHeadingTooWideForItsColumnIsDrawnSmaller) {
 }
 
 TEST_F(WeatherLanguage, GermanShowsTheModelsMessagesAndTheQuestionsTranslated) {
-    Speaking german("de");
+    BuiltTranslation german("de");
     reopenIn(german);
     QByteArray text;
     for (int d = 1; d <= 59; ++d)
@@ -132,7 +95,7 @@ TEST_F(WeatherLanguage, ANameNoFileCanHaveIsRefusedInTheModelsWords) {
 }
 
 TEST_F(WeatherLanguage, SpanishPlotReportPrintsItsWordsTranslated) {
-    Speaking spanish("es");
+    BuiltTranslation spanish("es");
     reopenIn(spanish);
     for (const QString& cell : QStringLiteral("1 mayo\t72\t50\t0.25\t29.8\tsol").split('\t')) {
         type(cell);
@@ -155,7 +118,7 @@ TEST_F(WeatherLanguage, SpanishPlotReportPrintsItsWordsTranslated) {
 TEST_F(WeatherLanguage, AccessKeysAreUniqueOnEachPageInBothLanguages) {
     for (const char* language : {"de", "es"}) {
         SCOPED_TRACE(language);
-        Speaking speaking(language);
+        BuiltTranslation speaking(language);
         reopenIn(speaking);
         for (const char* page : {"pageRecord", "pagePlot"})
             EXPECT_EQ(sharedKeys(find<QWidget>(QLatin1String(page))), QStringList()) << page;
@@ -166,7 +129,7 @@ TEST_F(WeatherLanguage, AccessKeysAreUniqueOnEachPageInBothLanguages) {
 TEST_F(WeatherLanguage, ASavedFileIsTheSameInEveryLanguage) {
     type(QStringLiteral("May 1"));
     saveFile(QStringLiteral("english"));
-    Speaking german("de");
+    BuiltTranslation german("de");
     reopenIn(german);
     type(QStringLiteral("May 1"));
     saveFile(QStringLiteral("german"));
