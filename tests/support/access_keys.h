@@ -34,4 +34,30 @@ inline QStringList sharedKeys(QWidget* area) {
     return shared;
 }
 
+// The access key of each visible button in `window` that has one, by the button's name.
+inline std::map<QString, QChar> accessKeysByButton(QWidget* window) {
+    std::map<QString, QChar> keys;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        const QChar key = accessKey(b->text());
+        if (!key.isNull() && b->isVisibleTo(window)) keys[b->objectName()] = key;
+    }
+    return keys;
+}
+
+// What is wrong with the keys a translation gives, against the English ones: a button that
+// lost its key or got one it did not have ("lost: name", "new: name"), and a key given
+// twice ("shared: k").
+inline QStringList keysNotKeptOrShared(const std::map<QString, QChar>& english,
+                                       const std::map<QString, QChar>& translated) {
+    QStringList wrong;
+    for (const auto& entry : english)
+        if (!translated.contains(entry.first)) wrong << QStringLiteral("lost: ") + entry.first;
+    std::map<QChar, int> uses;
+    for (const auto& [name, key] : translated) {
+        if (!english.contains(name)) wrong << QStringLiteral("new: ") + name;
+        if (++uses[key] == 2) wrong << QStringLiteral("shared: ") + key;
+    }
+    return wrong;
+}
+
 } // namespace qx::test

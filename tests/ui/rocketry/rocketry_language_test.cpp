@@ -2,6 +2,7 @@
 // heading, the flight told to a screen reader) and the printed report come out
 // translated, the report's lines as whole sentences; the exported profile stays English in
 // any language; the access keys stay unique.
+#include "access_keys.h"
 #include "built_translation.h"
 #include "recorder_surface.h"
 #include "sims/rocketry/rocketry_window.h"
@@ -73,17 +74,6 @@ class RocketryLanguage : public test::WindowTest<RocketryWindow> {
         for (int i = 0; i < 5000 && window->model().flying(); ++i)
             tick(QStringLiteral("Timer1"));
     }
-    // The access key of each button that has one, by the button's name.
-    std::map<QString, QChar> accessKeys() {
-        std::map<QString, QChar> keys;
-        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-            const QString text = QString(b->text()).remove(QStringLiteral("&&"));
-            const qsizetype amp = text.indexOf(QLatin1Char('&'));
-            if (amp >= 0 && amp + 1 < text.size() && b->isVisibleTo(window.get()))
-                keys[b->objectName()] = text.at(amp + 1).toLower();
-        }
-        return keys;
-    }
 };
 
 class RocketryInLanguage : public RocketryLanguage,
@@ -127,22 +117,13 @@ TEST_P(RocketryInLanguage, TheReportPrintsWholeTranslatedSentences) {
 
 TEST_P(RocketryInLanguage, EveryAccessKeyIsKeptAndUnique) {
     open();
-    std::map<QString, QChar> english = accessKeys();
+    const std::map<QString, QChar> english = test::accessKeysByButton(window.get());
     window.reset();
     const test::BuiltTranslation language(QLatin1String(GetParam().code));
     ASSERT_TRUE(language.loaded());
     open();
-    const std::map<QString, QChar> keys = accessKeys();
-    std::set<QString> names, englishNames;
-    std::set<QChar> distinct;
-    for (const auto& [name, key] : keys) {
-        names.insert(name);
-        distinct.insert(key);
-    }
-    for (const auto& entry : english)
-        englishNames.insert(entry.first);
-    EXPECT_EQ(names, englishNames);
-    EXPECT_EQ(distinct.size(), keys.size());
+    EXPECT_EQ(test::keysNotKeptOrShared(english, test::accessKeysByButton(window.get())),
+              QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RocketryInLanguage, ::testing::ValuesIn(kLanguages),

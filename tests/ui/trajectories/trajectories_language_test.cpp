@@ -1,6 +1,7 @@
 // The Trajectories window in German and Spanish: the model's cheers and the miss message
 // (one sentence with the closest point in it) and the printed report come out translated;
 // the grid's table stays English in any language; the access keys stay unique.
+#include "access_keys.h"
 #include "built_translation.h"
 #include "recorder_surface.h"
 #include "sims/trajectories/trajectories_window.h"
@@ -55,17 +56,6 @@ class TrajectoriesLanguage : public test::WindowTest<TrajectoriesWindow> {
         st["arrowTargetY"] = 250;
     }
     QString message() { return text(QStringLiteral("lblMessage")); }
-    // The access key of each button that has one, by the button's name.
-    std::map<QString, QChar> accessKeys() {
-        std::map<QString, QChar> keys;
-        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
-            const QString text = QString(b->text()).remove(QStringLiteral("&&"));
-            const qsizetype amp = text.indexOf(QLatin1Char('&'));
-            if (amp >= 0 && amp + 1 < text.size() && b->isVisibleTo(window.get()))
-                keys[b->objectName()] = text.at(amp + 1).toLower();
-        }
-        return keys;
-    }
 };
 
 class TrajectoriesInLanguage : public TrajectoriesLanguage,
@@ -112,22 +102,13 @@ TEST_P(TrajectoriesInLanguage, TheReportPrintsTheParametersTranslated) {
 
 TEST_P(TrajectoriesInLanguage, EveryAccessKeyIsKeptAndUnique) {
     open();
-    const std::map<QString, QChar> english = accessKeys();
+    const std::map<QString, QChar> english = test::accessKeysByButton(window.get());
     window.reset();
     const test::BuiltTranslation language(QLatin1String(GetParam().code));
     ASSERT_TRUE(language.loaded());
     open();
-    const std::map<QString, QChar> keys = accessKeys();
-    std::set<QString> names, englishNames;
-    std::set<QChar> distinct;
-    for (const auto& [name, key] : keys) {
-        names.insert(name);
-        distinct.insert(key);
-    }
-    for (const auto& entry : english)
-        englishNames.insert(entry.first);
-    EXPECT_EQ(names, englishNames);
-    EXPECT_EQ(distinct.size(), keys.size());
+    EXPECT_EQ(test::keysNotKeptOrShared(english, test::accessKeysByButton(window.get())),
+              QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TrajectoriesInLanguage, ::testing::ValuesIn(kLanguages),
