@@ -1,4 +1,6 @@
 // Costs of the drawing pieces every animated window uses per tick.
+#include "controls.h"
+#include "fitting_text.h"
 #include "palette.h"
 #include "picture_box.h"
 #include "twin_picture.h"
@@ -40,5 +42,25 @@ void BM_StripChartScroll(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StripChartScroll)->Unit(benchmark::kMicrosecond);
+
+// A value label set and painted each tick, as a running window's read-outs are: a number
+// that fits (range 0), and a translated caption too long for its place that is drawn
+// smaller (range 1).
+void BM_FittingLabelTick(benchmark::State& state) {
+    const bool tooLong = state.range(0) == 1;
+    QImage page(120, 24, QImage::Format_ARGB32_Premultiplied);
+    qx::FittingLabel label{QString()};
+    label.setFont(qx::arialFont(8));
+    label.resize(page.size());
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        label.setText(tooLong ? QStringLiteral("Sinkgeschwindigkeit %1 m/s").arg(n % 100)
+                              : QString::number(n % 1000));
+        label.render(&page);
+        benchmark::DoNotOptimize(page.constBits());
+    }
+}
+BENCHMARK(BM_FittingLabelTick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -17,9 +17,20 @@ namespace {
 constexpr qreal kFloorShare = 0.7;
 constexpr qreal kFloorPoints = 6;
 
-bool fitsIn(const QFont& font, const QString& text, const QRect& room, int flags) {
-    const QRectF needed = QFontMetricsF(font).boundingRect(QRectF(room), flags, text);
+QSizeF neededSize(const QFont& font, const QString& text, const QRect& room, int flags) {
+    return QFontMetricsF(font).boundingRect(QRectF(room), flags, text).size();
+}
+bool fitsIn(const QSizeF& needed, const QRect& room) {
     return needed.width() <= room.width() + 0.5 && needed.height() <= room.height() + 0.5;
+}
+bool fitsIn(const QFont& font, const QString& text, const QRect& room, int flags) {
+    return fitsIn(neededSize(font, text, room, flags), room);
+}
+
+// Paints come often (a running window's read-outs change every tick): what is noted on the
+// widget is written only when it changes.
+void keepProperty(QWidget* w, const char* name, const QVariant& value) {
+    if (w->property(name) != value) w->setProperty(name, value);
 }
 
 constexpr char kFitToolTip[] = "qxTextFitToolTip";
@@ -31,21 +42,21 @@ void tellWholeText(QWidget* w, const QString& text, bool whole) {
     if (!w->toolTip().isEmpty() && w->toolTip() != ours) return;
     const QString wanted = whole ? QString() : QString(text).remove(QLatin1Char('&'));
     if (w->toolTip() != wanted) w->setToolTip(wanted);
-    w->setProperty(kFitToolTip, wanted);
+    keepProperty(w, kFitToolTip, wanted);
 }
 
 constexpr char kFitScale[] = "qxTextFitScale";
 constexpr char kFitWhole[] = "qxTextFitWhole";
 constexpr char kFitDemand[] = "qxTextFitDemand";
 
-void noteFit(QWidget* w, const QFont& drawn, bool whole, const QString& text, const QRect& room,
-             int flags) {
+// `needed`: the text's size at the widget's own font.
+void noteFit(QWidget* w, const QFont& drawn, bool whole, const QSizeF& needed, const QRect& room) {
     const qreal full = w->font().pointSizeF();
-    w->setProperty(kFitScale, full > 0 ? drawn.pointSizeF() / full : 1.0);
-    w->setProperty(kFitWhole, whole);
-    const QSizeF needed = QFontMetricsF(w->font()).boundingRect(QRectF(room), flags, text).size();
-    w->setProperty(kFitDemand, std::max(needed.width() / std::max(1, room.width()),
-                                        needed.height() / std::max(1, room.height())));
+    keepProperty(w, kFitScale, full > 0 ? drawn.pointSizeF() / full : 1.0);
+    keepProperty(w, kFitWhole, whole);
+    keepProperty(w, kFitDemand,
+                 std::max(needed.width() / std::max(1, room.width()),
+                          needed.height() / std::max(1, room.height())));
 }
 
 } // namespace
@@ -67,7 +78,8 @@ void drawFittingButton(QAbstractButton* button, QStyleOptionButton& option, cons
     const int flags = align | Qt::TextShowMnemonic;
     bool fits = true;
     QFont f = button->font();
-    if (!fitsIn(f, option.text, room, flags)) {
+    const QSizeF needed = neededSize(f, option.text, room, flags);
+    if (!fitsIn(needed, room)) {
         f = fittedFont(button->font(), option.text, room, flags, &fits);
         p.setFont(f);
         option.fontMetrics = QFontMetrics(f);
@@ -75,7 +87,7 @@ void drawFittingButton(QAbstractButton* button, QStyleOptionButton& option, cons
             option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, room.width());
     }
     tellWholeText(button, button->text(), fits);
-    noteFit(button, f, fits, button->text(), room, flags);
+    noteFit(button, f, fits, needed, room);
     p.drawControl(element, option);
 }
 
@@ -109,10 +121,16 @@ FittingLabel::FittingLabel(const QString& text, QWidget* parent) : QLabel(text, 
 void FittingLabel::paintEvent(QPaintEvent* event) {
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-    if (text().isEmpty() || textFormat() == Qt::RichText || !pixmap().isNull() ||
-        fitsIn(font(), text(), room, flags)) {
+    if (text().isEmpty() || textFormat() == Qt::RichText || !pixmap().isNull()) {
         tellWholeText(this, text(), true);
-        noteFit(this, font(), true, text(), room, flags);
+        noteFit(this, font(), true, QSizeF(), room);
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QSizeF needed = neededSize(font(), text(), room, flags);
+    if (fitsIn(needed, room)) {
+        tellWholeText(this, text(), true);
+        noteFit(this, font(), true, needed, room);
         QLabel::paintEvent(event);
         return;
     }
@@ -135,7 +153,7 @@ void FittingLabel::paintEvent(QPaintEvent* event) {
     }
     style()->drawItemText(&p, room, drawFlags, palette(), isEnabled(), shown, foregroundRole());
     tellWholeText(this, text(), fits);
-    noteFit(this, f, whole, text(), room, flags);
+    noteFit(this, f, whole, needed, room);
 }
 
 FittingPushButton::FittingPushButton(const QString& caption, QWidget* parent)
@@ -184,7 +202,8 @@ void FittingGroupBox::paintEvent(QPaintEvent*) {
     const QRect room(0, 0, std::max(1, width() - 2 * inset), label.height());
     bool fits = true;
     QFont f = font();
-    if (!option.text.isEmpty() && !fitsIn(f, option.text, room, flags)) {
+    const QSizeF needed = neededSize(f, option.text, room, flags);
+    if (!option.text.isEmpty() && !fitsIn(needed, room)) {
         f = fittedFont(font(), option.text, room, flags, &fits);
         p.setFont(f);
         option.fontMetrics = QFontMetrics(f);
@@ -193,7 +212,7 @@ void FittingGroupBox::paintEvent(QPaintEvent*) {
     }
     if (!option.text.isEmpty()) {
         tellWholeText(this, title(), fits);
-        noteFit(this, f, fits, title(), room, flags);
+        noteFit(this, f, fits, needed, room);
     }
     p.drawComplexControl(QStyle::CC_GroupBox, option);
 }
