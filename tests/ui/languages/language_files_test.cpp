@@ -29,7 +29,7 @@
 namespace qx::test {
 namespace {
 
-// What one session leaves: file contents by what made them.
+// What one run of the suite leaves: file contents by what made them.
 using Files = std::map<QString, QByteArray>;
 
 QByteArray readAll(const QString& path) {
@@ -85,7 +85,7 @@ void keepAWeatherDiary(QWidget* window, FakeEnvironment& env, const QString& fol
     files[QStringLiteral("weather/diary")] = takeFile(folder, QStringLiteral(".wwd"));
 }
 
-Files oneSession(const QString& folder) {
+Files oneRun(const QString& folder) {
     Files files;
     FakeEnvironment env;
     setBasePath(folder);
@@ -146,14 +146,14 @@ class LanguageFiles : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(LanguageFiles, AreTheSameAsInEnglish) {
-    const Files inEnglish = oneSession(english.path());
+    const Files inEnglish = oneRun(english.path());
     translator_ = std::make_unique<QTranslator>();
     const QString qm =
         QDir(qEnvironmentVariable("QX_DATA_DIR"))
             .filePath(QStringLiteral("translations/quorvex_%1.qm").arg(QLatin1String(GetParam())));
     ASSERT_TRUE(translator_->load(qm)) << qm.toStdString();
     QCoreApplication::installTranslator(translator_.get());
-    const Files inLanguage = oneSession(translated.path());
+    const Files inLanguage = oneRun(translated.path());
     EXPECT_GT(inEnglish.size(), 5u); // the settings and the windows' data
     for (const auto& [what, bytes] : inEnglish) {
         SCOPED_TRACE(what.toStdString());
