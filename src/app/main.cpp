@@ -22,6 +22,7 @@
 #include <QPixmap>
 #include <QTime>
 #include <QTimer>
+#include <QTranslator>
 
 #include <csignal>
 #include <cstdio>
@@ -44,8 +45,18 @@ int runQuorvex(int argc, char** argv) {
                                              ? appDir + QStringLiteral("/share/quorvex")
                                              : appDir + QStringLiteral("/../share/quorvex"));
     const QStringList languages = qx::shippedLanguages(data);
+    // --help is answered before there is an application to install a translator on: it
+    // speaks the language the program would, through a translator of its own.
+    QTranslator commandLineWords;
+    const bool commandLineSpoken =
+        qx::loadTranslation(commandLineWords,
+                            qx::chooseLanguage(qx::requestedLanguage(argc, argv),
+                                               QLocale::system().uiLanguages(), languages),
+                            data);
     qx::CommandLineChoices choices;
-    if (const auto status = qx::handleCommandLine(argc, argv, languages, &choices)) return *status;
+    if (const auto status = qx::handleCommandLine(argc, argv, languages, &choices,
+                                                  commandLineSpoken ? &commandLineWords : nullptr))
+        return *status;
     qx::installProgramMessageHandler([] {
         if (keepWorkNow) keepWorkNow();
         qx::exitWithoutLibraryTeardown(1); // as Qt would, without its libraries' teardown

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -109,24 +110,39 @@ QStringList withoutQtOptions(const QStringList& arguments) {
     return ours;
 }
 
+QString requestedLanguage(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--language" && i + 1 < argc) return QString::fromLocal8Bit(argv[i + 1]);
+        if (a.startsWith("--language=")) return QString::fromLocal8Bit(a.mid(11));
+    }
+    return {};
+}
+
 std::optional<int> handleCommandLine(int argc, char** argv, const QStringList& languages,
-                                     CommandLineChoices* choices) {
+                                     CommandLineChoices* choices, const QTranslator* speaking) {
+    // The texts in the language spoken, else as they stand.
+    const auto said = [speaking](const char* text) {
+        const QString translated = speaking ? speaking->translate("CommandLine", text) : QString();
+        return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+    };
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "Quorvex: ten science simulations for school children.\n"
-                       "Start it in the folder that should hold your settings and weather files."));
+    parser.setApplicationDescription(said(QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Quorvex: ten science simulations for school children.\n"
+        "Start it in the folder that should hold your settings and weather files.")));
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("help")},
-        QCoreApplication::translate("CommandLine", "Shows this help and ends."));
+        said(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and ends.")));
     const QCommandLineOption version(
         {QStringLiteral("v"), QStringLiteral("version")},
-        QCoreApplication::translate("CommandLine", "Shows the version and ends."));
+        said(QT_TRANSLATE_NOOP("CommandLine", "Shows the version and ends.")));
     const QCommandLineOption language(
         QStringLiteral("language"),
-        QCoreApplication::translate("CommandLine", "Speaks CODE instead of the system's language."),
+        said(QT_TRANSLATE_NOOP("CommandLine", "Speaks CODE instead of the system's language.")),
         QStringLiteral("CODE"));
     parser.addOption(help);
     parser.addOption(version);
@@ -138,19 +154,19 @@ std::optional<int> handleCommandLine(int argc, char** argv, const QStringList& l
     }
     if (parser.isSet(help)) {
         const QString text =
-            QCoreApplication::translate("CommandLine", "Usage: quorvex [options]") +
-            QLatin1Char('\n') + parser.applicationDescription() + QStringLiteral("\n\n") +
-            QCoreApplication::translate("CommandLine", "Options:") +
+            said(QT_TRANSLATE_NOOP("CommandLine", "Usage: quorvex [options]")) + QLatin1Char('\n') +
+            parser.applicationDescription() + QStringLiteral("\n\n") +
+            said(QT_TRANSLATE_NOOP("CommandLine", "Options:")) +
             QStringLiteral("\n  -h, --help           %1\n  -v, --version        %2\n"
                            "  --language CODE      %3\n")
                 .arg(help.description(), version.description(), language.description()) +
-            QCoreApplication::translate("CommandLine",
-                                        "Languages: %1. Without --language Quorvex speaks the "
-                                        "system's language when it is one of them, else English.")
+            said(QT_TRANSLATE_NOOP("CommandLine",
+                                   "Languages: %1. Without --language Quorvex speaks the "
+                                   "system's language when it is one of them, else English."))
                 .arg((QStringList{QStringLiteral("en")} + languages).join(QLatin1String(", "))) +
             QLatin1Char('\n') +
-            QCoreApplication::translate("CommandLine", "Qt's own options (-display, -platform, "
-                                                       "-style, -reverse, ...) are passed to Qt.") +
+            said(QT_TRANSLATE_NOOP("CommandLine", "Qt's own options (-display, -platform, "
+                                                  "-style, -reverse, ...) are passed to Qt.")) +
             QLatin1Char('\n');
         std::fputs(text.toLocal8Bit().constData(), stdout);
         return 0;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QStringList>
+
+class QTranslator;
 #include <functional>
 #include <optional>
 
@@ -15,9 +17,15 @@ struct CommandLineChoices {
 };
 
 // Returns the exit status when the program should end now, or nothing to go on (with
-// `choices` filled in). `languages` are the translations shipped, for --help.
+// `choices` filled in). `languages` are the translations shipped, for --help; what it
+// prints is in the language of `speaking` (English without one): it runs before the
+// application, so before any translator can be installed.
 std::optional<int> handleCommandLine(int argc, char** argv, const QStringList& languages = {},
-                                     CommandLineChoices* choices = nullptr);
+                                     CommandLineChoices* choices = nullptr,
+                                     const QTranslator* speaking = nullptr);
+
+// The CODE of "--language CODE" or "--language=CODE" among the arguments, or empty.
+QString requestedLanguage(int argc, char** argv);
 
 // The arguments without Qt's own options ("-display :1", "--style=fusion", "-reverse"
 // ...), which QApplication reads itself: what is left is ours to parse.

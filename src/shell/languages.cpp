@@ -53,6 +53,11 @@ QString chooseLanguage(const QString& requested, const QStringList& systemLangua
     return english;
 }
 
+bool loadTranslation(QTranslator& translator, const QString& language, const QString& dataFolder) {
+    if (language.isEmpty() || language == QLatin1String("en")) return false;
+    return translator.load(QStringLiteral("quorvex_") + language, translationsFolder(dataFolder));
+}
+
 bool installLanguage(QCoreApplication& app, const QString& language, const QString& dataFolder) {
     if (language.isEmpty() || language == QLatin1String("en")) return true;
     // Qt's own texts: what is missing here stays in English.
@@ -61,8 +66,7 @@ bool installLanguage(QCoreApplication& app, const QString& language, const QStri
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     auto* ours = new QTranslator(&app);
-    if (!ours->load(QStringLiteral("quorvex_") + language, translationsFolder(dataFolder)))
-        return false;
+    if (!loadTranslation(*ours, language, dataFolder)) return false;
     QCoreApplication::installTranslator(ours);
     return true;
 }

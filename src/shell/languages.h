@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace qx {
 
@@ -21,6 +22,10 @@ QStringList shippedLanguages(const QString& dataFolder);
 // else English. A requested language that is not shipped is reported in `problem`.
 QString chooseLanguage(const QString& requested, const QStringList& systemLanguages,
                        const QStringList& shipped, QString* problem = nullptr);
+
+// Loads the suite's own translation into `language` (quorvex_<code>.qm) into `translator`;
+// false for English and for a translation that is not there.
+bool loadTranslation(QTranslator& translator, const QString& language, const QString& dataFolder);
 
 // Installs the translators for `language` on the application: Qt's own (its boxes,
 // buttons and print dialog) and the suite's. English installs none. Returns false when

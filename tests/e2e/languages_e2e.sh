@@ -43,6 +43,12 @@ start_in() {
     E2E_APP_PID=$!
 }
 
+# --help speaks the language too, before any window.
+grep -q "^Sprachen: en, de, es\." <<<"$(LANGUAGE=de "$bin" --help)" ||
+    e2e_fail "--help is not German under LANGUAGE=de: $(LANGUAGE=de "$bin" --help | head -3)"
+grep -q "^Idiomas: en, de, es\." <<<"$("$bin" --language es --help)" ||
+    e2e_fail "--language es --help is not Spanish: $("$bin" --language es --help | head -3)"
+
 e2e_start "$1" "$shipped"
 E2E_RUN=$E2E_BASE
 one_run "Exit" "Help" english "Quorvex, Version 4.0" "Pendulum" "Quorvex Help" \

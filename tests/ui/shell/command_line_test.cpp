@@ -1,7 +1,9 @@
-// Qt's own options are left to Qt, in every spelling it accepts; ours stay ours.
+// Qt's own options are left to Qt, in every spelling it accepts; ours stay ours, and the
+// language asked for is found among them.
 #include "command_line.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -33,5 +35,17 @@ const ArgsCase argsCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, QtOptions, ::testing::ValuesIn(argsCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The language --help is answered in is found before the parser runs.
+TEST(RequestedLanguage, IsTheValueOfLanguageInEitherSpelling) {
+    const auto of = [](std::vector<const char*> args) {
+        return qx::requestedLanguage(static_cast<int>(args.size()),
+                                     const_cast<char**>(args.data()));
+    };
+    EXPECT_EQ(of({"quorvex", "--language", "de", "--help"}), QStringLiteral("de"));
+    EXPECT_EQ(of({"quorvex", "--help", "--language=es"}), QStringLiteral("es"));
+    EXPECT_EQ(of({"quorvex", "--help"}), QString());
+    EXPECT_EQ(of({"quorvex", "--language"}), QString()); // its value missing: the parser says so
+}
 
 } // namespace
