@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTextDocument>
@@ -59,6 +60,22 @@ void noteFit(QWidget* w, const QFont& drawn, bool whole, const QSizeF& needed, c
                           needed.height() / std::max(1, room.height())));
 }
 
+// A push button as the style draws it, its caption in lines of the painter's font.
+void drawWrappedButton(QAbstractButton* button, QStylePainter& p, const QStyleOptionButton& option,
+                       const QRect& room, int flags) {
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+    button->style()->drawItemText(&p, room, flags, option.palette,
+                                  option.state & QStyle::State_Enabled, option.text,
+                                  QPalette::ButtonText);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect =
+            button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
 } // namespace
 
 TextFit shownTextFit(const QWidget* widget) {
@@ -83,6 +100,20 @@ void drawFittingButton(QAbstractButton* button, QStyleOptionButton& option, cons
         f = fittedFont(button->font(), option.text, room, flags, &fits);
         p.setFont(f);
         option.fontMetrics = QFontMetrics(f);
+        if (!fits && element == QStyle::CE_PushButton) {
+            // Below the floor a push button tall enough for two lines wraps its caption,
+            // at the largest size that lets it.
+            bool wrapped = false;
+            const QFont w =
+                fittedFont(button->font(), option.text, room, flags | Qt::TextWordWrap, &wrapped);
+            if (wrapped) {
+                tellWholeText(button, button->text(), true);
+                noteFit(button, w, true, needed, room);
+                p.setFont(w);
+                drawWrappedButton(button, p, option, room, flags | Qt::TextWordWrap);
+                return;
+            }
+        }
         if (!fits)
             option.text = option.fontMetrics.elidedText(option.text, Qt::ElideRight, room.width());
     }

@@ -2,8 +2,9 @@
 // than the English one the window's layout was made for: a label, a push button, an
 // option button, a check box or a frame's title whose text is wider (or taller) than its place
 // draws it in a smaller font, down to a floor of 70 % of its size (and never below 6 points); below
-// that a one-line text is elided, a label's text wraps. The place itself never moves, and what a
-// screen reader reads and the tool tip of a shortened text carry the whole text.
+// that a label's text, and the caption of a push button tall enough for two lines, wrap; a text
+// that still does not fit is elided. The place itself never moves, and what a screen reader
+// reads and the tool tip of a shortened text carry the whole text.
 #pragma once
 
 #include <QCheckBox>

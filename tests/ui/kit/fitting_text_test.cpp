@@ -103,6 +103,23 @@ TEST(FittingText, ABoxOfWordsShrinksForALongLineAndGrowsBackForAShortOne) {
     EXPECT_EQ(box.toPlainText(), QStringLiteral("Click a place"));
 }
 
+TEST(FittingText, ATallButtonWrapsACaptionTooLongForOneLineInsteadOfCuttingIt) {
+    QWidget window;
+    window.resize(300, 100);
+    const QString caption = QStringLiteral("&Simulieren Stromkreis");
+    auto* tall = new FittingPushButton(caption, &window);
+    tall->setFont(arialFont(9));
+    tall->setGeometry(0, 0, 80, 34);
+    auto* flat = new FittingPushButton(caption, &window);
+    flat->setFont(arialFont(9));
+    flat->setGeometry(0, 50, 80, 16);
+    grab(window);
+    EXPECT_TRUE(shownTextFit(tall).whole) << "two lines";
+    EXPECT_TRUE(tall->toolTip().isEmpty());
+    EXPECT_FALSE(shownTextFit(flat).whole) << "no room for a second line: cut";
+    EXPECT_EQ(flat->toolTip(), QStringLiteral("Simulieren Stromkreis"));
+}
+
 TEST(FittingText, AButtonCaptionShrinksInsideTheButton) {
     QWidget window;
     window.resize(400, 100);
