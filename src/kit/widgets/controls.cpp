@@ -4,6 +4,7 @@
 #include "picture_box.h"
 #include "picture_button.h"
 #include "scroll_bar.h"
+#include "silent_label.h"
 #include "spin_button.h"
 #include "twips.h"
 #include "window_conventions.h"
@@ -59,6 +60,26 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, TwR
     label->setAlignment(align | Qt::AlignVCenter);
     placeTw(label, at.left, at.top, at.width, at.height);
     return label;
+}
+
+void spellDown(QWidget* parent, const QString& word, TwRect at, int letterHeight, const QFont& font,
+               const std::function<QString(int)>& nameOf) {
+    const int count = std::max(1, static_cast<int>(word.size()));
+    const int height = std::min(letterHeight, at.height / count);
+    const int top = at.top + (at.height - height * count) / 2;
+    for (int k = 0; k < word.size(); ++k) {
+        const TwRect place{at.left, top + height * k, at.width, height};
+        if (k == 0) {
+            makeLabel(parent, nameOf(k), word.mid(k, 1), place, font, Qt::AlignHCenter)
+                ->setAccessibleName(word);
+            continue;
+        }
+        auto* letter = new SilentLabel(word.mid(k, 1), parent);
+        letter->setObjectName(nameOf(k));
+        letter->setFont(font);
+        letter->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        placeTw(letter, place.left, place.top, place.width, place.height);
+    }
 }
 
 ValueLabel::ValueLabel(const QString& caption, QWidget* parent)

@@ -42,6 +42,13 @@ QFont courierFont(double points, bool bold = false);
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, TwRect at,
                   const QFont& font, Qt::Alignment align = Qt::AlignLeft);
 
+// A word spelt down the column `at`, one label a letter, the letters centred in it, each
+// at most `letterHeight` high and closer together where the word (a translation) is too
+// long for the column. A screen reader reads the word once, on its first letter; the
+// others are silent. `nameOf(k)` names the label of letter k.
+void spellDown(QWidget* parent, const QString& word, TwRect at, int letterHeight, const QFont& font,
+               const std::function<QString(int)>& nameOf);
+
 // A sunken box showing a value, black on white whatever the theme. A screen reader reads
 // its caption and value together ("Length (cm) 100").
 class ValueLabel : public FittingLabel {

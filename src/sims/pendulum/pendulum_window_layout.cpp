@@ -3,7 +3,6 @@
 #include "paced_timer.h"
 #include "picture_box.h"
 #include "picture_button.h"
-#include "silent_label.h"
 #include "sims/pendulum/pendulum_window.h"
 #include "spin_button.h"
 #include "twin_picture.h"
@@ -83,28 +82,12 @@ void PendulumWindow::buildControls() {
 }
 
 void PendulumWindow::placeAxisLetters(const QString& word, int firstIndex, int centre, int room) {
-    // A letter a line, closer together where a long word would not fit beside its plot.
-    const int count = std::max<int>(1, static_cast<int>(word.size()));
-    const int letterHeight = std::min(240, room / count); // twips
-    const int top = centre - letterHeight * count / 2;
-    for (int k = 0; k < word.size(); ++k) {
-        // A word of more than five letters must not take the names of the next word's.
-        const QString name = k < 5 ? QStringLiteral("Label1_%1").arg(firstIndex + k)
-                                   : QStringLiteral("Label1_%1_%2").arg(firstIndex).arg(k);
-        const TwRect at{4320, top + letterHeight * k, 195, letterHeight};
-        // A screen reader reads the word once, on its first letter; the other letters are
-        // skipped.
-        if (k == 0) {
-            makeLabel(this, name, word.mid(k, 1), at, arialFont(10, true), Qt::AlignHCenter)
-                ->setAccessibleName(word);
-            continue;
-        }
-        auto* letter = new SilentLabel(word.mid(k, 1), this);
-        letter->setObjectName(name);
-        letter->setFont(arialFont(10, true));
-        letter->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        placeTw(letter, at.left, at.top, at.width, at.height);
-    }
+    // A word of more than five letters must not take the names of the next word's.
+    spellDown(this, word, {4320, centre - room / 2, 195, room}, 240, arialFont(10, true),
+              [firstIndex](int k) {
+                  return k < 5 ? QStringLiteral("Label1_%1").arg(firstIndex + k)
+                               : QStringLiteral("Label1_%1_%2").arg(firstIndex).arg(k);
+              });
 }
 
 void PendulumWindow::placeZeroLines() {

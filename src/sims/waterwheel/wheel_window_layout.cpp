@@ -3,7 +3,6 @@
 
 #include "sims/waterwheel/wheel_parameters_dialog.h"
 
-#include "silent_label.h"
 #include "sims/waterwheel/wheel_data_table.h"
 
 #include "controls.h"
@@ -89,23 +88,9 @@ void WheelWindow::buildControls() {
     int index = 0;
     for (const auto& w : words) {
         const QString word = tr(w.word);
-        // A longer word in another language closes its letters up to stay beside its chart.
-        const int letterHeight = std::min(270, 1815 / std::max(1, static_cast<int>(word.size())));
-        const int top = w.chartTop + (1815 - letterHeight * static_cast<int>(word.size())) / 2;
-        for (int k = 0; k < word.size(); ++k, ++index) {
-            const QString name = QStringLiteral("Label1_%1").arg(index);
-            const TwRect at{4320, top + k * letterHeight, 240, letterHeight};
-            if (k == 0) {
-                makeLabel(this, name, word.mid(k, 1), at, arialFont(10, true), Qt::AlignHCenter)
-                    ->setAccessibleName(word);
-                continue;
-            }
-            auto* letter = new SilentLabel(word.mid(k, 1), this);
-            letter->setObjectName(name);
-            letter->setFont(arialFont(10, true));
-            letter->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-            placeTw(letter, at.left, at.top, at.width, at.height);
-        }
+        spellDown(this, word, {4320, w.chartTop, 240, 1815}, 270, arialFont(10, true),
+                  [index](int k) { return QStringLiteral("Label1_%1").arg(index + k); });
+        index += static_cast<int>(word.size());
     }
 
     cmdStart_ = makeButton(this, QStringLiteral("cmdStart"), tr("&Start"),
