@@ -11,10 +11,16 @@ namespace qx::test {
 
 class BuiltTranslation {
   public:
-    explicit BuiltTranslation(const QString& language) {
-        loaded_ = translator_.load(qEnvironmentVariable("QX_DATA_DIR") +
-                                   QStringLiteral("/translations/quorvex_") + language +
-                                   QStringLiteral(".qm"));
+    explicit BuiltTranslation(const QString& language)
+        : BuiltTranslation(File{qEnvironmentVariable("QX_DATA_DIR") +
+                                QStringLiteral("/translations/quorvex_") + language +
+                                QStringLiteral(".qm")}) {}
+    // A translation the build made elsewhere (the pseudo-language is not shipped).
+    struct File {
+        QString path;
+    };
+    explicit BuiltTranslation(const File& file) : file_(file.path) {
+        loaded_ = translator_.load(file_);
         if (loaded_) QCoreApplication::installTranslator(&translator_);
     }
     ~BuiltTranslation() { QCoreApplication::removeTranslator(&translator_); }
@@ -22,8 +28,10 @@ class BuiltTranslation {
     BuiltTranslation& operator=(const BuiltTranslation&) = delete;
 
     bool loaded() const { return loaded_; }
+    const QString& file() const { return file_; }
 
   private:
+    QString file_;
     QTranslator translator_;
     bool loaded_ = false;
 };

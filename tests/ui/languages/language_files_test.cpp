@@ -3,6 +3,7 @@
 // Data as CSV" of every window after its steps, and the names of its printed reports. Only what is
 // shown is translated; what is stored or read by other programs keeps its own words and its period
 // decimal sign.
+#include "built_translation.h"
 #include "csv_menu.h"
 #include "fake_services.h"
 #include "launcher_window.h"
@@ -20,7 +21,6 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -137,22 +137,14 @@ Files oneRun(const QString& folder) {
 
 class LanguageFiles : public ::testing::TestWithParam<const char*> {
   protected:
-    void TearDown() override {
-        if (translator_) QCoreApplication::removeTranslator(translator_.get());
-        setBasePath(QDir::currentPath());
-    }
-    std::unique_ptr<QTranslator> translator_;
+    void TearDown() override { setBasePath(QDir::currentPath()); }
     QTemporaryDir english, translated;
 };
 
 TEST_P(LanguageFiles, AreTheSameAsInEnglish) {
     const Files inEnglish = oneRun(english.path());
-    translator_ = std::make_unique<QTranslator>();
-    const QString qm =
-        QDir(qEnvironmentVariable("QX_DATA_DIR"))
-            .filePath(QStringLiteral("translations/quorvex_%1.qm").arg(QLatin1String(GetParam())));
-    ASSERT_TRUE(translator_->load(qm)) << qm.toStdString();
-    QCoreApplication::installTranslator(translator_.get());
+    const BuiltTranslation language{QString::fromLatin1(GetParam())};
+    ASSERT_TRUE(language.loaded()) << language.file().toStdString();
     const Files inLanguage = oneRun(translated.path());
     EXPECT_GT(inEnglish.size(), 5u); // the settings and the windows' data
     for (const auto& [what, bytes] : inEnglish) {

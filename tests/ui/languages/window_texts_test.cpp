@@ -5,6 +5,7 @@
 // misses translation. In every language, a text that no longer fits its place (cut, or
 // elided below the fitting floor), controls that now overlap and access keys that now
 // clash in one window are faults: the windows' places are fixed and the texts must fit.
+#include "built_translation.h"
 #include "fake_services.h"
 #include "launcher_window.h"
 #include "paced_timer.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -131,15 +131,6 @@ WindowRun runWindow(int place, bool pseudo = false) {
     return run;
 }
 
-struct Language {
-    const char* code;
-    QString qmFile() const {
-        if (QLatin1String(code) == QLatin1String("pseudo")) return QStringLiteral(QX_PSEUDO_QM);
-        return QDir(qEnvironmentVariable("QX_DATA_DIR"))
-            .filePath(QStringLiteral("translations/quorvex_%1.qm").arg(QLatin1String(code)));
-    }
-};
-
 struct Case {
     int place;
     const char* language;
@@ -161,15 +152,15 @@ std::vector<Case> allCases() {
 
 class WindowTexts : public ::testing::TestWithParam<Case> {
   protected:
-    void TearDown() override {
-        if (translator_) QCoreApplication::removeTranslator(translator_.get());
+    // Installs `language`'s translation: the pseudo-language's from the build folder.
+    void speak(const QString& language) {
+        translation_ = language == QLatin1String("pseudo")
+                           ? std::make_unique<BuiltTranslation>(
+                                 BuiltTranslation::File{QStringLiteral(QX_PSEUDO_QM)})
+                           : std::make_unique<BuiltTranslation>(language);
+        ASSERT_TRUE(translation_->loaded()) << translation_->file().toStdString();
     }
-    void speak(const Language& language) {
-        translator_ = std::make_unique<QTranslator>();
-        ASSERT_TRUE(translator_->load(language.qmFile())) << language.qmFile().toStdString();
-        QCoreApplication::installTranslator(translator_.get());
-    }
-    std::unique_ptr<QTranslator> translator_;
+    std::unique_ptr<BuiltTranslation> translation_;
 };
 
 std::string show(const ShownText& t) {
@@ -180,8 +171,7 @@ TEST_P(WindowTexts, EveryTextIsTranslatedAndFitsItsPlace) {
     const Case c = GetParam();
     const WindowRun english = runWindow(c.place);
     ASSERT_FALSE(english.scenes.empty());
-    const Language language{c.language};
-    speak(language);
+    speak(QLatin1String(c.language));
     if (HasFatalFailure()) return;
     const bool pseudo = QLatin1String(c.language) == QLatin1String("pseudo");
     const WindowRun translated = runWindow(c.place, pseudo);
