@@ -34,6 +34,18 @@ inline QStringList sharedKeys(QWidget* area) {
     return shared;
 }
 
+// The access keys of the buttons shown in the window `top` itself (not in its dialogs),
+// one entry a button.
+inline QStringList accessKeysShownIn(QWidget* top) {
+    QStringList keys;
+    for (QAbstractButton* b : top->findChildren<QAbstractButton*>())
+        if (b->window() == top && b->isVisible()) {
+            const QChar key = accessKey(b->text());
+            if (!key.isNull()) keys << QString(key);
+        }
+    return keys;
+}
+
 // The access key of each visible button in `window` that has one, by the button's name.
 inline std::map<QString, QChar> accessKeysByButton(QWidget* window) {
     std::map<QString, QChar> keys;

@@ -1,6 +1,7 @@
 // What a keyboard and a screen-reader user meet on the Water Wheel window: the names and
 // values read out, where Tab goes, the sound and what is seen with it, and colours that
 // stand out from the dark pictures.
+#include "access_keys.h"
 #include "wheel_window_fixture.h"
 
 #include "sims/waterwheel/wheel_parameters_dialog.h"
@@ -157,15 +158,7 @@ TEST_F(WheelAccess, EveryTabStopHasAName) {
 // Within a window no two controls shown together share an Alt key.
 TEST_F(WheelAccess, AccessKeysAreDistinct) {
     auto* d = openDialog();
-    const auto keysOf = [](QWidget* top) {
-        QStringList keys;
-        for (auto* b : top->findChildren<QAbstractButton*>())
-            if (b->window() == top && b->isVisible()) {
-                const qsizetype at = b->text().indexOf(QLatin1Char('&'));
-                if (at >= 0) keys << b->text().mid(at + 1, 1).toLower();
-            }
-        return keys;
-    };
+    const auto keysOf = test::accessKeysShownIn;
     for (int run = 0; run < 2; ++run) {
         const QStringList keys = keysOf(window.get());
         EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size())

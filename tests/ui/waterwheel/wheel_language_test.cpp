@@ -1,6 +1,7 @@
 // The Water Wheel window and its parameter dialog in German and Spanish: the row captions
 // and what a screen reader says of them, the chart words spelt down beside their charts,
 // and access keys that stay distinct in every language.
+#include "access_keys.h"
 #include "built_translation.h"
 #include "wheel_window_fixture.h"
 
@@ -108,15 +109,7 @@ TEST_P(WheelAccessKeys, AreDistinctInTheWindowAndTheDialog) {
     BuiltTranslation speaking(QString::fromLatin1(GetParam().language));
     ASSERT_TRUE(speaking.loaded());
     auto* d = openDialog();
-    const auto keysOf = [](QWidget* top) {
-        QStringList keys;
-        for (auto* b : top->findChildren<QAbstractButton*>())
-            if (b->window() == top && b->isVisible()) {
-                const qsizetype at = b->text().indexOf(QLatin1Char('&'));
-                if (at >= 0) keys << b->text().mid(at + 1, 1).toLower();
-            }
-        return keys;
-    };
+    const auto keysOf = test::accessKeysShownIn;
     for (int run = 0; run < 2; ++run) {
         const QStringList keys = keysOf(window.get());
         EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size())
